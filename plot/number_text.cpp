@@ -1,0 +1,240 @@
+#include "number_text.h"
+
+#include "plot_errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace saddleplot {
+
+namespace {
+
+constexpr std::size_t kMaxFieldLength = 255; // characters; longer texts are never numbers
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void rejectReal(std::string_view text) {
+    throw ConversionError("\"" + std::string(text) + "\" is an invalid float");
+}
+
+[[noreturn]] void rejectCount(std::string_view text) {
+    throw ConversionError("\"" + std::string(text) + "\" is an invalid integer");
+}
+
+// Whether a validated real text that does not fit a double lies above its range (rather
+// than below the smallest denormal): the decimal exponent of its first significant digit.
+bool isBeyondDoubleRange(std::string_view number) {
+    bool seenPoint = false, seenNonZero = false;
+    std::int64_t integerDigits = 0, zerosAfterPoint = 0;
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (!seenNonZero) {
+            if (c != '0') {
+                seenNonZero = true;
+                if (!seenPoint)
+                    integerDigits = 1;
+            } else if (seenPoint) {
+                ++zerosAfterPoint;
+            }
+        } else if (!seenPoint) {
+            ++integerDigits;
+        }
+    }
+    const std::int64_t leadingPosition =
+        integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
+    std::int64_t exponent = 0;
+    if (i < number.size()) { // the exponent: saturate, only its sign and size matter
+        ++i;
+        bool negative = false;
+        if (number[i] == '+' || number[i] == '-')
+            negative = number[i++] == '-';
+        for (; i < number.size(); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (number[i] - '0'), 1'000'000'000);
+        if (negative)
+            exponent = -exponent;
+    }
+    return leadingPosition + exponent >= 0;
+}
+
+// The whole text is: optional sign, digits with at most one ".", at least one digit, and
+// an optional exponent with at least one digit.
+bool isRealNumber(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0, points = 0;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.')
+            ++points;
+        else
+            ++digits;
+    }
+    if (digits == 0 || points > 1)
+        return false;
+    if (i == s.size())
+        return true;
+    if (s[i] != 'e' && s[i] != 'E')
+        return false;
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const std::size_t exponentStart = i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    return i == s.size() && i > exponentStart;
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    return 99;
+}
+
+} // namespace
+
+double parseRealField(std::string_view text, char decimalSeparator) {
+    std::string s(text);
+    if (const auto at = s.find(decimalSeparator); at != std::string::npos)
+        s[at] = '.';
+    const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t first = 0, last = s.size();
+    while (first < last && isTrimmed(s[first]))
+        ++first;
+    while (last > first && isTrimmed(s[last - 1]))
+        --last;
+    const std::string_view number = std::string_view(s).substr(first, last - first);
+    if (number.size() > kMaxFieldLength || !isRealNumber(number))
+        rejectReal(text);
+
+    // from_chars takes no leading "+"; it rounds correctly and ignores the locale.
+    const bool negative = number.front() == '-';
+    const std::string_view unsignedNumber =
+        (number.front() == '+' || negative) ? number.substr(1) : number;
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(), value,
+                        std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        if (isBeyondDoubleRange(unsignedNumber))
+            throw FloatingPointOverflow();
+        value = 0.0; // below the smallest denormal: rounds to zero
+    } else if (error != std::errc() || end != unsignedNumber.data() + unsignedNumber.size()) {
+        rejectReal(text);
+    }
+    return negative ? -value : value;
+}
+
+std::int32_t parseCountField(std::string_view text) {
+    if (text.size() > kMaxFieldLength)
+        rejectCount(text);
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size()) {
+        switch (text[i]) {
+        case '$':
+        case 'x':
+        case 'X':
+            base = 16, ++i;
+            break;
+        case '&':
+            base = 8, ++i;
+            break;
+        case '%':
+            base = 2, ++i;
+            break;
+        case '0':
+            if (i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+                base = 16, i += 2;
+            break;
+        default:
+            break;
+        }
+    }
+    if (i == text.size())
+        rejectCount(text);
+
+    // Decimal numbers must fit the signed range; the other bases may use all 32 bits.
+    const std::uint64_t limit = base == 10 ? (negative ? 2147483648u : 2147483647u) : 0xFFFFFFFFu;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit >= base)
+            rejectCount(text);
+        magnitude =
+            magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit)
+            rejectCount(text);
+    }
+    // Two's complement on 32 bits: "$FFFFFFFF" is -1 and "-$FFFFFFFF" is 1.
+    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+    if (negative)
+        bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+}
+
+std::string formatMessageNumber(double value, char decimalSeparator) {
+    const auto withSeparator = [decimalSeparator](std::string s) {
+        if (const auto at = s.find('.'); at != std::string::npos)
+            s[at] = decimalSeparator;
+        return s;
+    };
+    const auto stripZeros = [](std::string s) {
+        if (s.find('.') == std::string::npos)
+            return s;
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+        return s;
+    };
+
+    char buffer[400];
+    const double magnitude = value < 0 ? -value : value;
+    bool exponentForm = value != 0 && magnitude < 0.00001;
+    if (!exponentForm) { // the integer part, minus sign included, may take 15 characters
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(value),
+                                       std::chars_format::fixed, 0)
+                             .ptr;
+        exponentForm = end - buffer > 15;
+    }
+
+    if (exponentForm) {
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
+                .ptr;
+        const std::string text(buffer, end);
+        const auto e = text.find('e');
+        std::string mantissa = stripZeros(text.substr(0, e));
+        const bool negativeExponent = text[e + 1] == '-';
+        std::string exponent = text.substr(e + 2);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+        return withSeparator(mantissa) + "E" + (negativeExponent ? "-" : "") + exponent;
+    }
+
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
+    std::string text(buffer, end);
+    text.resize(std::min<std::size_t>(text.size(), text.front() == '-' ? 17 : 16));
+    return withSeparator(stripZeros(text));
+}
+
+} // namespace saddleplot

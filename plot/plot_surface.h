@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace saddleplot {
+
+using Rgb = std::uint32_t; // 0xRRGGBB
+
+namespace colors {
+constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kRed = 0xFF0000;
+constexpr Rgb kGreen = 0x008000;
+constexpr Rgb kYellow = 0xFFFF00;
+constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kAqua = 0x00FFFF;
+constexpr Rgb kWhite = 0xFFFFFF;
+} // namespace colors
+
+constexpr int kPlotSize = 500; // pixels, width and height of the plot image
+
+// A piece of text already set in type: an opaque box of width x height pixels, row by row.
+struct TextImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+};
+
+// Sets text in the system's message font. The core paints no glyphs itself: the window
+// side supplies a renderer, tests a stand-in.
+class TextRenderer {
+public:
+    virtual ~TextRenderer() = default;
+    virtual TextImage render(std::string_view utf8Text) const = 0;
+};
+
+enum class PenStyle { Solid };
+
+struct SurfacePen {
+    Rgb Color = colors::kBlack;
+    PenStyle Style = PenStyle::Solid; // always solid, width 1
+};
+
+// The 500 x 500 raster of the plot image. Coordinates are pixels, column to the right and
+// row down from the top-left corner; anything outside the raster is silently dropped, so
+// drawing code never clips by hand.
+class PlotSurface {
+public:
+    explicit PlotSurface(const TextRenderer& textRenderer);
+
+    void SetPixel(std::int64_t column, std::int64_t row, Rgb color) {
+        if (column >= 0 && column < kPlotSize && row >= 0 && row < kPlotSize)
+            pixels_[static_cast<std::size_t>(row * kPlotSize + column)] = color;
+    }
+    Rgb pixel(int column, int row) const {
+        return pixels_[static_cast<std::size_t>(row * kPlotSize + column)];
+    }
+    const std::vector<Rgb>& pixels() const { return pixels_; }
+
+    void MoveTo(std::int64_t column, std::int64_t row);
+    // A 1-pixel line in the pen colour from the current position; the start pixel is
+    // painted, the end pixel never. Afterwards the current position is the end point.
+    void LineTo(std::int64_t column, std::int64_t row);
+    // The text on an opaque box with its top-left corner at the point; afterwards the
+    // current position is just right of the box.
+    void TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text);
+
+    SurfacePen Pen;
+    // When set, the window shows its background wherever the finished picture has the
+    // colour of the bottom-left pixel (0, 499).
+    bool Transparent = false;
+
+private:
+    const TextRenderer* textRenderer_;
+    std::vector<Rgb> pixels_;
+    std::int64_t penColumn_ = 0;
+    std::int64_t penRow_ = 0;
+};
+
+} // namespace saddleplot

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace saddleplot {
+
+class PlotSurface;
+
+// The nine parameter fields, in the order every step of the drawing command visits them.
+enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9 };
+
+// The three options: axes ("Оси"), highlighted z = z0 lines ("z = z0"), transparent
+// background ("inv").
+enum class Option { CheckBox1, CheckBox2, CheckBox3 };
+
+// What the drawing command needs of the main window, and nothing more: the window
+// implements it, tests and the command-line renderer supply stand-ins.
+class PlotWindow {
+public:
+    virtual ~PlotWindow() = default;
+
+    // Texts are UTF-8.
+    virtual std::string fieldText(Field field) const = 0;
+    // Replacing a text with a different one raises the field's change event, which drops
+    // the picture; an identical text raises nothing.
+    virtual void setFieldText(Field field, const std::string& text) = 0;
+    virtual void focusField(Field field) = 0;
+    // Modal: returns once the user has dismissed the message.
+    virtual void showMessage(const std::string& text) = 0;
+    virtual bool optionChecked(Option option) const = 0;
+    virtual void setTransparent(bool transparent) = 0;
+    // The raster the plot image holds, or a new black 500 x 500 one that it keeps from now on.
+    virtual PlotSurface& surface() = 0;
+};
+
+} // namespace saddleplot
