@@ -1,0 +1,41 @@
+#include "message_font_text.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+namespace saddleplot {
+
+TextImage MessageFontText::render(std::string_view utf8Text) const {
+    const QString text =
+        QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    if (width <= 0 || height <= 0)
+        return {};
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+        painter.drawText(0, metrics.ascent(), text);
+    }
+
+    TextImage result{width, height, {}};
+    result.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int column = 0; column < width; ++column)
+            result.pixels.push_back(line[column] & 0xFFFFFFu);
+    }
+    return result;
+}
+
+} // namespace saddleplot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plot_surface.h"
+
+namespace saddleplot {
+
+// Sets the axis letters as the window would: the system's message font, the window-text
+// colour, on an opaque white box the size of the text. Needs a QGuiApplication.
+class MessageFontText : public TextRenderer {
+public:
+    TextImage render(std::string_view utf8Text) const override;
+};
+
+} // namespace saddleplot
