@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the committed seed corpus of the fuzz targets (fuzz/corpus/<target>/).
+
+Run it again after changing the lists below; libFuzzer finds the rest. Whole-command inputs
+follow the format described in grafic_fuzzer.cpp: nine field texts separated by '\\n', then
+an options byte (1 axes, 2 "z = z0", 4 "inv") and the decimal separator.
+"""
+import hashlib
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+REAL_TEXTS = [
+    "1", "0", "-1", "2", "0.5", "0,5", ".5", "5.", "-.5", "+.5", "-.", ".", ",", "-", "+",
+    "1e5", "1E-6", "1.5E20", "1e+5", "1e", "1e+", "e5", "1.5.5", "1,5,5", "1.5,5", "0x10",
+    "inf", "nan", "1_000", " 1 ", "\t-2\r\n", "\x011\x1f", "1 2", "один",
+    "1e308", "1.7976931348623157e308", "1.7976931348623159e308", "1e309", "-1e309",
+    "1e+99999999999999999999", "1e-400", "-1e-99999999999999999999", "4.9e-324", "2.5e-324",
+    "2e-324", "2.2250738585072014e-308", "1e200", "1e155", "7.58e154", "1e-300",
+    "0." + "0" * 250 + "1e300",  # 255 characters, a leading digit far behind the point
+    "1" * 255, "1" * 256, " " * 10 + "1" * 255 + " " * 10, "-" + "9" * 254, "-" + "9" * 255,
+]
+
+COUNT_TEXTS = [
+    "41", "40", "1001", "1000", "1003", "1002", "3", "2", "1", "0", "-1", "-2",
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
+    "$FFFFFFFF", "$100000000", "$7fffffff", "0x7FFFFFFF", "0X80000000", "x1F", "X1f", "-$1",
+    "&17777777777", "&37777777777", "&40000000000", "%1", "%" + "1" * 32, "%" + "1" * 33,
+    "+%101", " \t41", "41 ", "\t-41", "$", "0x", "0X", "x", "X", "&", "%", "&8", "%2", "$G",
+    "0x0x1", "00x1", "+", "-", "", "1.5", "1e3", "٤١",
+    "0" * 254 + "1", "0" * 255 + "1", " " * 253 + "41", " " * 254 + "41",
+]
+
+START_UP = ["", "", "0", "0", "0", "", "", "41", "40"]
+
+
+def command(fields=None, options=2, separator=".", quick=True):
+    texts = list(START_UP)
+    if quick:  # the fewest planes that still draw every pass, so mutants run fast
+        texts[7:9] = ["3", "4"]
+    for index, text in (fields or {}).items():
+        texts[index - 1] = text
+    return ("\n".join(texts) + "\n").encode() + bytes([options]) + separator.encode()
+
+
+AXES, LINES, INV = 1, 2, 4
+COMMANDS = [
+    {"quick": False},
+    {"options": LINES | AXES, "quick": False},
+    {"options": LINES | INV, "quick": False},
+    {},
+    {"options": LINES | AXES},
+    {"options": LINES | INV},
+    {"options": AXES | INV},
+    {"options": 0},
+    {"fields": {8: "2"}},
+    {"fields": {9: "1"}},
+    {"fields": {3: "2", 6: "2"}},
+    {"fields": {5: "-1", 7: "0"}},
+    {"fields": {1: "0", 2: "0", 6: "0"}},
+    {"fields": {3: "-"}},
+    {"fields": {1: "-"}},
+    {"fields": {1: ".", 2: ",", 6: "-", 7: "."}},
+    {"fields": {1: "0,5", 6: "1,5"}, "separator": ","},
+    {"fields": {1: "0,5"}},
+    {"fields": {2: "20"}},
+    {"fields": {6: "10"}},
+    {"fields": {1: "1e200", 6: "1e200"}},
+    {"fields": {1: "1e-300", 6: "1e-300"}},
+    {"fields": {6: "1e-322"}},
+    {"fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}},
+    {"fields": {2: "1e-320"}, "options": AXES | LINES},
+    {"fields": {6: "1e155"}},
+    {"fields": {2: "7.6e154"}},
+    {"fields": {7: "-1e300"}},
+    {"fields": {3: "-1.7e308", 6: "1.7e308"}},
+    {"fields": {4: "1e20"}, "options": AXES | LINES},
+    {"fields": {3: "-1e15", 4: "3e15"}, "options": AXES},
+    {"fields": {3: "1e300", 6: "1.0000000001e300", 5: "-1e300", 7: "-1.0000001e300"},
+     "options": AXES},
+    {"fields": {5: "1e-300", 7: "-1e-300"}},
+    {"fields": {3: "1e-6", 6: "-1"}},
+    {"fields": {5: "1.5e20", 7: "0"}},
+    {"fields": {8: "1001", 9: "1000"}, "options": AXES | LINES | INV},
+    {"fields": {8: "1003", 9: "1002"}},
+    {"fields": {8: "3", 9: "2"}, "options": AXES},
+    {"fields": {8: "-2147483648", 9: "-2147483648"}},
+    {"fields": {8: "$FFFFFFFF", 9: "%10"}},
+    {"fields": {8: "2147483648"}},
+    {"fields": {1: "1" * 255}},
+    {"fields": {1: "1" * 256}},
+    {"fields": {9: "0" * 254 + "4"}},
+    {"fields": {9: "0" * 255 + "4"}},
+    {"fields": {6: "1e+99999"}},
+]
+
+
+def write(target, inputs):
+    folder = HERE / "corpus" / target
+    folder.mkdir(parents=True, exist_ok=True)
+    for data in inputs:
+        (folder / hashlib.sha1(data).hexdigest()).write_bytes(data)
+
+
+write("real_field", [t.encode() for t in REAL_TEXTS])
+write("count_field", [t.encode() for t in COUNT_TEXTS])
+write("grafic", [command(**c) for c in COMMANDS])
