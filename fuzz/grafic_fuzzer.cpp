@@ -1,0 +1,325 @@
+// The whole drawing command on arbitrary texts of the nine fields, options and separator.
+//
+// Input: up to nine field texts (Edit1 ... Edit9) separated by '\n' bytes. Fields left out
+// keep their start-up texts, except the counts: "3" and "4", the fewest planes that still draw
+// every pass, since a picture at the start-up counts costs ten times as much and short inputs
+// are most of what the search tries. After the ninth '\n', an optional trailer: the low three
+// bits of its first byte are the options (1 "Оси", 2 "z = z0", 4 "inv"; start-up: only
+// "z = z0"), its second byte is the locale's decimal separator (default '.'); anything after
+// is ignored.
+//
+// Every run must end in exactly one way: a picture, a message about one field (emptied and
+// focused), or one of the three error kinds. Fields change only by fill-in, count write-back
+// and emptying; a picture holds only the colours of the passes, the axes and their letters,
+// and the surface stays inside its frame. How long a run may take is libFuzzer's -timeout,
+// set by run-fuzzers.sh from the largest counts.
+#include "fuzz_check.h"
+#include "grafic.h"
+#include "number_text.h"
+#include "plot_errors.h"
+#include "plot_parameters.h"
+#include "plot_surface.h"
+#include "plot_window.h"
+#include "test_window.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace saddleplot;
+
+constexpr int kFields = 9;
+
+std::size_t index(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+struct Event {
+    enum Kind { Set, Focus, Message, Transparent, Surface } kind;
+    Field field = Field::Edit1;
+    std::string text;
+};
+
+const testing::BoxText kBoxText;
+
+// A new black raster. One buffer serves every run: a fresh megabyte each time would cost
+// more than most drawings.
+PlotSurface& newRaster() {
+    static const PlotSurface blank(kBoxText);
+    static PlotSurface raster(kBoxText);
+    raster = blank;
+    return raster;
+}
+
+// Records every call; holds no picture until the command asks for one.
+class FuzzWindow : public PlotWindow {
+public:
+    std::array<std::string, kFields> texts;
+    std::array<bool, 3> options{};
+    std::vector<Event> events;
+    PlotSurface* raster = nullptr;
+
+    std::string fieldText(Field field) const override { return texts[index(field)]; }
+    void setFieldText(Field field, const std::string& text) override {
+        texts[index(field)] = text;
+        events.push_back({Event::Set, field, text});
+    }
+    void focusField(Field field) override { events.push_back({Event::Focus, field, {}}); }
+    void showMessage(const std::string& text) override {
+        events.push_back({Event::Message, Field::Edit1, text});
+    }
+    bool optionChecked(Option option) const override {
+        return options[static_cast<std::size_t>(option)];
+    }
+    void setTransparent(bool transparent) override {
+        events.push_back({Event::Transparent, Field::Edit1, transparent ? "1" : "0"});
+    }
+    PlotSurface& surface() override {
+        events.push_back({Event::Surface, Field::Edit1, {}});
+        if (!raster)
+            raster = &newRaster();
+        return *raster;
+    }
+};
+
+struct Input {
+    std::array<std::string, kFields> texts{"", "", "0", "0", "0", "", "", "3", "4"};
+    std::array<bool, 3> options{false, true, false};
+    char separator = '.';
+};
+
+Input decode(std::string_view data) {
+    Input input;
+    for (int field = 0; field < kFields && !data.empty(); ++field) {
+        const auto end = data.find('\n');
+        input.texts[static_cast<std::size_t>(field)] = std::string(data.substr(0, end));
+        data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+    }
+    if (!data.empty()) {
+        for (std::size_t bit = 0; bit < 3; ++bit)
+            input.options[bit] = (data[0] >> bit) & 1;
+        if (data.size() > 1)
+            input.separator = data[1];
+    }
+    return input;
+}
+
+// What the user sees of each field once the empty and unfinished texts are filled in.
+std::array<std::string, kFields> filledIn(std::array<std::string, kFields> texts) {
+    struct Row {
+        std::vector<std::string> unfinished;
+        std::string text;
+    };
+    static const Row rows[kFields] = {
+        {{"", ".", ","}, "1"},
+        {{"", ".", ","}, "1"},
+        {{"", ".", ",", "-"}, "0"},
+        {{"", ".", ",", "-"}, "0"},
+        {{"", ".", ",", "-"}, "0"},
+        {{"", ".", ",", "-"}, "1"},
+        {{"", ".", ",", "-"}, "-1"},
+        {{""}, "41"},
+        {{""}, "40"},
+    };
+    for (std::size_t f = 0; f < kFields; ++f) {
+        const auto& u = rows[f].unfinished;
+        if (std::find(u.begin(), u.end(), texts[f]) != u.end())
+            texts[f] = rows[f].text;
+    }
+    return texts;
+}
+
+// The counts as written back: the odd number of planes across Ox and the even number across
+// Oz that are drawn, the next one toward zero where the typed number does not fit.
+std::string planesAcrossOx(std::int64_t n) {
+    return std::to_string(n % 2 != 0 ? n : (n > 0 ? n - 1 : n + 1));
+}
+std::string planesAcrossOz(std::int64_t n) {
+    return std::to_string(n % 2 == 0 ? n : (n > 0 ? n - 1 : n + 1));
+}
+
+enum class ErrorKind { None, Conversion, Overflow, Invalid };
+
+struct Reading {
+    ErrorKind error = ErrorKind::None;
+    std::string message;
+    std::array<std::string, kFields> texts; // after fill-in and, if all converts, write-back
+};
+
+// The fields converted in order; the first that fails is the error the command must raise.
+Reading expectedReading(const Input& input) {
+    Reading reading;
+    reading.texts = filledIn(input.texts);
+    auto& t = reading.texts;
+    try {
+        double values[7];
+        for (std::size_t f = 0; f < 7; ++f) {
+            values[f] = parseRealField(t[f], input.separator);
+            // P and Q are differences that must still fit a double
+            if (f == 5 || f == 6) {
+                const long double difference =
+                    static_cast<long double>(values[f]) - values[f == 5 ? 2 : 4];
+                if (std::isinf(static_cast<double>(difference)))
+                    throw FloatingPointOverflow();
+            }
+        }
+        const std::int64_t acrossOx = parseCountField(t[7]);
+        const std::int64_t acrossOz = parseCountField(t[8]);
+        t[7] = planesAcrossOx(acrossOx);
+        t[8] = planesAcrossOz(acrossOz);
+    } catch (const ConversionError& error) {
+        reading.error = ErrorKind::Conversion;
+        reading.message = error.what();
+    } catch (const FloatingPointOverflow& error) {
+        reading.error = ErrorKind::Overflow;
+        reading.message = error.what();
+    }
+    return reading;
+}
+
+// The messages of the checks and the field each one empties.
+std::optional<Field> fieldOfMessage(const std::string& message) {
+    static const std::pair<std::string, Field> kMessages[] = {
+        {"Введите a>0 ", Field::Edit1},
+        {"Введите b>0 ", Field::Edit2},
+        {"Введите уравнение сечения x=p:  p > ", Field::Edit6},
+        {"Введите уравнение сечения z=q:  q < ", Field::Edit7},
+        {"Введите целое число не меньше 3 ", Field::Edit8},
+        {"Введите целое число не больше 1001 ", Field::Edit8},
+        {"Введите целое число не меньше 2  ", Field::Edit9},
+        {"Введите целое число не больше 1000 ", Field::Edit9},
+    };
+    for (const auto& [text, field] : kMessages) {
+        const bool withNumber = field == Field::Edit6 || field == Field::Edit7;
+        if (withNumber ? message.starts_with(text) && message.size() > text.size()
+                       : message == text)
+            return field;
+    }
+    return std::nullopt;
+}
+
+// Whether a section across Ox may be narrower than the smallest normal double: its samples
+// then start from a half-width rounded to a few units of the last place, and their heights,
+// formed from that half-width, can land well below the plane z = Q.
+bool hasSubnormalHalfWidth(const std::array<std::string, kFields>& drawnTexts, char separator) {
+    FuzzWindow window;
+    window.texts = drawnTexts;
+    const std::optional<PlotParameters> p = readPlotParameters(window, separator);
+    FUZZ_CHECK(p && window.texts == drawnTexts); // the drawn texts read back unchanged
+    const long double narrowest = p->B * std::sqrt(-static_cast<long double>(p->Q)); // at x = 0
+    return narrowest < std::numeric_limits<double>::min();
+}
+
+// Only the colours of the passes, and of the axes and their letters when asked for. The
+// surface proper maps into columns and rows 10 ... 490, so without axes the margin stays black.
+// A quarter of a million pixels a run: not worth coverage guards.
+__attribute__((no_sanitize("coverage"))) void
+checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFrame) {
+    const auto [axes, highlighted, inverted] = input.options;
+    const Rgb lines = highlighted ? (inverted ? colors::kBlue : colors::kYellow) : colors::kGreen;
+    constexpr int kFirst = 10, kLast = 490; // pixels, the frame of the surface
+    const Rgb* pixel = raster.pixels().data();
+    for (int row = 0; row < kPlotSize; ++row) {
+        for (int column = 0; column < kPlotSize; ++column) {
+            const Rgb colour = *pixel++;
+            if (colour == colors::kBlack)
+                continue;
+            if (axes && colour == colors::kWhite)
+                continue; // the axes, and their letters: white boxes marked black
+            FUZZ_CHECK(colour == colors::kRed || colour == colors::kGreen ||
+                       colour == colors::kAqua || colour == lines);
+            const bool inFrame =
+                column >= kFirst && column <= kLast && row >= kFirst && row <= kLast;
+            FUZZ_CHECK(inFrame || (colour == colors::kRed && redMayLeaveFrame));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Input input = decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const Reading expected = expectedReading(input);
+
+    FuzzWindow window;
+    window.texts = input.texts;
+    window.options = input.options;
+    ErrorKind error = ErrorKind::None;
+    std::string errorText;
+    try {
+        GRAFIC(window, input.separator);
+    } catch (const ConversionError& e) {
+        error = ErrorKind::Conversion, errorText = e.what();
+    } catch (const FloatingPointOverflow& e) {
+        error = ErrorKind::Overflow, errorText = e.what();
+    } catch (const InvalidFloatingPointOperation& e) {
+        error = ErrorKind::Invalid, errorText = e.what();
+    } // anything else escapes: libFuzzer reports it
+
+    const auto count = [&](Event::Kind kind) {
+        return std::count_if(window.events.begin(), window.events.end(),
+                             [kind](const Event& e) { return e.kind == kind; });
+    };
+    const auto messages = count(Event::Message);
+    const auto surfaces = count(Event::Surface);
+    FUZZ_CHECK(messages <= 1 && surfaces <= 1);
+    FUZZ_CHECK(count(Event::Focus) == messages);
+
+    // A conversion error, or an overflow while converting, is the first field's.
+    if (expected.error != ErrorKind::None) {
+        FUZZ_CHECK(error == expected.error && errorText == expected.message);
+        FUZZ_CHECK(messages == 0 && surfaces == 0);
+        FUZZ_CHECK(window.texts == expected.texts);
+        return 0;
+    }
+
+    std::array<std::string, kFields> texts = expected.texts;
+    if (messages == 1) {
+        // message, then the field emptied, then focused, and nothing after
+        FUZZ_CHECK(error == ErrorKind::None && surfaces == 0);
+        const auto& e = window.events;
+        FUZZ_CHECK(e.size() >= 3);
+        const Event& message = e[e.size() - 3];
+        const Event& emptied = e[e.size() - 2];
+        const Event& focused = e[e.size() - 1];
+        const std::optional<Field> field = fieldOfMessage(message.text);
+        FUZZ_CHECK(message.kind == Event::Message && field);
+        FUZZ_CHECK(emptied.kind == Event::Set && emptied.field == *field && emptied.text.empty());
+        FUZZ_CHECK(focused.kind == Event::Focus && focused.field == *field);
+        texts[index(*field)].clear();
+        FUZZ_CHECK(window.texts == texts);
+        return 0;
+    }
+
+    FUZZ_CHECK(window.texts == texts);
+    switch (error) {
+    case ErrorKind::Conversion:
+        FUZZ_CHECK(false); // only the fields convert
+        break;
+    case ErrorKind::Overflow: // of a frame constant, before any pixel
+        FUZZ_CHECK(surfaces == 0);
+        return 0;
+    case ErrorKind::Invalid: // only an axis end beyond the 64-bit range
+        FUZZ_CHECK(input.options[0] && surfaces == 1);
+        break;
+    case ErrorKind::None:
+        FUZZ_CHECK(surfaces == 1);
+        break;
+    }
+    FUZZ_CHECK(window.raster != nullptr);
+    const auto transparent =
+        std::find_if(window.events.begin(), window.events.end(),
+                     [](const Event& e) { return e.kind == Event::Transparent; });
+    FUZZ_CHECK(transparent != window.events.end() &&
+               transparent->text == (input.options[2] ? "1" : "0"));
+    checkPicture(*window.raster, input, hasSubnormalHalfWidth(texts, input.separator));
+    return 0;
+}
