@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time on a copy of the
+# committed seed corpus (which holds every earlier finding). Fails on any finding.
+#
+#   fuzz/run-fuzzers.sh [SECONDS]      # seconds per target, default 60
+#
+# libFuzzer's logs, new inputs and any crashing input stay under $FUZZ_BUILD_DIR/runs
+# (default build-fuzz/runs); only a summary and the report of a finding are printed.
+set -euo pipefail
+
+seconds=${1:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+build=${FUZZ_BUILD_DIR:-$here/../build-fuzz}
+# The largest counts draw in about 1.5 s here under the sanitizers, on a loaded machine; a
+# run several times longer is a hang, whatever the input.
+timeout_seconds=10
+
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >"$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log"; exit 1; }
+cmake --build "$build" -j "$(nproc)" >"$build.build.log" 2>&1 || { tail -n 40 "$build.build.log"; exit 1; }
+
+runs="$build/runs"
+rm -rf "$runs"
+failed=0
+for target in real_field count_field grafic; do
+    max_len=1024
+    [ "$target" = grafic ] && max_len=4096
+    mkdir -p "$runs/$target/corpus" "$runs/$target/artifacts"
+    cp "$here/corpus/$target/"* "$runs/$target/corpus/"
+    log="$runs/$target/fuzz.log"
+    status=0
+    "$build/${target}_fuzzer" -max_total_time="$seconds" -timeout="$timeout_seconds" \
+        -max_len="$max_len" -entropic_scale_per_exec_time=1 -print_final_stats=1 \
+        -artifact_prefix="$runs/$target/artifacts/" "$runs/$target/corpus" >"$log" 2>&1 ||
+        status=$?
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    if [ "$status" -eq 0 ]; then
+        echo "fuzz $target: ok, ${executions:-?} inputs in ${seconds} s"
+    else
+        failed=1
+        echo "fuzz $target: FAILED (exit $status) after ${executions:-?} inputs; log: $log"
+        # the report from the first complaint on, without libFuzzer's progress lines
+        sed -n '/property failed\|ERROR\|runtime error\|deadly signal\|timeout/,$p' "$log" |
+            grep -v '^#[0-9]' | head -n 40
+        for artifact in "$runs/$target/artifacts/"*; do
+            [ -e "$artifact" ] && echo "input: $artifact ($(base64 -w0 <"$artifact" | head -c 300))"
+        done
+    fi
+done
+exit "$failed"
