@@ -10,14 +10,15 @@ set -euo pipefail
 
 seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
-build=${FUZZ_BUILD_DIR:-$here/../build-fuzz}
+build=${FUZZ_BUILD_DIR:-$(cd "$here/.." && pwd)/build-fuzz}
 # The largest counts draw in about 1.5 s here under the sanitizers, on a loaded machine; a
 # run several times longer is a hang, whatever the input.
 timeout_seconds=10
 
-cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >"$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)" >"$build.build.log" 2>&1 || { tail -n 40 "$build.build.log"; exit 1; }
+mkdir -p "$build"
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { tail -n 40 "$build/build.log"; exit 1; }
 
 runs="$build/runs"
 rm -rf "$runs"
@@ -39,9 +40,9 @@ for target in real_field count_field grafic; do
     else
         failed=1
         echo "fuzz $target: FAILED (exit $status) after ${executions:-?} inputs; log: $log"
-        # the report from the first complaint on, without libFuzzer's progress lines
-        sed -n '/property failed\|ERROR\|runtime error\|deadly signal\|timeout/,$p' "$log" |
-            grep -v '^#[0-9]' | head -n 40
+        # what went wrong and where, without libFuzzer's progress lines and byte dumps
+        grep -E 'property failed|runtime error|ERROR: |ALARM|SUMMARY|^ +#[0-9]+ .*\.(cpp|h):' "$log" |
+            head -n 30
         for artifact in "$runs/$target/artifacts/"*; do
             [ -e "$artifact" ] && echo "input: $artifact ($(base64 -w0 <"$artifact" | head -c 300))"
         done
