@@ -7,6 +7,8 @@ an options byte (1 axes, 2 "z = z0", 4 "inv") and the decimal separator.
 """
 import hashlib
 import pathlib
+import struct
+from fractions import Fraction
 
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -95,6 +97,35 @@ COMMANDS = [
 ]
 
 
+def x87(value):
+    """The ten bytes of an exactly representable x87 extended value (finite, non-zero)."""
+    value = Fraction(value)
+    sign = 0x8000 if value < 0 else 0
+    value = abs(value)
+    exponent = value.numerator.bit_length() - value.denominator.bit_length()
+    while Fraction(2) ** exponent > value:
+        exponent -= 1
+    while Fraction(2) ** (exponent + 1) <= value:
+        exponent += 1
+    significand = value * Fraction(2) ** (63 - exponent)
+    assert significand.denominator == 1, "not representable"
+    return struct.pack("<QH", int(significand), sign | (exponent + 16383))
+
+
+HALF = Fraction(1, 2)
+ROUNDINGS = [x87(v) for v in [
+    HALF, 3 * HALF, 5 * HALF, -HALF, -3 * HALF, 1, 250, Fraction(-490), 480 + HALF,
+    HALF + Fraction(1, 2**64), HALF - Fraction(1, 2**65),
+    2**62 - HALF, 2**62, 2**62 + HALF, 2**63 - 1, 2**63 - HALF, 2**63, -(2**63),
+    -(2**63) + HALF, -(2**63) - 1, 2**64, Fraction(1, 2**16000), 10**20,
+]] + [
+    bytes(10),  # zero
+    struct.pack("<QH", 1 << 63, 0x7FFF),  # infinity
+    struct.pack("<QH", 3 << 62, 0xFFFF),  # NaN
+    struct.pack("<QH", 1, 0),  # the smallest denormal
+]
+
+
 def write(target, inputs):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -104,4 +135,5 @@ def write(target, inputs):
 
 write("real_field", [t.encode() for t in REAL_TEXTS])
 write("count_field", [t.encode() for t in COUNT_TEXTS])
+write("round", ROUNDINGS)
 write("grafic", [command(**c) for c in COMMANDS])

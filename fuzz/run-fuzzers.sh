@@ -23,7 +23,7 @@ cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { tail -n 40 "$
 runs="$build/runs"
 rm -rf "$runs"
 failed=0
-for target in real_field count_field grafic; do
+for target in real_field count_field round grafic; do
     max_len=1024
     [ "$target" = grafic ] && max_len=4096
     mkdir -p "$runs/$target/corpus" "$runs/$target/artifacts"
