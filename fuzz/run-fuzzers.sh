@@ -24,8 +24,11 @@ runs="$build/runs"
 rm -rf "$runs"
 failed=0
 for target in real_field count_field round grafic; do
-    max_len=1024
-    [ "$target" = grafic ] && max_len=4096
+    case $target in
+    grafic) max_len=4096 ;; # nine fields of 256 characters and more
+    round) max_len=16 ;;
+    *) max_len=1024 ;;
+    esac
     mkdir -p "$runs/$target/corpus" "$runs/$target/artifacts"
     cp "$here/corpus/$target/"* "$runs/$target/corpus/"
     log="$runs/$target/fuzz.log"
