@@ -1,0 +1,30 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Stands in for the desktop: records every box, viewer and exit request and answers as told,
+// so no test blocks on a modal box, starts a viewer or ends the test run.
+class RecordingDesktop : public saddleplot::Desktop {
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    bool errorReportIgnored(const QString& report) override {
+        reports << report;
+        return answerOk;
+    }
+    bool openDocument(const QString& path) override {
+        opened << path;
+        return viewerStarts;
+    }
+    void endProgram(int exitStatus) override { this->exitStatus = exitStatus; }
+
+    bool answerOk = true;
+    bool viewerStarts = true;
+    QStringList messages;
+    QStringList reports;
+    QStringList opened;
+    std::optional<int> exitStatus;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace saddleplot {
+
+// What the window asks of the desktop besides its own widgets: modal boxes, the help viewer
+// and the emergency exit. The program uses QtDesktop; tests put a recorder in its place, so
+// nothing blocks, starts a viewer or ends the test run.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal information box with a single OK button; returns once it is dismissed.
+    virtual void showMessage(const QString& text) = 0;
+    // The modal error report with OK and Cancel; true only when the user chose OK.
+    virtual bool errorReportIgnored(const QString& report) = 0;
+    // Hands a local file to the desktop's default viewer; false when none could be started.
+    virtual bool openDocument(const QString& path) = 0;
+    // Ends the program at once: no clean-up, no further events.
+    virtual void endProgram(int exitStatus) = 0;
+};
+
+} // namespace saddleplot

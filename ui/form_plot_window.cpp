@@ -1,0 +1,58 @@
+#include "form_plot_window.h"
+
+#include "desktop.h"
+#include "main_form.h"
+
+#include <array>
+
+namespace saddleplot {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+FormPlotWindow::FormPlotWindow(TForm1& form, Desktop& desktop) : form_(form), desktop_(desktop) {}
+
+QLineEdit* FormPlotWindow::edit(Field field) const {
+    const std::array edits{form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
+                           form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
+    return edits.at(static_cast<std::size_t>(field));
+}
+
+std::string FormPlotWindow::fieldText(Field field) const {
+    return edit(field)->text().toStdString();
+}
+
+void FormPlotWindow::setFieldText(Field field, const std::string& text) {
+    // Only a real change may raise the field's change event, which drops the picture.
+    const QString newText = fromUtf8(text);
+    if (edit(field)->text() != newText)
+        edit(field)->setText(newText);
+}
+
+void FormPlotWindow::focusField(Field field) {
+    edit(field)->setFocus();
+}
+
+void FormPlotWindow::showMessage(const std::string& text) {
+    desktop_.showMessage(fromUtf8(text));
+}
+
+bool FormPlotWindow::optionChecked(Option option) const {
+    const std::array options{form_.CheckBox1, form_.CheckBox2, form_.CheckBox3};
+    return options.at(static_cast<std::size_t>(option))->isChecked();
+}
+
+void FormPlotWindow::setTransparent(bool transparent) {
+    form_.Image2->setTransparent(transparent);
+}
+
+PlotSurface& FormPlotWindow::surface() {
+    return form_.Image2->surface();
+}
+
+} // namespace saddleplot

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "plot_image.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace saddleplot {
+
+class Desktop;
+
+// The main window: the formula, the nine parameter fields with their labels, the three
+// options, the draw and help buttons and the plot image, on an 800 x 544 area that scrolls
+// when the window is made smaller. The controls are public under the names the handlers
+// and the drawing command's seam use.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    // decimalSeparator is the locale's, read once at start-up.
+    TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent = nullptr);
+
+private:
+    QWidget* const content_ = new QWidget; // the scroll area takes ownership
+
+public:
+    // In the order of the layout, which is also the tab order of the fields, the buttons
+    // and the options.
+    QLabel* const Label1 = new QLabel(
+        QStringLiteral("Построение графика функции        Гиперболический параболоид  "), content_);
+    QLabel* const Image1 = new QLabel(content_);
+    PlotImage* const Image2 = new PlotImage(content_);
+    QLabel* const Label2 = new QLabel(QStringLiteral("a = "), content_);
+    QLineEdit* const Edit1 = new QLineEdit(content_);
+    QLabel* const Label3 = new QLabel(QStringLiteral("b = "), content_);
+    QLineEdit* const Edit2 = new QLineEdit(content_);
+    QLabel* const Label4 = new QLabel(QStringLiteral("x0 = "), content_);
+    QLineEdit* const Edit3 = new QLineEdit(QStringLiteral("0"), content_);
+    QLabel* const Label5 = new QLabel(QStringLiteral("y0 = "), content_);
+    QLineEdit* const Edit4 = new QLineEdit(QStringLiteral("0"), content_);
+    QLabel* const Label6 = new QLabel(QStringLiteral("z0 = "), content_);
+    QLineEdit* const Edit5 = new QLineEdit(QStringLiteral("0"), content_);
+    QLabel* const Label7 = new QLabel(QStringLiteral("Граничные плоскости "), content_);
+    QLabel* const Label8 = new QLabel(QStringLiteral("x = "), content_);
+    QLineEdit* const Edit6 = new QLineEdit(content_);
+    QLabel* const Label9 = new QLabel(QStringLiteral("z = "), content_);
+    QLineEdit* const Edit7 = new QLineEdit(content_);
+    QLabel* const Label10 = new QLabel(QStringLiteral("Число секущих плоскостей /2"), content_);
+    QLabel* const Label11 = new QLabel(QStringLiteral("по оси Ox"), content_);
+    QLineEdit* const Edit8 = new QLineEdit(QStringLiteral("41"), content_);
+    QLabel* const Label12 = new QLabel(QStringLiteral("по оси Oz "), content_);
+    QLineEdit* const Edit9 = new QLineEdit(QStringLiteral("40"), content_);
+    QPushButton* const Button1 = new QPushButton(QStringLiteral("График "), content_);
+    QCheckBox* const CheckBox1 = new QCheckBox(QStringLiteral("Оси"), content_);
+    QCheckBox* const CheckBox2 = new QCheckBox(QStringLiteral("z = z0"), content_);
+    QCheckBox* const CheckBox3 = new QCheckBox(QStringLiteral("inv"), content_);
+    QPushButton* const Button2 = new QPushButton(QStringLiteral("Справка "), content_);
+
+private:
+    void placeControls();
+    void fitCaptionsToText();
+    void setTabOrders();
+    void connectHandlers();
+
+    void Button1Click();
+    void Button2Click();
+
+    const char decimalSeparator_;
+    Desktop& desktop_;
+};
+
+} // namespace saddleplot

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "message_font_text.h"
+#include "plot_surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace saddleplot {
+
+// The plot image: holds the raster the drawing command paints into, created on demand and
+// dropped whenever an input changes, and shows it one to one from its top-left corner. With
+// no raster it paints nothing, so the window background shows.
+class PlotImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlotImage(QWidget* parent = nullptr);
+    ~PlotImage() override;
+
+    // The raster, or a new black one that is kept from now on. The caller is about to paint
+    // into it, so the picture on screen is redone at the next paint.
+    PlotSurface& surface();
+    const PlotSurface* raster() const { return raster_.get(); }
+    void dropRaster();
+
+    // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour
+    // show the window background.
+    void setTransparent(bool transparent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MessageFontText textRenderer_; // outlives every raster that points to it
+    std::unique_ptr<PlotSurface> raster_;
+    bool transparent_ = false;
+    // Taken from the finished picture the first time it is shown, then kept with the raster.
+    std::optional<Rgb> seeThrough_;
+    QImage picture_; // the raster as last shown
+    bool pictureStale_ = false;
+};
+
+} // namespace saddleplot
