@@ -45,8 +45,11 @@ inline L squareOver(double value, double divisor) {
     return (L(value) * value) / (L(divisor) * divisor);
 }
 
+// Inlined into every pass: a call per pixel keeps the processor from overlapping one sample
+// with the next, which makes a picture several times slower.
 template <Canvas C>
-void plot(C& canvas, const ViewFrame& frame, double x, double y, double z, Rgb color) {
+[[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, double x, double y,
+                                        double z, Rgb color) {
     const Pixel pixel = frame.pixel(x, y, z);
     canvas.SetPixel(pixel.column, pixel.row, color);
 }
@@ -56,10 +59,11 @@ template <Canvas C>
 void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
     for (std::int32_t I = -p.NX; I <= p.NX; ++I) {
         const double X = stored(L(I) * p.P / p.NX);
-        const double v = stored(p.B * std::sqrt(squareOver(X, p.A) - p.Q)); // half-width
+        const L xTerm = squareOver(X, p.A); // the same for every sample of the section
+        const double v = stored(p.B * std::sqrt(xTerm - p.Q)); // half-width
         const double D = stored(L(v) / 1000);
         sampleUpTo(-v, v, D, [&](double Y) {
-            const double Z = stored(squareOver(X, p.A) - squareOver(Y, p.B));
+            const double Z = stored(xTerm - squareOver(Y, p.B));
             plot(canvas, frame, X, Y, Z, colors::kRed);
         });
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace saddleplot {
 namespace {
@@ -109,7 +110,9 @@ TEST(RoundToInt64, RoundsHalvesToEvenAndRejectsWhatDoesNotFit) {
                  {0x1p63L - 1, INT64_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(roundToInt64(c.value), c.rounded) << static_cast<double>(c.value);
-    for (long double beyond : {0x1p63L, -0x1p63L - 1, 1e20L, -1e4000L})
+    for (long double beyond : {0x1p63L, 0x1p63L - 0.5L, -0x1p63L - 1, 1e20L, -1e4000L,
+                               std::numeric_limits<long double>::infinity(),
+                               std::numeric_limits<long double>::quiet_NaN()})
         EXPECT_THROW(roundToInt64(beyond), InvalidFloatingPointOperation);
 }
 
