@@ -1,0 +1,104 @@
+// How long a press of "График " takes, against the floor of evaluating the same samples.
+#include "grafic.h"
+#include "test_window.h"
+#include "view_frame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using saddleplot::Field;
+using saddleplot::testing::TestWindow;
+
+void runGrafic(benchmark::State& state, const char* acrossOx, const char* acrossOz) {
+    TestWindow window;
+    window.text(Field::Edit8) = acrossOx;
+    window.text(Field::Edit9) = acrossOz;
+    for (auto _ : state) {
+        window.raster.reset(); // a fresh raster, as after any change of the inputs
+        saddleplot::GRAFIC(window, '.');
+        benchmark::DoNotOptimize(window.raster->pixels().data());
+    }
+}
+
+void GraficDefaults(benchmark::State& state) {
+    runGrafic(state, "41", "40");
+}
+void GraficLargestCounts(benchmark::State& state) {
+    runGrafic(state, "1001", "1000");
+}
+
+// The floor: the samples of the default picture with the same long double arithmetic and
+// rounding, written straight into a plain buffer: no window, raster class, range checks or
+// frame object in between.
+void BareSamplesOfDefaults(benchmark::State& state) {
+    using L = long double;
+    using saddleplot::roundToInt64;
+    constexpr L K = 0.3535533905932738;
+    constexpr double P = 1, H = 1, Q = -1;
+    constexpr int NX = 20, NZ = 20;
+    // Read at run time, as the command does. (Not DoNotOptimize: with GCC its register
+    // constraint can hand a double back garbled.)
+    volatile double fieldA = 1, fieldB = 1, scaleM = 160, frameR = 1.03125;
+    const double A = fieldA, B = fieldB, M = scaleM, R = frameR;
+    const auto squareOver = [](double value, double divisor) {
+        return (L(value) * value) / (L(divisor) * divisor);
+    };
+    std::vector<std::uint32_t> buffer(500 * 500);
+    const auto put = [&](double x, double y, double z, std::uint32_t colour) {
+        const std::int64_t column = 250 + roundToInt64(M * (x - K * y));
+        const std::int64_t row = 10 + roundToInt64(M * (R - z + K * y));
+        if (column >= 0 && column < 500 && row >= 0 && row < 500)
+            buffer[static_cast<std::size_t>(row * 500 + column)] = colour;
+    };
+    for (auto _ : state) {
+        std::fill(buffer.begin(), buffer.end(), 0u);
+        for (int I = -NX; I <= NX; ++I) {
+            const double X = static_cast<double>(L(I) * P / NX);
+            const L xTerm = squareOver(X, A);
+            const double v = static_cast<double>(B * std::sqrt(xTerm - Q));
+            const double D = static_cast<double>(v / 1000.0L);
+            for (double Y = -v; Y <= v; Y = static_cast<double>(L(Y) + D))
+                put(X, Y, static_cast<double>(xTerm - squareOver(Y, B)), 0xFF0000);
+        }
+        const double D = static_cast<double>(L(P) / 1000);
+        for (int I = 1; I <= NZ; ++I) {
+            const double c = static_cast<double>(L(I) * Q / NZ);
+            for (double X = -P; X <= P; X = static_cast<double>(L(X) + D)) {
+                const double Y = static_cast<double>(B * std::sqrt(squareOver(X, A) - c));
+                put(X, Y, c, 0x008000);
+                put(X, -Y, c, 0x008000);
+            }
+        }
+        for (int I = 1; I < NZ; ++I) {
+            const double c = static_cast<double>(L(I) * H / NZ);
+            for (double X = static_cast<double>(A * std::sqrt(L(c))); X <= P;
+                 X = static_cast<double>(L(X) + D)) {
+                const double Y =
+                    static_cast<double>(B * std::sqrt(std::fabs(squareOver(X, A) - c)));
+                put(X, Y, c, 0x008000);
+                put(X, -Y, c, 0x008000);
+                put(-X, Y, c, 0x008000);
+                put(-X, -Y, c, 0x008000);
+            }
+        }
+        for (double X = 0; X <= P; X = static_cast<double>(L(X) + D)) {
+            const double Z = static_cast<double>(squareOver(X, A));
+            put(X, 0, Z, 0x00FFFF);
+            put(-X, 0, Z, 0x00FFFF);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraficLargestCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSamplesOfDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
