@@ -1,0 +1,53 @@
+#include "render_window.h"
+
+namespace saddleplot {
+
+namespace {
+constexpr std::size_t index(Field field) {
+    return static_cast<std::size_t>(field);
+}
+constexpr std::size_t index(Option option) {
+    return static_cast<std::size_t>(option);
+}
+} // namespace
+
+RenderWindow::RenderWindow() : texts_{"", "", "0", "0", "0", "", "", "41", "40"} {
+    options_[index(Option::CheckBox2)] = true; // "z = z0" starts checked
+}
+
+std::string RenderWindow::fieldText(Field field) const {
+    return texts_[index(field)];
+}
+
+void RenderWindow::setFieldText(Field field, const std::string& text) {
+    if (texts_[index(field)] == text)
+        return;
+    texts_[index(field)] = text;
+    raster_.reset(); // as in the window, a changed input drops the picture
+}
+
+bool RenderWindow::optionChecked(Option option) const {
+    return options_[index(option)];
+}
+
+void RenderWindow::setOption(Option option, bool checked) {
+    if (options_[index(option)] != checked)
+        raster_.reset();
+    options_[index(option)] = checked;
+}
+
+void RenderWindow::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    if (raster_)
+        raster_->Transparent = transparent;
+}
+
+PlotSurface& RenderWindow::surface() {
+    if (!raster_) {
+        raster_ = std::make_unique<PlotSurface>(messageFont_);
+        raster_->Transparent = transparent_;
+    }
+    return *raster_;
+}
+
+} // namespace saddleplot

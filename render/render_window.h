@@ -1,0 +1,44 @@
+#pragma once
+
+#include "message_font_text.h"
+#include "plot_surface.h"
+#include "plot_window.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace saddleplot {
+
+// The main window without a screen: fields that start with the window's start-up texts, the
+// three options, and the plot image's raster. The command-line renderer runs the drawing
+// command on it exactly as the window would.
+class RenderWindow : public PlotWindow {
+public:
+    RenderWindow();
+
+    std::string fieldText(Field field) const override;
+    void setFieldText(Field field, const std::string& text) override;
+    void focusField(Field) override {}
+    void showMessage(const std::string& text) override { message_ = text; }
+    bool optionChecked(Option option) const override;
+    void setTransparent(bool transparent) override;
+    PlotSurface& surface() override;
+
+    void setOption(Option option, bool checked);
+    // The message the command stopped with, if it did.
+    const std::optional<std::string>& message() const { return message_; }
+    // The finished picture, if the command drew one.
+    const PlotSurface* picture() const { return raster_.get(); }
+
+private:
+    std::array<std::string, 9> texts_;
+    std::array<bool, 3> options_{};
+    std::optional<std::string> message_;
+    bool transparent_ = false;
+    MessageFontText messageFont_;
+    std::unique_ptr<PlotSurface> raster_;
+};
+
+} // namespace saddleplot
