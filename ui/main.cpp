@@ -1,0 +1,15 @@
+#include "application_icon.h"
+#include "locale_separator.h"
+#include "main_form.h"
+#include "qt_desktop.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    app.setWindowIcon(saddleplot::applicationIcon());
+    saddleplot::QtDesktop desktop;
+    saddleplot::TForm1 Form1(saddleplot::localeDecimalSeparator(), desktop);
+    Form1.show();
+    return app.exec();
+}
