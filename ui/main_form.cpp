@@ -1,14 +1,22 @@
 #include "main_form.h"
 
+#include "desktop.h"
 #include "error_report.h"
 #include "form_plot_window.h"
 #include "formula_picture.h"
 #include "grafic.h"
 #include "help_page.h"
+#include "key_action.h"
+#include "key_press_filter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace saddleplot {
 
@@ -35,6 +43,8 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     Image1->setPixmap(QPixmap::fromImage(formulaPicture()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CheckBox2->setChecked(true);
+    savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
     placeControls();
     fitCaptionsToText();
@@ -103,15 +113,185 @@ void TForm1::connectHandlers() {
     };
     connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+
+    using ChangeHandler = void (TForm1::*)();
+    using KeyPressHandler = bool (TForm1::*)(const QKeyEvent&);
+    struct FieldHandlers {
+        QLineEdit* edit;
+        ChangeHandler change;
+        KeyPressHandler keyPress;
+    };
+    const FieldHandlers fields[] = {
+        {Edit1, &TForm1::Edit1Change, &TForm1::Edit1KeyPress},
+        {Edit2, &TForm1::Edit2Change, &TForm1::Edit2KeyPress},
+        {Edit3, &TForm1::Edit3Change, &TForm1::Edit3KeyPress},
+        {Edit4, &TForm1::Edit4Change, &TForm1::Edit4KeyPress},
+        {Edit5, &TForm1::Edit5Change, &TForm1::Edit5KeyPress},
+        {Edit6, &TForm1::Edit6Change, &TForm1::Edit6KeyPress},
+        {Edit7, &TForm1::Edit7Change, &TForm1::Edit7KeyPress},
+        {Edit8, &TForm1::Edit8Change, &TForm1::Edit8KeyPress},
+        {Edit9, &TForm1::Edit9Change, &TForm1::Edit9KeyPress},
+    };
+    for (const FieldHandlers& field : fields) {
+        // textChanged, unlike textEdited, also fires when the drawing command rewrites a field.
+        connect(field.edit, &QLineEdit::textChanged, this, guarded(field.change));
+        const KeyPressHandler keyPress = field.keyPress;
+        field.edit->installEventFilter(
+            new KeyPressFilter(field.edit, [this, keyPress](const QKeyEvent& event) {
+                bool swallowed = false;
+                runGuarded(desktop_, [&] { swallowed = (this->*keyPress)(event); });
+                return swallowed;
+            }));
+        // An input method would hand over its text without key presses, past the filter.
+        field.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+    connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Change));
+    connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
+    connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
+
+    for (QAction* action : {savePictureAction, copyPictureAction}) {
+        action->setEnabled(Image2->hasPicture());
+        connect(Image2, &PlotImage::hasPictureChanged, action, &QAction::setEnabled);
+        Image2->addAction(action); // its context menu
+        addAction(action);         // its shortcut, anywhere in the window
+    }
+    Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
+    connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
 }
 
 void TForm1::Button1Click() {
-    FormPlotWindow window(*this, desktop_);
-    GRAFIC(window, decimalSeparator_);
+    drawPlot();
 }
 
 void TForm1::Button2Click() {
     openHelp(desktop_, helpPageCandidates());
+}
+
+// Any change of an input makes the picture belong to other inputs.
+void TForm1::Edit1Change() {
+    clearPlot();
+}
+void TForm1::Edit2Change() {
+    clearPlot();
+}
+void TForm1::Edit3Change() {
+    clearPlot();
+}
+void TForm1::Edit4Change() {
+    clearPlot();
+}
+void TForm1::Edit5Change() {
+    clearPlot();
+}
+void TForm1::Edit6Change() {
+    clearPlot();
+}
+void TForm1::Edit7Change() {
+    clearPlot();
+}
+void TForm1::Edit8Change() {
+    clearPlot();
+}
+void TForm1::Edit9Change() {
+    clearPlot();
+}
+void TForm1::CheckBox1Change() {
+    clearPlot();
+}
+void TForm1::CheckBox2Change() {
+    clearPlot();
+}
+void TForm1::CheckBox3Change() {
+    clearPlot();
+}
+
+bool TForm1::Edit1KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit1, event);
+}
+bool TForm1::Edit2KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit2, event);
+}
+bool TForm1::Edit3KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit3, event);
+}
+bool TForm1::Edit4KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit4, event);
+}
+bool TForm1::Edit5KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit5, event);
+}
+bool TForm1::Edit6KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit6, event);
+}
+bool TForm1::Edit7KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit7, event);
+}
+bool TForm1::Edit8KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit8, event);
+}
+bool TForm1::Edit9KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit9, event);
+}
+
+void TForm1::savePicture() {
+    const QImage picture = Image2->picture();
+    if (picture.isNull())
+        return;
+    const QString fileName = desktop_.pictureFileName();
+    if (fileName.isEmpty())
+        return;
+    if (!picture.save(fileName, "PNG"))
+        desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
+}
+
+void TForm1::copyPicture() {
+    const QImage picture = Image2->picture();
+    if (!picture.isNull())
+        QGuiApplication::clipboard()->setImage(picture);
+}
+
+void TForm1::drawPlot() {
+    FormPlotWindow window(*this, desktop_);
+    GRAFIC(window, decimalSeparator_);
+}
+
+void TForm1::clearPlot() {
+    Image2->dropRaster();
+}
+
+bool TForm1::filterKey(Field field, const QKeyEvent& event) {
+    const auto character = typedCharacter(event);
+    if (!character)
+        return false;
+    const QString text = edit(field)->text();
+    const std::u16string_view currentText(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<std::size_t>(text.size()));
+    const KeyAction action = keyAction(field, currentText, *character);
+    switch (action.verdict) {
+    case KeyVerdict::Swallow:
+        return true;
+    case KeyVerdict::Through:
+        if (*character == kBackspace && event.key() != Qt::Key_Backspace) {
+            // Ctrl+H is a backspace too, which the field itself would not know.
+            edit(field)->backspace();
+            return true;
+        }
+        return false;
+    case KeyVerdict::FocusField:
+        edit(action.focusTo)->setFocus();
+        return false;
+    case KeyVerdict::RunCommand:
+        drawPlot();
+        return false;
+    }
+    return false;
+}
+
+QLineEdit* TForm1::edit(Field field) const {
+    const std::array edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
+    return edits.at(static_cast<std::size_t>(field));
 }
 
 } // namespace saddleplot

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "plot_image.h"
+#include "plot_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,11 @@ public:
     QCheckBox* const CheckBox3 = new QCheckBox(QStringLiteral("inv"), content_);
     QPushButton* const Button2 = new QPushButton(QStringLiteral("Справка "), content_);
 
+    // The picture leaves the window through these: the plot image's context menu, and
+    // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
+    QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
+
 private:
     void placeControls();
     void fitCaptionsToText();
@@ -67,6 +74,35 @@ private:
 
     void Button1Click();
     void Button2Click();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    void Edit6Change();
+    void Edit7Change();
+    void Edit8Change();
+    void Edit9Change();
+    void CheckBox1Change();
+    void CheckBox2Change();
+    void CheckBox3Change();
+    // Each answers true to swallow the key.
+    bool Edit1KeyPress(const QKeyEvent& event);
+    bool Edit2KeyPress(const QKeyEvent& event);
+    bool Edit3KeyPress(const QKeyEvent& event);
+    bool Edit4KeyPress(const QKeyEvent& event);
+    bool Edit5KeyPress(const QKeyEvent& event);
+    bool Edit6KeyPress(const QKeyEvent& event);
+    bool Edit7KeyPress(const QKeyEvent& event);
+    bool Edit8KeyPress(const QKeyEvent& event);
+    bool Edit9KeyPress(const QKeyEvent& event);
+    void savePicture();
+    void copyPicture();
+
+    void drawPlot();
+    void clearPlot();
+    bool filterKey(Field field, const QKeyEvent& event);
+    QLineEdit* edit(Field field) const;
 
     const char decimalSeparator_;
     Desktop& desktop_;

@@ -15,6 +15,7 @@ PlotSurface& PlotImage::surface() {
         raster_ = std::make_unique<PlotSurface>(textRenderer_);
         raster_->Transparent = transparent_;
         seeThrough_.reset();
+        emit hasPictureChanged(true);
     }
     pictureStale_ = true;
     update();
@@ -22,11 +23,14 @@ PlotSurface& PlotImage::surface() {
 }
 
 void PlotImage::dropRaster() {
+    const bool hadPicture = hasPicture();
     raster_.reset();
     seeThrough_.reset();
     picture_ = QImage();
     pictureStale_ = false;
     update();
+    if (hadPicture)
+        emit hasPictureChanged(false);
 }
 
 void PlotImage::setTransparent(bool transparent) {
@@ -38,19 +42,23 @@ void PlotImage::setTransparent(bool transparent) {
     }
 }
 
-void PlotImage::paintEvent(QPaintEvent*) {
-    if (!raster_)
-        return;
+QImage PlotImage::picture() {
     // The drawing command paints into the raster directly; convert it once per change
     // rather than on every paint.
-    if (pictureStale_) {
+    if (raster_ && pictureStale_) {
         if (!seeThrough_)
             seeThrough_ = seeThroughColour(*raster_);
         picture_ = surfaceImage(*raster_, raster_->Transparent ? seeThrough_ : std::nullopt);
         pictureStale_ = false;
     }
+    return picture_;
+}
+
+void PlotImage::paintEvent(QPaintEvent*) {
+    if (!raster_)
+        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture());
 }
 
 } // namespace saddleplot

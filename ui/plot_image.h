@@ -26,10 +26,18 @@ public:
     PlotSurface& surface();
     const PlotSurface* raster() const { return raster_.get(); }
     void dropRaster();
+    bool hasPicture() const { return raster_ != nullptr; }
+    // The picture as shown: the raster, with the see-through pixels at alpha 0 when
+    // transparent. Null while there is no raster.
+    QImage picture();
 
     // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour
     // show the window background.
     void setTransparent(bool transparent);
+
+signals:
+    // A raster appeared or was dropped.
+    void hasPictureChanged(bool hasPicture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

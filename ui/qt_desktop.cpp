@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -48,6 +49,18 @@ bool QtDesktop::errorReportIgnored(const QString& report) {
 
 bool QtDesktop::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+QString QtDesktop::pictureFileName() {
+    QFileDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
+    // A name typed without an extension still gets a file that viewers recognise.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("saddleplot.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtDesktop::endProgram(int exitStatus) {

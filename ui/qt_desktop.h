@@ -13,6 +13,7 @@ public:
     void showMessage(const QString& text) override;
     bool errorReportIgnored(const QString& report) override;
     bool openDocument(const QString& path) override;
+    QString pictureFileName() override;
     [[noreturn]] void endProgram(int exitStatus) override;
 };
 

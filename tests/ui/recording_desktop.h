@@ -19,6 +19,10 @@ public:
         opened << path;
         return viewerStarts;
     }
+    QString pictureFileName() override {
+        ++pictureFileQuestions;
+        return pictureFileAnswer;
+    }
     void endProgram(int exitStatus) override { this->exitStatus = exitStatus; }
 
     bool answerOk = true;
@@ -26,5 +30,7 @@ public:
     QStringList messages;
     QStringList reports;
     QStringList opened;
+    QString pictureFileAnswer; // empty: the user gave up
+    int pictureFileQuestions = 0;
     std::optional<int> exitStatus;
 };

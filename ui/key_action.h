@@ -1,0 +1,27 @@
+#pragma once
+
+#include "plot_window.h"
+
+#include <string_view>
+
+namespace saddleplot {
+
+inline constexpr char32_t kBackspace = 8;
+inline constexpr char32_t kEnter = 13;
+
+// What a field does with a character about to be inserted. With FocusField and RunCommand
+// the character itself still reaches the field, which being single-line inserts nothing.
+enum class KeyVerdict { Through, Swallow, FocusField, RunCommand };
+
+struct KeyAction {
+    KeyVerdict verdict = KeyVerdict::Through;
+    Field focusTo = Field::Edit1; // only meaningful with FocusField
+
+    friend bool operator==(const KeyAction&, const KeyAction&) = default;
+};
+
+// The fields' key filter. It looks at the character and the field's whole text only: the
+// caret and any selection play no part, so a selected "1.5" still refuses a second mark.
+KeyAction keyAction(Field field, std::u16string_view currentText, char32_t character);
+
+} // namespace saddleplot
