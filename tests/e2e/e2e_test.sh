@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The real program on a virtual X server, driven with the mouse and keyboard as a user would:
+# its plot region on screen must be, pixel for pixel, what saddleplot-render writes for the
+# same inputs.
+#
+# Usage: e2e_test.sh SADDLEPLOT SADDLEPLOT_RENDER [FOLDER_FOR_FAILURE_SHOTS]
+# Exits 77 (skipped) when the X tools are missing.
+set -euo pipefail
+
+program=$1
+render=$2
+shots=${3:-$PWD}
+
+for tool in xvfb-run Xvfb xauth xdotool import compare identify; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+if [[ -z ${SADDLEPLOT_E2E_DISPLAY:-} ]]; then
+    # A private server for this run; -a picks a display number no one else uses.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+        env SADDLEPLOT_E2E_DISPLAY=1 "$0" "$program" "$render" "$shots"
+fi
+
+# Where controls are on screen: the window's inner area starts at (-4, -4) without a window
+# manager, so a control at (left, top) in the window is at (left - 4, top - 4).
+readonly draw_button=(233 436)
+readonly axes_box=(24 489)
+readonly edit_a=(132 120)
+readonly edit_x0=(140 183)
+readonly plot_region=500x500+292+36
+readonly window_title='^Гиперболический параболоид'
+readonly message_title=$(basename "$program")
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    import -window root "$shots/e2e-failure-screen.png" 2>/dev/null &&
+        echo "screen kept in $shots/e2e-failure-screen.png"
+    exit 1
+}
+
+# Runs "$@" every 0.2 s until it succeeds or the seconds run out.
+poll() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 5))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+visible_window() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_visible_window() { ! visible_window "$1"; }
+
+shoot_plot() { import -window root -crop "$plot_region" +repage "$work/plot.png"; }
+colour_count() { identify -format %k "$1"; }
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+plot_matches() {
+    shoot_plot
+    [[ $(differing_pixels "$work/plot.png" "$1") == 0 ]]
+}
+plot_empty() {
+    shoot_plot
+    [[ $(colour_count "$work/plot.png") == 1 ]]
+}
+# Painted once the draw button's caption is on screen.
+window_painted() {
+    import -window root -crop 99x56+180+404 +repage "$work/button.png"
+    (($(colour_count "$work/button.png") > 2))
+}
+
+start_program() {
+    # From its build folder, where the help page lies beside it.
+    (cd "$(dirname "$program")" && exec "$program") &
+    pid=$!
+    poll 15 visible_window "$window_title" || fail "the main window did not appear"
+    poll 10 window_painted || fail "the main window was not painted"
+    plot_empty || fail "the plot image is not empty at start-up"
+}
+
+stop_program() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+# Keys go to the window under the pointer: there is no window manager to give the focus.
+type_text() { xdotool type --delay 20 -- "$1"; }
+press() { xdotool key "$@"; }
+
+expect_picture() {
+    local what=$1
+    shift
+    "$render" "$@" -o "$work/reference.png" || fail "$what: saddleplot-render failed"
+    if ! poll 15 plot_matches "$work/reference.png"; then
+        cp "$work/plot.png" "$shots/e2e-failure-plot.png"
+        fail "$what: $(differing_pixels "$work/plot.png" "$work/reference.png") pixels differ" \
+            "from saddleplot-render's picture (plot kept in $shots/e2e-failure-plot.png)"
+    fi
+    echo "ok: $what"
+}
+
+# 1. The defaults, drawn with the button.
+start_program
+click "${draw_button[@]}"
+expect_picture "defaults drawn with the button"
+stop_program
+
+# 2. Values typed in, Enter walking a -> b -> x = p -> z = q, the axes on, drawn by Enter in x0.
+start_program
+click "${edit_a[@]}"
+type_text "2"
+press Return
+type_text "1.5"
+press Return
+type_text "2"
+press Return
+type_text "-3"
+click "${axes_box[@]}"
+click "${edit_x0[@]}"
+press End BackSpace
+type_text "-1"
+press Return
+expect_picture "typed values with the axes, drawn by Enter" \
+    --a 2 --b 1.5 --p 2 --q -3 --x0 -1 --axes
+stop_program
+
+# 3. A rejected value: a message box under the program's name, dismissed with Enter, and no
+# picture.
+start_program
+click "${edit_a[@]}"
+type_text "0"
+click "${draw_button[@]}"
+poll 10 visible_window "^$message_title\$" || fail "no message box appeared"
+box=$(xdotool search --onlyvisible --name "^$message_title\$" | head -1)
+[[ $(xdotool getwindowname "$box") == "$message_title" ]] || fail "the message box has the wrong title"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+press Return
+poll 10 no_visible_window "^$message_title\$" || fail "Enter did not dismiss the message box"
+sleep 0.5 # any drawing the dismissal might wrongly set off would show by now
+plot_empty || fail "a picture was drawn after the rejected value"
+echo "ok: rejected value shows a message and draws nothing"
+stop_program
