@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -51,16 +50,21 @@ bool QtDesktop::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-QString QtDesktop::pictureFileName() {
-    QFileDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
+std::unique_ptr<QFileDialog> makePictureFileDialog() {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Сохранить рисунок"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
     // A name typed without an extension still gets a file that viewers recognise.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(QStringLiteral("saddleplot.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(QStringLiteral("saddleplot.png"));
+    return dialog;
+}
+
+QString QtDesktop::pictureFileName() {
+    const auto dialog = makePictureFileDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 void QtDesktop::endProgram(int exitStatus) {

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <memory>
@@ -24,5 +25,7 @@ QString applicationTitle();
 // Both have no owner, so they open centred on the screen.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& report);
+// The dialog that asks where to save the picture, built but not yet shown.
+std::unique_ptr<QFileDialog> makePictureFileDialog();
 
 } // namespace saddleplot

@@ -32,7 +32,8 @@ readonly edit_a=(132 120)
 readonly edit_x0=(140 183)
 readonly plot_region=500x500+292+36
 readonly window_title='^Гиперболический параболоид'
-readonly message_title=$(basename "$program")
+message_title=$(basename "$program")
+readonly message_title
 
 work=$(mktemp -d)
 pid=

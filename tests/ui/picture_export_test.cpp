@@ -1,4 +1,5 @@
 #include "main_form.h"
+#include "qt_desktop.h"
 #include "recording_desktop.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ private slots:
     void savedPictureIsTheRenderersPicture_data();
     void savedPictureIsTheRenderersPicture();
     void giveUpInTheDialogWritesNothing();
+    void nameWithoutExtensionGetsPng();
     void unwritableFileIsReported();
     void copyPutsThePictureOnTheClipboard();
     void shortcutsWithoutAPictureTypeNothing();
@@ -139,6 +141,15 @@ void PictureExportTest::giveUpInTheDialogWritesNothing() {
     QCOMPARE(desktop.pictureFileQuestions, 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
     QCOMPARE(desktop.messages, QStringList());
+}
+
+void PictureExportTest::nameWithoutExtensionGetsPng() {
+    const auto dialog = saddleplot::makePictureFileDialog();
+    dialog->setDirectory(folder.path());
+    dialog->selectFile(QStringLiteral("worksheet"));
+    static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->selectedFiles(), QStringList{folder.filePath("worksheet.png")});
 }
 
 void PictureExportTest::unwritableFileIsReported() {
