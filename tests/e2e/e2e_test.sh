@@ -18,6 +18,10 @@ for tool in xvfb-run Xvfb xauth xdotool import compare identify; do
     fi
 done
 
+# xdotool reads window titles through the locale: in plain C the Cyrillic title is unreadable.
+# The same locale for the program and the renderer also gives both the same decimal mark.
+export LC_ALL=C.UTF-8
+
 if [[ -z ${SADDLEPLOT_E2E_DISPLAY:-} ]]; then
     # A private server for this run; -a picks a display number no one else uses.
     exec xvfb-run -a -s "-screen 0 1280x1024x24" \
