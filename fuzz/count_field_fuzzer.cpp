@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(expected && *expected == count);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected);
-        FUZZ_CHECK(error.what() ==
-                   beforeNul("\"" + std::string(text) + "\" is an invalid integer"));
+        FUZZ_CHECK(error.message() == "\"" + std::string(text) + "\" is an invalid integer");
     }
     return 0;
 }

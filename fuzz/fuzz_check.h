@@ -11,10 +11,3 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
-
-#include <string>
-
-// what() is a C string: a pasted NUL byte ends the message there.
-inline std::string beforeNul(const std::string& text) {
-    return text.substr(0, text.find('\0'));
-}

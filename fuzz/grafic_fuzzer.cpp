@@ -177,10 +177,10 @@ Reading expectedReading(const Input& input) {
         t[8] = planesAcrossOz(acrossOz);
     } catch (const ConversionError& error) {
         reading.error = ErrorKind::Conversion;
-        reading.message = error.what();
+        reading.message = error.message();
     } catch (const FloatingPointOverflow& error) {
         reading.error = ErrorKind::Overflow;
-        reading.message = error.what();
+        reading.message = error.message();
     }
     return reading;
 }
@@ -257,11 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         GRAFIC(window, input.separator);
     } catch (const ConversionError& e) {
-        error = ErrorKind::Conversion, errorText = e.what();
+        error = ErrorKind::Conversion, errorText = e.message();
     } catch (const FloatingPointOverflow& e) {
-        error = ErrorKind::Overflow, errorText = e.what();
+        error = ErrorKind::Overflow, errorText = e.message();
     } catch (const InvalidFloatingPointOperation& e) {
-        error = ErrorKind::Invalid, errorText = e.what();
+        error = ErrorKind::Invalid, errorText = e.message();
     } // anything else escapes: libFuzzer reports it
 
     const auto count = [&](Event::Kind kind) {

@@ -70,7 +70,7 @@ void check(std::string_view text, char separator) {
         FUZZ_CHECK(expected.overflow);
     } catch (const ConversionError& error) {
         FUZZ_CHECK(!expected.accepted);
-        FUZZ_CHECK(error.what() == beforeNul("\"" + std::string(text) + "\" is an invalid float"));
+        FUZZ_CHECK(error.message() == "\"" + std::string(text) + "\" is an invalid float");
     }
 }
 

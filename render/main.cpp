@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     try {
         GRAFIC(window, options->decimalSeparator.value_or(localeDecimalSeparator()));
     } catch (const PlotError& failure) {
-        std::string message = failure.what();
+        std::string message = failure.message();
         if (message.empty() || message.back() != '.')
             message += '.';
         std::cerr << message << '\n';

@@ -1,6 +1,7 @@
 #include "error_report.h"
 
 #include "desktop.h"
+#include "plot_errors.h"
 
 #include <cstdlib>
 #include <exception>
@@ -16,11 +17,16 @@ QString errorReportText(std::string_view message) {
 }
 
 void runGuarded(Desktop& desktop, const std::function<void()>& handler) {
+    const auto report = [&desktop](std::string_view message) {
+        if (!desktop.errorReportIgnored(errorReportText(message)))
+            desktop.endProgram(EXIT_FAILURE);
+    };
     try {
         handler();
+    } catch (const PlotError& error) {
+        report(error.message()); // the whole text, even past a pasted NUL
     } catch (const std::exception& error) {
-        if (!desktop.errorReportIgnored(errorReportText(error.what())))
-            desktop.endProgram(EXIT_FAILURE);
+        report(error.what());
     }
 }
 

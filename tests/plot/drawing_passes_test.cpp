@@ -39,7 +39,6 @@ struct TraceCanvas {
     }
 };
 
-
 class DefaultPicture : public ::testing::Test {
 protected:
     PlotParameters p = [] {

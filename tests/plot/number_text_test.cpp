@@ -80,6 +80,11 @@ TEST(ParseRealField, RejectsTextsThatAreNotNumbersWithTheFieldsOwnText) {
         {"two signs", "--1", '.'},
         {"256 characters after trimming", std::string(255, '0') + "9", '.'},
         {"non-ASCII digits", "\xd9\xa3", '.'},
+        {"pasted NUL stays in the message",
+         std::string("1\0"
+                     "5",
+                     3),
+         '.'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +92,7 @@ TEST(ParseRealField, RejectsTextsThatAreNotNumbersWithTheFieldsOwnText) {
             parseRealField(c.text, c.separator);
             ADD_FAILURE() << "accepted";
         } catch (const ConversionError& error) {
-            EXPECT_EQ(std::string(error.what()), "\"" + c.text + "\" is an invalid float");
+            EXPECT_EQ(error.message(), "\"" + c.text + "\" is an invalid float");
         }
     }
 }
@@ -167,8 +172,7 @@ TEST(ParseCountField, RejectsEverythingElseWithTheFieldsOwnText) {
             parseCountField(c.text);
             ADD_FAILURE() << "accepted";
         } catch (const ConversionError& error) {
-            const std::string expected = "\"" + c.text + "\" is an invalid integer";
-            EXPECT_STREQ(error.what(), expected.c_str());
+            EXPECT_EQ(error.message(), "\"" + c.text + "\" is an invalid integer");
         }
     }
 }

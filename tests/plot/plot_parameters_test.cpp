@@ -167,7 +167,7 @@ TEST(ReadPlotParameters, ConversionErrorsEscapeAfterTheFillInsAndTouchNothingEls
         readPlotParameters(window, '.');
         FAIL() << "accepted";
     } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "\"-.\" is an invalid float");
+        EXPECT_EQ(error.message(), "\"-.\" is an invalid float");
     }
     // a, b, p and q were filled in; nothing was written back, emptied or focused
     EXPECT_EQ(window.log,
