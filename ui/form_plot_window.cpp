@@ -17,25 +17,19 @@ QString fromUtf8(const std::string& text) {
 
 FormPlotWindow::FormPlotWindow(TForm1& form, Desktop& desktop) : form_(form), desktop_(desktop) {}
 
-QLineEdit* FormPlotWindow::edit(Field field) const {
-    const std::array edits{form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
-                           form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
-    return edits.at(static_cast<std::size_t>(field));
-}
-
 std::string FormPlotWindow::fieldText(Field field) const {
-    return edit(field)->text().toStdString();
+    return form_.edit(field)->text().toStdString();
 }
 
 void FormPlotWindow::setFieldText(Field field, const std::string& text) {
     // Only a real change may raise the field's change event, which drops the picture.
     const QString newText = fromUtf8(text);
-    if (edit(field)->text() != newText)
-        edit(field)->setText(newText);
+    if (form_.edit(field)->text() != newText)
+        form_.edit(field)->setText(newText);
 }
 
 void FormPlotWindow::focusField(Field field) {
-    edit(field)->setFocus();
+    form_.edit(field)->setFocus();
 }
 
 void FormPlotWindow::showMessage(const std::string& text) {

@@ -24,8 +24,6 @@ public:
     PlotSurface& surface() override;
 
 private:
-    QLineEdit* edit(Field field) const;
-
     TForm1& form_;
     Desktop& desktop_;
 };

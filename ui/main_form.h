@@ -66,6 +66,9 @@ public:
     QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
     QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
 
+    // The parameter field the drawing command calls by that name.
+    QLineEdit* edit(Field field) const;
+
 private:
     void placeControls();
     void fitCaptionsToText();
@@ -102,7 +105,6 @@ private:
     void drawPlot();
     void clearPlot();
     bool filterKey(Field field, const QKeyEvent& event);
-    QLineEdit* edit(Field field) const;
 
     const char decimalSeparator_;
     Desktop& desktop_;

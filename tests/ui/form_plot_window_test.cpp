@@ -51,9 +51,7 @@ void FormPlotWindowTest::cleanup() {
 }
 
 QLineEdit* FormPlotWindowTest::edit(int index) const {
-    QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                                form->Edit6, form->Edit7, form->Edit8, form->Edit9};
-    return edits[index];
+    return form->edit(static_cast<saddleplot::Field>(index));
 }
 
 void FormPlotWindowTest::fieldsReachTheirEdits() {

@@ -59,9 +59,7 @@ void PictureExportTest::cleanup() {
 }
 
 QLineEdit* PictureExportTest::edit(int number) const {
-    QLineEdit* const edits[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                                form->Edit6, form->Edit7, form->Edit8, form->Edit9};
-    return edits[number - 1];
+    return form->edit(static_cast<saddleplot::Field>(number - 1));
 }
 
 void PictureExportTest::draw() {
