@@ -1,4 +1,5 @@
 // How long a press of "График " takes, against the floor of evaluating the same samples.
+#include "drawing_passes.h"
 #include "grafic.h"
 #include "test_window.h"
 #include "view_frame.h"
@@ -33,13 +34,27 @@ void GraficLargestCounts(benchmark::State& state) {
     runGrafic(state, "1001", "1000");
 }
 
-// The floor: the samples of the default picture with the same long double arithmetic and
-// rounding, written straight into a plain buffer: no window, raster class, range checks or
-// frame object in between.
+// The default picture on the wide numbers, as a press with values far from 1 draws.
+void WidePathDefaults(benchmark::State& state) {
+    saddleplot::testing::BoxText boxText;
+    saddleplot::PlotParameters p;
+    p.A = p.B = p.P = 1;
+    p.Q = -1;
+    p.NX = p.NZ = 20;
+    const auto frame = saddleplot::ViewFrame::from(p);
+    for (auto _ : state) {
+        saddleplot::PlotSurface surface(boxText);
+        saddleplot::paintPasses<saddleplot::WideDouble>(surface, p, frame, {});
+        benchmark::DoNotOptimize(surface.pixels().data());
+    }
+}
+
+// The floor: the samples of the default picture with the same plain double operations and
+// the same rounding, written straight into a plain buffer: no window, raster class, frame
+// object or number type in between.
 void BareSamplesOfDefaults(benchmark::State& state) {
-    using L = long double;
     using saddleplot::roundToInt64;
-    constexpr L K = 0.3535533905932738;
+    constexpr double K = 0.3535533905932738;
     constexpr double P = 1, H = 1, Q = -1;
     constexpr int NX = 20, NZ = 20;
     // Read at run time, as the command does. (Not DoNotOptimize: with GCC its register
@@ -47,48 +62,47 @@ void BareSamplesOfDefaults(benchmark::State& state) {
     volatile double fieldA = 1, fieldB = 1, scaleM = 160, frameR = 1.03125;
     const double A = fieldA, B = fieldB, M = scaleM, R = frameR;
     const auto squareOver = [](double value, double divisor) {
-        return (L(value) * value) / (L(divisor) * divisor);
+        return (value * value) / (divisor * divisor);
     };
     std::vector<std::uint32_t> buffer(500 * 500);
     const auto put = [&](double x, double y, double z, std::uint32_t colour) {
-        const std::int64_t column = 250 + roundToInt64(M * (x - K * y));
-        const std::int64_t row = 10 + roundToInt64(M * (R - z + K * y));
+        const double Ky = K * y;
+        const std::int64_t column = 250 + roundToInt64(M * (x - Ky));
+        const std::int64_t row = 10 + roundToInt64(M * ((R - z) + Ky));
         if (column >= 0 && column < 500 && row >= 0 && row < 500)
             buffer[static_cast<std::size_t>(row * 500 + column)] = colour;
     };
     for (auto _ : state) {
         std::fill(buffer.begin(), buffer.end(), 0u);
         for (int I = -NX; I <= NX; ++I) {
-            const double X = static_cast<double>(L(I) * P / NX);
-            const L xTerm = squareOver(X, A);
-            const double v = static_cast<double>(B * std::sqrt(xTerm - Q));
-            const double D = static_cast<double>(v / 1000.0L);
-            for (double Y = -v; Y <= v; Y = static_cast<double>(L(Y) + D))
-                put(X, Y, static_cast<double>(xTerm - squareOver(Y, B)), 0xFF0000);
+            const double X = I * P / NX;
+            const double xTerm = squareOver(X, A);
+            const double v = B * std::sqrt(xTerm - Q);
+            const double D = v / 1000;
+            for (double Y = -v; Y <= v; Y = Y + D)
+                put(X, Y, xTerm - squareOver(Y, B), 0xFF0000);
         }
-        const double D = static_cast<double>(L(P) / 1000);
+        const double D = P / 1000;
         for (int I = 1; I <= NZ; ++I) {
-            const double c = static_cast<double>(L(I) * Q / NZ);
-            for (double X = -P; X <= P; X = static_cast<double>(L(X) + D)) {
-                const double Y = static_cast<double>(B * std::sqrt(squareOver(X, A) - c));
+            const double c = I * Q / NZ;
+            for (double X = -P; X <= P; X = X + D) {
+                const double Y = B * std::sqrt(squareOver(X, A) - c);
                 put(X, Y, c, 0x008000);
                 put(X, -Y, c, 0x008000);
             }
         }
         for (int I = 1; I < NZ; ++I) {
-            const double c = static_cast<double>(L(I) * H / NZ);
-            for (double X = static_cast<double>(A * std::sqrt(L(c))); X <= P;
-                 X = static_cast<double>(L(X) + D)) {
-                const double Y =
-                    static_cast<double>(B * std::sqrt(std::fabs(squareOver(X, A) - c)));
+            const double c = I * H / NZ;
+            for (double X = A * std::sqrt(c); X <= P; X = X + D) {
+                const double Y = B * std::sqrt(std::fabs(squareOver(X, A) - c));
                 put(X, Y, c, 0x008000);
                 put(X, -Y, c, 0x008000);
                 put(-X, Y, c, 0x008000);
                 put(-X, -Y, c, 0x008000);
             }
         }
-        for (double X = 0; X <= P; X = static_cast<double>(L(X) + D)) {
-            const double Z = static_cast<double>(squareOver(X, A));
+        for (double X = 0; X <= P; X = X + D) {
+            const double Z = squareOver(X, A);
             put(X, 0, Z, 0x00FFFF);
             put(-X, 0, Z, 0x00FFFF);
         }
@@ -101,4 +115,5 @@ void BareSamplesOfDefaults(benchmark::State& state) {
 BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GraficLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSamplesOfDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WidePathDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 // The six passes that paint the surface as families of plane sections. They are templates
 // over the canvas so that tests can count and trace every pixel a pass paints; the program
@@ -26,62 +27,71 @@ concept Canvas = requires(T canvas, std::int64_t column, std::int64_t row, Rgb c
 
 namespace passes {
 
-using L = long double;
-constexpr L kK = ViewFrame::K;
+using std::abs;
+using std::sqrt;
 
 // Samples start, start + step, ... while the accumulated value (stored as a double after each
-// step) does not pass end. A step too small to move the sum ends the curve after one sample.
-template <class Sample> void sampleUpTo(double start, double end, double step, Sample&& sample) {
+// step) does not pass end. On the wide path a step too small to move the sum (a subnormal
+// half-range divided by 1000) ends the curve after one sample; on the plain path the step is
+// a thousandth of a normal half-range and always moves it, so the loop needs no such test.
+template <class N, class Sample>
+void sampleUpTo(double start, double end, double step, Sample&& sample) {
     for (double t = start; t <= end;) {
         sample(t);
-        const double next = stored(L(t) + step);
-        if (next == t)
-            return;
+        const double next = stored(N(t) + N(step));
+        if constexpr (!std::is_same_v<N, double>) {
+            if (next == t)
+                return;
+        }
         t = next;
     }
 }
 
-inline L squareOver(double value, double divisor) {
-    return (L(value) * value) / (L(divisor) * divisor);
+template <class N> N squareOver(N value, N divisor) {
+    return (value * value) / (divisor * divisor);
 }
 
 // Inlined into every pass: a call per pixel keeps the processor from overlapping one sample
 // with the next, which makes a picture several times slower.
-template <Canvas C>
+template <class N, Canvas C>
 [[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, double x, double y,
                                         double z, Rgb color) {
-    const Pixel pixel = frame.pixel(x, y, z);
+    const Pixel pixel = frame.pixel<N>(x, y, z);
     canvas.SetPixel(pixel.column, pixel.row, color);
 }
 
 // Pass 1: sections by the planes x = I*P/NX, I = -NX ... NX, each down to the plane z = Q.
-template <Canvas C>
+template <class N, Canvas C>
 void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+    const N A = p.A, B = p.B, P = p.P, Q = p.Q;
     for (std::int32_t I = -p.NX; I <= p.NX; ++I) {
-        const double X = stored(L(I) * p.P / p.NX);
-        const L xTerm = squareOver(X, p.A); // the same for every sample of the section
-        const double v = stored(p.B * std::sqrt(xTerm - p.Q)); // half-width
-        const double D = stored(L(v) / 1000);
-        sampleUpTo(-v, v, D, [&](double Y) {
-            const double Z = stored(xTerm - squareOver(Y, p.B));
-            plot(canvas, frame, X, Y, Z, colors::kRed);
+        const double X = stored(N(I) * P / N(p.NX));
+        const N xTerm = squareOver(N(X), A);          // the same for every sample of the section
+        const double v = stored(B * sqrt(xTerm - Q)); // half-width
+        const double D = stored(N(v) / N(1000));
+        sampleUpTo<N>(-v, v, D, [&](double Y) {
+            const double Z = stored(xTerm - squareOver(N(Y), B));
+            plot<N>(canvas, frame, X, Y, Z, colors::kRed);
         });
     }
 }
 
 // Pass 2: the two straight lines y = +-(B/A)*x of the section z = z0, from the saddle point.
+// Four lines: always on the wide numbers.
 template <Canvas C>
 void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                         bool highlighted, bool inverted) {
+    using W = WideDouble;
     canvas.Pen.Color = highlighted ? (inverted ? colors::kBlue : colors::kYellow) : colors::kGreen;
     canvas.Pen.Style = PenStyle::Solid;
-    const L S = (L(p.B) / p.A) * p.P * kK;
-    const Pixel saddle{ViewFrame::kCentreColumn, frame.row(frame.R)};
+    const W P = p.P, R = frame.R;
+    const W S = (W(p.B) / W(p.A)) * P * W(ViewFrame::K);
+    const Pixel saddle{ViewFrame::kCentreColumn, frame.row(R)};
     const Pixel ends[] = {
-        {frame.column(p.P - S), frame.row(frame.R + S)},
-        {frame.column(-(p.P - S)), frame.row(frame.R - S)},
-        {frame.column(p.P + S), frame.row(frame.R - S)},
-        {frame.column(-(p.P + S)), frame.row(frame.R + S)},
+        {frame.column(P - S), frame.row(R + S)},
+        {frame.column(-(P - S)), frame.row(R - S)},
+        {frame.column(P + S), frame.row(R - S)},
+        {frame.column(-(P + S)), frame.row(R + S)},
     };
     for (const Pixel& end : ends) {
         canvas.MoveTo(saddle.column, saddle.row);
@@ -90,61 +100,67 @@ void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& fra
 }
 
 // Pass 3: level sections z = I*Q/NZ below the saddle point, I = 1 ... NZ.
-template <Canvas C>
+template <class N, Canvas C>
 void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+    const N A = p.A, B = p.B, P = p.P, Q = p.Q;
     for (std::int32_t I = 1; I <= p.NZ; ++I) {
-        const double c = stored(L(I) * p.Q / p.NZ);
-        const double D = stored(L(p.P) / 1000);
-        sampleUpTo(-p.P, p.P, D, [&](double X) {
-            const double Y = stored(p.B * std::sqrt(squareOver(X, p.A) - c));
-            plot(canvas, frame, X, Y, c, colors::kGreen);
-            plot(canvas, frame, X, -Y, c, colors::kGreen);
+        const double c = stored(N(I) * Q / N(p.NZ));
+        const double D = stored(P / N(1000));
+        sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
+            const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
+            plot<N>(canvas, frame, X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, X, -Y, c, colors::kGreen);
         });
     }
 }
 
 // Pass 4: level sections z = I*H/NZ above the saddle point, I = 1 ... NZ - 1, from where
 // each meets y = 0 out to x = P, mirrored into all four quadrants.
-template <Canvas C>
+template <class N, Canvas C>
 void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+    const N A = p.A, B = p.B, P = p.P, H = frame.H;
     for (std::int32_t I = 1; I <= p.NZ - 1; ++I) {
-        const double c = stored(L(I) * frame.H / p.NZ);
-        const double D = stored(L(p.P) / 1000);
-        const double start = stored(p.A * std::sqrt(L(c)));
-        sampleUpTo(start, p.P, D, [&](double X) {
+        const double c = stored(N(I) * H / N(p.NZ));
+        const double D = stored(P / N(1000));
+        const double start = stored(A * sqrt(N(c)));
+        sampleUpTo<N>(start, p.P, D, [&](double X) {
             // the absolute value guards against a tiny negative difference at the start
-            const double Y = stored(p.B * std::sqrt(std::fabs(squareOver(X, p.A) - c)));
-            plot(canvas, frame, X, Y, c, colors::kGreen);
-            plot(canvas, frame, X, -Y, c, colors::kGreen);
-            plot(canvas, frame, -X, Y, c, colors::kGreen);
-            plot(canvas, frame, -X, -Y, c, colors::kGreen);
+            const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
+            plot<N>(canvas, frame, X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, -X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, -X, -Y, c, colors::kGreen);
         });
     }
 }
 
 // Pass 5: the main parabola z = x^2/A^2 in the plane y = y0, both halves.
-template <Canvas C>
+template <class N, Canvas C>
 void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
-    const double D = stored(L(p.P) / 1000);
-    sampleUpTo(0.0, p.P, D, [&](double X) {
-        const double Z = stored(squareOver(X, p.A));
-        const std::int64_t row = frame.row(frame.R - L(Z));
-        canvas.SetPixel(frame.column(X), row, colors::kAqua);
-        canvas.SetPixel(frame.column(-L(X)), row, colors::kAqua);
+    const N A = p.A, R = frame.R;
+    const double D = stored(N(p.P) / N(1000));
+    sampleUpTo<N>(0.0, p.P, D, [&](double X) {
+        const double Z = stored(squareOver(N(X), A));
+        const std::int64_t row = frame.row(R - N(Z));
+        canvas.SetPixel(frame.column(N(X)), row, colors::kAqua);
+        canvas.SetPixel(frame.column(-N(X)), row, colors::kAqua);
     });
 }
 
-// Pass 6: unit axes from the absolute origin, which may lie anywhere, even far outside.
+// Pass 6: unit axes from the absolute origin, which may lie anywhere, even far outside, so
+// always on the wide numbers.
 template <Canvas C> void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+    using W = WideDouble;
     canvas.Pen.Color = colors::kWhite;
     canvas.Pen.Style = PenStyle::Solid;
-    const L u = L(p.X0) - kK * p.Y0;
-    const L w = L(p.Z0) + frame.R - kK * p.Y0;
+    const W K = ViewFrame::K;
+    const W u = W(p.X0) - K * W(p.Y0);
+    const W w = (W(p.Z0) + W(frame.R)) - K * W(p.Y0);
     struct Axis {
-        L horizontal, vertical;
+        W horizontal, vertical;
         std::string_view letter;
     };
-    const Axis axes[] = {{u - 1, w, "x"}, {u, w - 1, "z"}, {u + kK, w + kK, "y"}};
+    const Axis axes[] = {{u - W(1), w, "x"}, {u, w - W(1), "z"}, {u + K, w + K, "y"}};
     for (const Axis& axis : axes) {
         const Pixel origin{frame.column(-u), frame.row(w)};
         canvas.MoveTo(origin.column, origin.row);
@@ -155,4 +171,40 @@ template <Canvas C> void axes(C& canvas, const PlotParameters& p, const ViewFram
 }
 
 } // namespace passes
+
+// The three options of the window, as the passes need them.
+struct DrawingOptions {
+    bool axes = false;                // "Оси"
+    bool highlightSaddleLines = true; // "z = z0"
+    bool inverted = false;            // "inv"
+};
+
+// Whether the sample passes may run on plain doubles: only where no intermediate of theirs
+// can leave the normal double range, so that plain double arithmetic rounds every operation
+// exactly as the wide numbers would.
+bool fitsPlainDouble(const PlotParameters& parameters, const ViewFrame& frame);
+
+// The six passes in their order, the sample passes on the number type N.
+template <class N, Canvas C>
+void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
+                 const DrawingOptions& options) {
+    passes::sectionsAcrossOx<N>(canvas, p, frame);
+    passes::linesOfSaddleLevel(canvas, p, frame, options.highlightSaddleLines, options.inverted);
+    passes::levelsBelowSaddle<N>(canvas, p, frame);
+    passes::levelsAboveSaddle<N>(canvas, p, frame);
+    passes::parabolaOfSaddlePlane<N>(canvas, p, frame);
+    if (options.axes)
+        passes::axes(canvas, p, frame);
+}
+
+// Paints the surface on the canvas, on plain doubles wherever they give the same picture.
+template <Canvas C>
+void paintSurface(C& canvas, const PlotParameters& p, const ViewFrame& frame,
+                  const DrawingOptions& options) {
+    if (fitsPlainDouble(p, frame))
+        paintPasses<double>(canvas, p, frame, options);
+    else
+        paintPasses<WideDouble>(canvas, p, frame, options);
+}
+
 } // namespace saddleplot

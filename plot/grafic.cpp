@@ -12,17 +12,11 @@ void GRAFIC(PlotWindow& window, char decimalSeparator) {
     const PlotParameters& p = *parameters;
     const ViewFrame frame = ViewFrame::from(p);
 
-    window.setTransparent(window.optionChecked(Option::CheckBox3));
-    PlotSurface& surface = window.surface();
-
-    passes::sectionsAcrossOx(surface, p, frame);
-    passes::linesOfSaddleLevel(surface, p, frame, window.optionChecked(Option::CheckBox2),
-                               window.optionChecked(Option::CheckBox3));
-    passes::levelsBelowSaddle(surface, p, frame);
-    passes::levelsAboveSaddle(surface, p, frame);
-    passes::parabolaOfSaddlePlane(surface, p, frame);
-    if (window.optionChecked(Option::CheckBox1))
-        passes::axes(surface, p, frame);
+    const DrawingOptions options{window.optionChecked(Option::CheckBox1),
+                                 window.optionChecked(Option::CheckBox2),
+                                 window.optionChecked(Option::CheckBox3)};
+    window.setTransparent(options.inverted);
+    paintSurface(window.surface(), p, frame, options);
 }
 
 } // namespace saddleplot

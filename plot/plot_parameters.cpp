@@ -58,8 +58,8 @@ std::optional<PlotParameters> readPlotParameters(PlotWindow& window, char decima
     p.X0 = real(Field::Edit3);
     p.Y0 = real(Field::Edit4);
     p.Z0 = real(Field::Edit5);
-    p.P = stored(static_cast<long double>(real(Field::Edit6)) - p.X0);
-    p.Q = stored(static_cast<long double>(real(Field::Edit7)) - p.Z0);
+    p.P = stored(WideDouble(real(Field::Edit6)) - p.X0);
+    p.Q = stored(WideDouble(real(Field::Edit7)) - p.Z0);
     const std::int64_t acrossOx = parseCountField(window.fieldText(Field::Edit8));
     const std::int64_t acrossOz = parseCountField(window.fieldText(Field::Edit9));
 

@@ -1,29 +1,26 @@
 #include "view_frame.h"
 
-#include "plot_errors.h"
 #include "plot_parameters.h"
-#include "stored_double.h"
-
-#include <cmath>
 
 namespace saddleplot {
 
 namespace {
 
-constexpr long double kExtent = 480; // pixels taken by the larger extent
+constexpr double kExtent = 480; // pixels taken by the larger extent
 
 } // namespace
 
+// Once a press, so always on the wide numbers: P/A may be 1e200 and still draw.
 ViewFrame ViewFrame::from(const PlotParameters& p) {
-    using L = long double;
-    const L K = ViewFrame::K;
+    using W = WideDouble;
+    const W K = ViewFrame::K, A = p.A, B = p.B, P = p.P, Q = p.Q;
     ViewFrame f;
-    f.H = stored((L(p.P) * p.P) / (L(p.A) * p.A));
-    f.V = stored(p.B * std::sqrt(L(f.H) - p.Q));
-    f.LX = stored(2 * (K * f.V + p.P));
-    f.R = stored((K * K) * (L(p.B) * p.B) / 4 + f.H);
-    f.LZ = stored((L(f.R) - p.Q) + K * f.V);
-    f.M = stored(f.LX > f.LZ ? kExtent / f.LX : kExtent / f.LZ);
+    f.H = stored((P * P) / (A * A));
+    f.V = stored(B * sqrt(W(f.H) - Q));
+    f.LX = stored(W(2) * (K * W(f.V) + P));
+    f.R = stored((K * K) * (B * B) / W(4) + W(f.H));
+    f.LZ = stored((W(f.R) - Q) + K * W(f.V));
+    f.M = stored(f.LX > f.LZ ? W(kExtent) / W(f.LX) : W(kExtent) / W(f.LZ));
     return f;
 }
 

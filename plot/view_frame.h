@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plot_errors.h"
+#include "stored_double.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -16,32 +16,12 @@ struct Pixel {
     friend bool operator==(const Pixel&, const Pixel&) = default;
 };
 
-// Round half to even, as an integer. A value beyond the signed 64-bit range is an invalid
-// operation, as the floating-point unit reports it.
-inline std::int64_t roundToInt64(long double value) {
-    if constexpr (std::numeric_limits<long double>::digits == 64) {
-        // Every pixel passes here, so no library call: moved next to 2^63 the value keeps a
-        // 64-bit significand with units in its last place, which rounds it half to even.
-        // Beyond 2^63 every long double is whole already, and out of range (but -2^63).
-        if (!(value >= -0x1p63L && value < 0x1p63L))
-            throw InvalidFloatingPointOperation();
-        const long double shift = value >= 0 ? 0x1p63L : -0x1p63L;
-        const long double rounded = (value + shift) - shift;
-        if (rounded == 0x1p63L) // just below 2^63, rounded up
-            throw InvalidFloatingPointOperation();
-        if (rounded > -0x1p53L && rounded < 0x1p53L) // converts faster through a double
-            return static_cast<std::int64_t>(static_cast<double>(rounded));
-        return static_cast<std::int64_t>(rounded);
-    } else {
-        const long double rounded = std::rint(value);
-        if (!(rounded >= -0x1p63L && rounded < 0x1p63L))
-            throw InvalidFloatingPointOperation();
-        return static_cast<std::int64_t>(rounded);
-    }
+// Rounded first, then offset. On the plain path the sum is a few hundred; on the wide path a
+// sum beyond the 64-bit range is an invalid operation like the rounding itself.
+inline std::int64_t offsetRounded(std::int64_t offset, double scaled) {
+    return offset + roundToInt64(scaled);
 }
-
-// Rounded first, then offset; the offset is positive and the sum must be a 64-bit integer.
-inline std::int64_t offsetRounded(std::int64_t offset, long double scaled) {
+inline std::int64_t offsetRounded(std::int64_t offset, WideDouble scaled) {
     const std::int64_t rounded = roundToInt64(scaled);
     if (rounded > std::numeric_limits<std::int64_t>::max() - offset)
         throw InvalidFloatingPointOperation();
@@ -65,17 +45,20 @@ struct ViewFrame {
     // Throws FloatingPointOverflow when a constant lies beyond the double range.
     static ViewFrame from(const PlotParameters& parameters);
 
-    // 250 + round(M * horizontal), with horizontal = x - K*y for a point.
-    std::int64_t column(long double horizontal) const {
-        return offsetRounded(kCentreColumn, M * horizontal);
+    // 250 + round(M * horizontal), with horizontal = x - K*y for a point. N is the number
+    // type the formulas run on: double or WideDouble.
+    template <class N> std::int64_t column(N horizontal) const {
+        return offsetRounded(kCentreColumn, N(M) * horizontal);
     }
     // 10 + round(M * vertical), with vertical = R - z + K*y for a point.
-    std::int64_t row(long double vertical) const { return offsetRounded(kTopRow, M * vertical); }
+    template <class N> std::int64_t row(N vertical) const {
+        return offsetRounded(kTopRow, N(M) * vertical);
+    }
 
     // A point relative to the saddle point.
-    Pixel pixel(double x, double y, double z) const {
-        return {column(x - static_cast<long double>(K) * y),
-                row(static_cast<long double>(R) - z + static_cast<long double>(K) * y)};
+    template <class N = WideDouble> Pixel pixel(double x, double y, double z) const {
+        const N Ky = N(K) * N(y);
+        return {column(N(x) - Ky), row((N(R) - N(z)) + Ky)};
     }
 };
 

@@ -39,7 +39,8 @@ struct TraceCanvas {
     }
 };
 
-class DefaultPicture : public ::testing::Test {
+// The worked facts of the default picture hold on both number types.
+template <class N> class DefaultPicture : public ::testing::Test {
 protected:
     PlotParameters p = [] {
         PlotParameters defaults;
@@ -51,32 +52,34 @@ protected:
     ViewFrame frame = ViewFrame::from(p);
     TraceCanvas canvas;
 };
+using NumberTypes = ::testing::Types<double, WideDouble>;
+TYPED_TEST_SUITE(DefaultPicture, NumberTypes);
 
-TEST_F(DefaultPicture, EachPassPaintsItsKnownNumberOfPixels) {
-    passes::sectionsAcrossOx(canvas, p, frame);
-    EXPECT_EQ(canvas.pixels.size(), 82'020u);
-    canvas.pixels.clear();
-    passes::levelsBelowSaddle(canvas, p, frame);
-    EXPECT_EQ(canvas.pixels.size(), 80'000u);
-    canvas.pixels.clear();
-    passes::levelsAboveSaddle(canvas, p, frame);
-    EXPECT_EQ(canvas.pixels.size(), 24'880u);
-    canvas.pixels.clear();
-    passes::parabolaOfSaddlePlane(canvas, p, frame);
-    EXPECT_EQ(canvas.pixels.size(), 2'000u);
+TYPED_TEST(DefaultPicture, EachPassPaintsItsKnownNumberOfPixels) {
+    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame);
+    EXPECT_EQ(this->canvas.pixels.size(), 82'020u);
+    this->canvas.pixels.clear();
+    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame);
+    EXPECT_EQ(this->canvas.pixels.size(), 80'000u);
+    this->canvas.pixels.clear();
+    passes::levelsAboveSaddle<TypeParam>(this->canvas, this->p, this->frame);
+    EXPECT_EQ(this->canvas.pixels.size(), 24'880u);
+    this->canvas.pixels.clear();
+    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame);
+    EXPECT_EQ(this->canvas.pixels.size(), 2'000u);
 }
 
-TEST_F(DefaultPicture, RedSectionsGet2000Or2001SamplesAndStartAtTheLowerPlane) {
-    passes::sectionsAcrossOx(canvas, p, frame);
+TYPED_TEST(DefaultPicture, RedSectionsGet2000Or2001SamplesAndStartAtTheLowerPlane) {
+    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame);
     // Samples of one section lie a fraction of a pixel apart; a new section jumps across.
     std::vector<std::size_t> starts{0};
-    for (std::size_t i = 1; i < canvas.pixels.size(); ++i) {
-        const Pixel a = canvas.pixels[i - 1].first, b = canvas.pixels[i].first;
+    for (std::size_t i = 1; i < this->canvas.pixels.size(); ++i) {
+        const Pixel a = this->canvas.pixels[i - 1].first, b = this->canvas.pixels[i].first;
         if (std::abs(a.column - b.column) > 10 || std::abs(a.row - b.row) > 10)
             starts.push_back(i);
     }
     ASSERT_EQ(starts.size(), 41u);
-    starts.push_back(canvas.pixels.size());
+    starts.push_back(this->canvas.pixels.size());
     int with2000 = 0, with2001 = 0;
     for (std::size_t s = 0; s + 1 < starts.size(); ++s) {
         const std::size_t samples = starts[s + 1] - starts[s];
@@ -86,12 +89,12 @@ TEST_F(DefaultPicture, RedSectionsGet2000Or2001SamplesAndStartAtTheLowerPlane) {
     EXPECT_EQ(with2000, 21);
     EXPECT_EQ(with2001, 20);
     // the last section, x = 1, starts at the right corner of the lower plane
-    EXPECT_EQ(canvas.pixels[starts[40]].first, (Pixel{490, 255}));
-    for (const auto& [pixel, color] : canvas.pixels)
+    EXPECT_EQ(this->canvas.pixels[starts[40]].first, (Pixel{490, 255}));
+    for (const auto& [pixel, color] : this->canvas.pixels)
         EXPECT_EQ(color, colors::kRed);
 }
 
-TEST_F(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
+TYPED_TEST(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
     const struct {
         const char* name;
         bool highlighted, inverted;
@@ -105,7 +108,7 @@ TEST_F(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TraceCanvas trace;
-        passes::linesOfSaddleLevel(trace, p, frame, c.highlighted, c.inverted);
+        passes::linesOfSaddleLevel(trace, this->p, this->frame, c.highlighted, c.inverted);
         const Pixel ends[] = {{353, 232}, {147, 118}, {467, 118}, {33, 232}};
         ASSERT_EQ(trace.lines.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
@@ -116,44 +119,44 @@ TEST_F(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
     }
 }
 
-TEST_F(DefaultPicture, TheParabolaEndsAtTheTopCornersWithoutSamplingXEqualP) {
-    passes::parabolaOfSaddlePlane(canvas, p, frame);
-    ASSERT_EQ(canvas.pixels.size(), 2000u);
-    EXPECT_EQ(canvas.pixels[0].first, (Pixel{250, 175}));
-    EXPECT_EQ(canvas.pixels[1998].first, (Pixel{410, 15}));
-    EXPECT_EQ(canvas.pixels[1999].first, (Pixel{90, 15}));
-    EXPECT_EQ(canvas.pixels[1999].second, colors::kAqua);
+TYPED_TEST(DefaultPicture, TheParabolaEndsAtTheTopCornersWithoutSamplingXEqualP) {
+    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame);
+    ASSERT_EQ(this->canvas.pixels.size(), 2000u);
+    EXPECT_EQ(this->canvas.pixels[0].first, (Pixel{250, 175}));
+    EXPECT_EQ(this->canvas.pixels[1998].first, (Pixel{410, 15}));
+    EXPECT_EQ(this->canvas.pixels[1999].first, (Pixel{90, 15}));
+    EXPECT_EQ(this->canvas.pixels[1999].second, colors::kAqua);
 }
 
-TEST_F(DefaultPicture, LevelSectionsGetAThousandthStepAcrossTheStrip) {
-    passes::levelsBelowSaddle(canvas, p, frame);
+TYPED_TEST(DefaultPicture, LevelSectionsGetAThousandthStepAcrossTheStrip) {
+    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame);
     // 20 levels of 2000 samples, two pixels each; the deepest level is the plane z = Q
-    ASSERT_EQ(canvas.pixels.size(), 80'000u);
-    const Pixel deepestFirst = canvas.pixels[2 * 2000 * 19].first;
-    EXPECT_EQ(deepestFirst, frame.pixel(-1, std::sqrt(2.0), -1));
+    ASSERT_EQ(this->canvas.pixels.size(), 80'000u);
+    const Pixel deepestFirst = this->canvas.pixels[2 * 2000 * 19].first;
+    EXPECT_EQ(deepestFirst, this->frame.pixel(-1, std::sqrt(2.0), -1));
     EXPECT_EQ(deepestFirst, (Pixel{10, 415}));
 }
 
-TEST_F(DefaultPicture, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
-    passes::axes(canvas, p, frame);
-    ASSERT_EQ(canvas.lines.size(), 3u);
+TYPED_TEST(DefaultPicture, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
+    passes::axes(this->canvas, this->p, this->frame);
+    ASSERT_EQ(this->canvas.lines.size(), 3u);
     const Pixel ends[] = {{410, 175}, {250, 15}, {193, 232}};
     const char* letters[] = {"x", "z", "y"};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(canvas.lines[i].from, (Pixel{250, 175}));
-        EXPECT_EQ(canvas.lines[i].to, ends[i]);
-        EXPECT_EQ(canvas.lines[i].color, colors::kWhite);
-        EXPECT_EQ(canvas.texts[i].first, ends[i]);
-        EXPECT_EQ(canvas.texts[i].second, letters[i]);
+        EXPECT_EQ(this->canvas.lines[i].from, (Pixel{250, 175}));
+        EXPECT_EQ(this->canvas.lines[i].to, ends[i]);
+        EXPECT_EQ(this->canvas.lines[i].color, colors::kWhite);
+        EXPECT_EQ(this->canvas.texts[i].first, ends[i]);
+        EXPECT_EQ(this->canvas.texts[i].second, letters[i]);
     }
 }
 
-TEST_F(DefaultPicture, AxesFarAwayRaiseInvalidOperationOnlyBeyondSixtyFourBits) {
-    p.Y0 = 1e14; // pixels far outside, but 64-bit
-    EXPECT_NO_THROW(passes::axes(canvas, p, frame));
-    p.Y0 = 1e20;
+TYPED_TEST(DefaultPicture, AxesFarAwayRaiseInvalidOperationOnlyBeyondSixtyFourBits) {
+    this->p.Y0 = 1e14; // pixels far outside, but 64-bit
+    EXPECT_NO_THROW(passes::axes(this->canvas, this->p, this->frame));
+    this->p.Y0 = 1e20;
     TraceCanvas far;
-    EXPECT_THROW(passes::axes(far, p, frame), InvalidFloatingPointOperation);
+    EXPECT_THROW(passes::axes(far, this->p, this->frame), InvalidFloatingPointOperation);
     EXPECT_TRUE(far.lines.empty());
 }
 

@@ -98,22 +98,30 @@ TEST(ViewFrame, ExtremeButRepresentableInputsStayFinite) {
 
 TEST(RoundToInt64, RoundsHalvesToEvenAndRejectsWhatDoesNotFit) {
     const struct {
-        long double value;
+        WideDouble value;
         std::int64_t rounded;
-    } cases[] = {{0.5L, 0},
-                 {1.5L, 2},
-                 {2.5L, 2},
-                 {-0.5L, 0},
-                 {-1.5L, -2},
-                 {2.4999L, 2},
-                 {-0x1p63L, INT64_MIN},
-                 {0x1p63L - 1, INT64_MAX}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {2.4999, 2},
+                 {0x1p52 + 1, 0x10000000000001},
+                 {0x1p51 + 0.5, 0x8000000000000},
+                 {0x1p51 + 1.5, 0x8000000000002},
+                 {-0x1p63, INT64_MIN},
+                 {0x1p63 - 1024, INT64_MAX - 1023}};
     for (const auto& c : cases)
-        EXPECT_EQ(roundToInt64(c.value), c.rounded) << static_cast<double>(c.value);
-    for (long double beyond : {0x1p63L, 0x1p63L - 0.5L, -0x1p63L - 1, 1e20L, -1e4000L,
-                               std::numeric_limits<long double>::infinity(),
-                               std::numeric_limits<long double>::quiet_NaN()})
+        EXPECT_EQ(roundToInt64(c.value), c.rounded) << c.value.stored();
+    for (WideDouble beyond :
+         {WideDouble(0x1p63), WideDouble(-0x1p63) - WideDouble(4096), WideDouble(1e20),
+          WideDouble::fromParts(1, 4000), WideDouble::fromParts(-1.5, 100000)})
         EXPECT_THROW(roundToInt64(beyond), InvalidFloatingPointOperation);
+}
+
+TEST(RoundToInt64, ThePlainPathRoundsHalvesToEvenToo) {
+    for (double value : {0.5, 1.5, 2.5, -0.5, -2.5, 249.5, 250.5, -249.5, 0.49999999999999994})
+        EXPECT_EQ(roundToInt64(value), roundToInt64(WideDouble(value))) << value;
 }
 
 } // namespace
