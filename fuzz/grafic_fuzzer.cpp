@@ -21,6 +21,7 @@
 #include "plot_surface.h"
 #include "plot_window.h"
 #include "test_window.h"
+#include "wide_double.h"
 
 #include <algorithm>
 #include <array>
@@ -163,13 +164,10 @@ Reading expectedReading(const Input& input) {
         double values[7];
         for (std::size_t f = 0; f < 7; ++f) {
             values[f] = parseRealField(t[f], input.separator);
-            // P and Q are differences that must still fit a double
-            if (f == 5 || f == 6) {
-                const long double difference =
-                    static_cast<long double>(values[f]) - values[f == 5 ? 2 : 4];
-                if (std::isinf(static_cast<double>(difference)))
-                    throw FloatingPointOverflow();
-            }
+            // P and Q are differences that must still fit a double; a difference of doubles
+            // overflows in double arithmetic exactly where its rounded value leaves the range
+            if ((f == 5 || f == 6) && std::isinf(values[f] - values[f == 5 ? 2 : 4]))
+                throw FloatingPointOverflow();
         }
         const std::int64_t acrossOx = parseCountField(t[7]);
         const std::int64_t acrossOz = parseCountField(t[8]);
@@ -214,8 +212,8 @@ bool hasSubnormalHalfWidth(const std::array<std::string, kFields>& drawnTexts, c
     window.texts = drawnTexts;
     const std::optional<PlotParameters> p = readPlotParameters(window, separator);
     FUZZ_CHECK(p && window.texts == drawnTexts); // the drawn texts read back unchanged
-    const long double narrowest = p->B * std::sqrt(-static_cast<long double>(p->Q)); // at x = 0
-    return narrowest < std::numeric_limits<double>::min();
+    const WideDouble narrowest = WideDouble(p->B) * sqrt(-WideDouble(p->Q)); // at x = 0
+    return narrowest.exponent() < -1022;
 }
 
 // Only the colours of the passes, and of the axes and their letters when asked for. The

@@ -97,33 +97,48 @@ COMMANDS = [
 ]
 
 
-def x87(value):
-    """The ten bytes of an exactly representable x87 extended value (finite, non-zero)."""
+def wide(value):
+    """A wide_double_fuzzer operand: 8 bytes whose sign and fraction give the significand, then
+    2 bytes of exponent. value is 0, -0.0 or a non-zero Fraction with 53 significant bits."""
+    if value == 0:
+        return struct.pack("<QH", (1 << 63) if str(value).startswith("-") else 0, 0)
     value = Fraction(value)
-    sign = 0x8000 if value < 0 else 0
+    sign = 1 << 63 if value < 0 else 0
     value = abs(value)
     exponent = value.numerator.bit_length() - value.denominator.bit_length()
     while Fraction(2) ** exponent > value:
         exponent -= 1
     while Fraction(2) ** (exponent + 1) <= value:
         exponent += 1
-    significand = value * Fraction(2) ** (63 - exponent)
-    assert significand.denominator == 1, "not representable"
-    return struct.pack("<QH", int(significand), sign | (exponent + 16383))
+    significand = value * Fraction(2) ** (52 - exponent)
+    assert significand.denominator == 1 and significand < 2**53, "not 53 bits"
+    bits = sign | (1023 << 52) | (int(significand) - 2**52)
+    return struct.pack("<Qh", bits, exponent)
 
 
-HALF = Fraction(1, 2)
-ROUNDINGS = [x87(v) for v in [
-    HALF, 3 * HALF, 5 * HALF, -HALF, -3 * HALF, 1, 250, Fraction(-490), 480 + HALF,
-    HALF + Fraction(1, 2**64), HALF - Fraction(1, 2**65),
-    2**62 - HALF, 2**62, 2**62 + HALF, 2**63 - 1, 2**63 - HALF, 2**63, -(2**63),
-    -(2**63) + HALF, -(2**63) - 1, 2**64, Fraction(1, 2**16000), 10**20,
-]] + [
-    bytes(10),  # zero
-    struct.pack("<QH", 1 << 63, 0x7FFF),  # infinity
-    struct.pack("<QH", 3 << 62, 0xFFFF),  # NaN
-    struct.pack("<QH", 1, 0),  # the smallest denormal
-]
+ADD, SUBTRACT, MULTIPLY, DIVIDE, SQRT = range(5)
+ULP = Fraction(1, 2**52)
+WIDE_OPERATIONS = [bytes([op]) + wide(a) + wide(b) for op, a, b in [
+    (ADD, 1, Fraction(1, 2**53)),  # a tie, to even
+    (ADD, 2 - ULP, Fraction(1, 2**53)),  # a carry into the next binade
+    (SUBTRACT, 1, Fraction(1, 2**54)),  # a tie just below a power of two
+    (SUBTRACT, Fraction(5, 4) * 2**700, Fraction(5, 4) * 2**700),  # to +0
+    (ADD, 2**550, Fraction(1, 2**550)),  # 1100 binades apart
+    (SUBTRACT, 1, Fraction(7, 4) / 2**61),  # just past the negligible distance
+    (MULTIPLY, 1 + Fraction(1, 2**26), 1 + Fraction(1, 2**27)),  # a product tie
+    (MULTIPLY, Fraction(3, 2) * 2**1023, 2**1000),  # beyond the double range
+    (MULTIPLY, Fraction(3, 2) / 2**1030, Fraction(1, 2**40)),  # into the subnormals
+    (DIVIDE, 1, 3),
+    (DIVIDE, 1, 0),
+    (SQRT, 2**1001, 0),  # an odd exponent
+    (SQRT, Fraction(3, 2) / 2**1101, 0),
+    (SQRT, -4, 0),
+    (ADD, Fraction(3, 2) / 2**1075, 0),  # stored: a tie between subnormals
+    (ADD, (2 - ULP) / 2**1023, 0),  # stored: rounds up to the smallest normal
+    (ADD, 2**62 + 2**61, 0),  # rounded to an integer: fits
+    (ADD, -(2**63), 0),  # the one value of 2^63 that fits
+    (ADD, Fraction(5, 2), 0),  # rounded: a tie, to even
+]]
 
 
 def write(target, inputs):
@@ -135,5 +150,5 @@ def write(target, inputs):
 
 write("real_field", [t.encode() for t in REAL_TEXTS])
 write("count_field", [t.encode() for t in COUNT_TEXTS])
-write("round", ROUNDINGS)
+write("wide_double", WIDE_OPERATIONS)
 write("grafic", [command(**c) for c in COMMANDS])
