@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev libgl-dev fonts-liberation
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libmpfr-dev
+    g++-aarch64-linux-gnu qemu-user
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds saddleplot and runs every test: the core, window and renderer tests under CTest,
-# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# bounded fuzzing run of the drawing command.
+# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the pictures of
+# the core cross-built for 64-bit ARM against this machine's, and a short bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -20,6 +20,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSADDLEPLOT_CORE_ONLY=ON \
     >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== the same pictures on 64-bit ARM (cross-built, run under qemu)"
+tests/cross/run-cross-check.sh
 
 if [ -x fuzz/run-fuzzers.sh ]; then
     echo "== fuzzing the drawing command (bounded)"
