@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curve.h"
+#include "drawing.h"
 #include "plot_parameters.h"
 #include "plot_surface.h"
 #include "stored_double.h"
@@ -23,6 +25,7 @@ concept Canvas = requires(T canvas, std::int64_t column, std::int64_t row, Rgb c
     canvas.LineTo(column, row);
     canvas.TextOut(column, row, std::string_view{});
     canvas.Pen.Color = color;
+    canvas.beginCurve(Curve{});
 };
 
 namespace passes {
@@ -51,6 +54,20 @@ template <class N> N squareOver(N value, N divisor) {
     return (value * value) / (divisor * divisor);
 }
 
+// The planes of the sections, relative to the saddle point: here for the passes and for
+// whatever explains a curve afterwards. Each is one stored formula, and the plain path gives
+// the same double as the wide one wherever it is taken.
+template <class N = WideDouble> double sectionX(const PlotParameters& p, std::int32_t I) {
+    return stored(N(I) * N(p.P) / N(p.NX));
+}
+template <class N = WideDouble> double levelBelow(const PlotParameters& p, std::int32_t I) {
+    return stored(N(I) * N(p.Q) / N(p.NZ));
+}
+template <class N = WideDouble>
+double levelAbove(const PlotParameters& p, const ViewFrame& frame, std::int32_t I) {
+    return stored(N(I) * N(frame.H) / N(p.NZ));
+}
+
 // Inlined into every pass: a call per pixel keeps the processor from overlapping one sample
 // with the next, which makes a picture several times slower.
 template <class N, Canvas C>
@@ -63,9 +80,10 @@ template <class N, Canvas C>
 // Pass 1: sections by the planes x = I*P/NX, I = -NX ... NX, each down to the plane z = Q.
 template <class N, Canvas C>
 void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
-    const N A = p.A, B = p.B, P = p.P, Q = p.Q;
+    const N A = p.A, B = p.B, Q = p.Q;
     for (std::int32_t I = -p.NX; I <= p.NX; ++I) {
-        const double X = stored(N(I) * P / N(p.NX));
+        canvas.beginCurve({Family::XSection, I});
+        const double X = sectionX<N>(p, I);
         const N xTerm = squareOver(N(X), A);          // the same for every sample of the section
         const double v = stored(B * sqrt(xTerm - Q)); // half-width
         const double D = stored(N(v) / N(1000));
@@ -93,7 +111,8 @@ void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& fra
         {frame.column(P + S), frame.row(R - S)},
         {frame.column(-(P + S)), frame.row(R + S)},
     };
-    for (const Pixel& end : ends) {
+    for (std::int32_t line = 1; const Pixel& end : ends) {
+        canvas.beginCurve({Family::Z0Line, line++});
         canvas.MoveTo(saddle.column, saddle.row);
         canvas.LineTo(end.column, end.row);
     }
@@ -102,9 +121,10 @@ void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& fra
 // Pass 3: level sections z = I*Q/NZ below the saddle point, I = 1 ... NZ.
 template <class N, Canvas C>
 void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
-    const N A = p.A, B = p.B, P = p.P, Q = p.Q;
+    const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ; ++I) {
-        const double c = stored(N(I) * Q / N(p.NZ));
+        canvas.beginCurve({Family::LevelBelow, I});
+        const double c = levelBelow<N>(p, I);
         const double D = stored(P / N(1000));
         sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
             const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
@@ -118,9 +138,10 @@ void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
 // each meets y = 0 out to x = P, mirrored into all four quadrants.
 template <class N, Canvas C>
 void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
-    const N A = p.A, B = p.B, P = p.P, H = frame.H;
+    const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ - 1; ++I) {
-        const double c = stored(N(I) * H / N(p.NZ));
+        canvas.beginCurve({Family::LevelAbove, I});
+        const double c = levelAbove<N>(p, frame, I);
         const double D = stored(P / N(1000));
         const double start = stored(A * sqrt(N(c)));
         sampleUpTo<N>(start, p.P, D, [&](double X) {
@@ -137,6 +158,7 @@ void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
 // Pass 5: the main parabola z = x^2/A^2 in the plane y = y0, both halves.
 template <class N, Canvas C>
 void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+    canvas.beginCurve({Family::Parabola, 1});
     const N A = p.A, R = frame.R;
     const double D = stored(N(p.P) / N(1000));
     sampleUpTo<N>(0.0, p.P, D, [&](double X) {
@@ -161,7 +183,8 @@ template <Canvas C> void axes(C& canvas, const PlotParameters& p, const ViewFram
         std::string_view letter;
     };
     const Axis axes[] = {{u - W(1), w, "x"}, {u, w - W(1), "z"}, {u + K, w + K, "y"}};
-    for (const Axis& axis : axes) {
+    for (std::int32_t number = 1; const Axis& axis : axes) {
+        canvas.beginCurve({Family::Axis, number++});
         const Pixel origin{frame.column(-u), frame.row(w)};
         canvas.MoveTo(origin.column, origin.row);
         const Pixel end{frame.column(-axis.horizontal), frame.row(axis.vertical)};
@@ -171,13 +194,6 @@ template <Canvas C> void axes(C& canvas, const PlotParameters& p, const ViewFram
 }
 
 } // namespace passes
-
-// The three options of the window, as the passes need them.
-struct DrawingOptions {
-    bool axes = false;                // "Оси"
-    bool highlightSaddleLines = true; // "z = z0"
-    bool inverted = false;            // "inv"
-};
 
 // Whether the sample passes may run on plain doubles: only where no intermediate of theirs
 // can leave the normal double range, so that plain double arithmetic rounds every operation

@@ -16,7 +16,9 @@ void GRAFIC(PlotWindow& window, char decimalSeparator) {
                                  window.optionChecked(Option::CheckBox2),
                                  window.optionChecked(Option::CheckBox3)};
     window.setTransparent(options.inverted);
-    paintSurface(window.surface(), p, frame, options);
+    PlotSurface& surface = window.surface();
+    surface.drawing = Drawing{p, frame, options};
+    paintSurface(surface, p, frame, options);
 }
 
 } // namespace saddleplot

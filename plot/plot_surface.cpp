@@ -26,7 +26,8 @@ Int128 roundedStep(UInt128 k, Int128 delta, UInt128 length) {
 
 PlotSurface::PlotSurface(const TextRenderer& textRenderer)
     : textRenderer_(&textRenderer),
-      pixels_(static_cast<std::size_t>(kPlotSize) * kPlotSize, colors::kBlack) {}
+      pixels_(static_cast<std::size_t>(kPlotSize) * kPlotSize, colors::kBlack),
+      curves_(pixels_.size(), 0) {}
 
 void PlotSurface::MoveTo(std::int64_t column, std::int64_t row) {
     penColumn_ = column;

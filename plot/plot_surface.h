@@ -1,6 +1,10 @@
 #pragma once
 
+#include "curve.h"
+#include "drawing.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,13 +54,24 @@ public:
     explicit PlotSurface(const TextRenderer& textRenderer);
 
     void SetPixel(std::int64_t column, std::int64_t row, Rgb color) {
-        if (column >= 0 && column < kPlotSize && row >= 0 && row < kPlotSize)
-            pixels_[static_cast<std::size_t>(row * kPlotSize + column)] = color;
+        if (column >= 0 && column < kPlotSize && row >= 0 && row < kPlotSize) {
+            const auto at = static_cast<std::size_t>(row * kPlotSize + column);
+            pixels_[at] = color;
+            curves_[at] = currentCurve_;
+        }
     }
     Rgb pixel(int column, int row) const {
         return pixels_[static_cast<std::size_t>(row * kPlotSize + column)];
     }
     const std::vector<Rgb>& pixels() const { return pixels_; }
+
+    // Every pixel painted from now on belongs to this curve, until the next one begins.
+    void beginCurve(Curve curve) { currentCurve_ = curveCode(curve); }
+    // The curve that painted the pixel last, if any did: kept beside the raster, never in it.
+    std::optional<Curve> curveAt(int column, int row) const {
+        return curveOfCode(curves_[static_cast<std::size_t>(row * kPlotSize + column)]);
+    }
+    const std::vector<CurveCode>& curveCodes() const { return curves_; }
 
     void MoveTo(std::int64_t column, std::int64_t row);
     // A 1-pixel line in the pen colour from the current position; the start pixel is
@@ -70,10 +85,14 @@ public:
     // When set, the window shows its background wherever the finished picture has the
     // colour of the bottom-left pixel (0, 499).
     bool Transparent = false;
+    // What the picture was drawn from, once the drawing command has painted it.
+    std::optional<Drawing> drawing;
 
 private:
     const TextRenderer* textRenderer_;
     std::vector<Rgb> pixels_;
+    std::vector<CurveCode> curves_;
+    CurveCode currentCurve_ = 0;
     std::int64_t penColumn_ = 0;
     std::int64_t penRow_ = 0;
 };

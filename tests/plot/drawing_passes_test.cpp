@@ -23,6 +23,7 @@ struct TraceCanvas {
     std::vector<std::pair<Pixel, Rgb>> pixels;
     std::vector<Line> lines;
     std::vector<std::pair<Pixel, std::string>> texts;
+    std::vector<Curve> curves; // in the order they began
     SurfacePen Pen;
     Pixel position{0, 0};
 
@@ -30,6 +31,7 @@ struct TraceCanvas {
         pixels.push_back({{column, row}, color});
     }
     void MoveTo(std::int64_t column, std::int64_t row) { position = {column, row}; }
+    void beginCurve(Curve curve) { curves.push_back(curve); }
     void LineTo(std::int64_t column, std::int64_t row) {
         lines.push_back({position, {column, row}, Pen.Color});
         position = {column, row};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plot_parameters.h"
+#include "view_frame.h"
+
+namespace saddleplot {
+
+// The three options of the window, as the passes need them.
+struct DrawingOptions {
+    bool axes = false;                // "Оси"
+    bool highlightSaddleLines = true; // "z = z0"
+    bool inverted = false;            // "inv"
+};
+
+// Everything a picture was drawn from: what the readout explains it with, and what a
+// vector copy of it is drawn again from.
+struct Drawing {
+    PlotParameters parameters;
+    ViewFrame frame;
+    DrawingOptions options;
+};
+
+} // namespace saddleplot

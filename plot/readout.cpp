@@ -1,0 +1,149 @@
+#include "readout.h"
+
+#include "drawing_passes.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+namespace saddleplot {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212"; // a typeset minus, as in the equations
+constexpr std::string_view kSpacedMinus = " \u2212 ";
+
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+// A number as the messages write it, with a typeset minus. Far beyond the double range (a
+// saddle point near 1e308 and a tall strip) a place is infinite.
+std::string number(double value, char separator) {
+    if (std::isinf(value))
+        return concat({value < 0 ? kMinus : "", "∞"});
+    std::string text;
+    for (char c : formatMessageNumber(value, separator)) {
+        if (c == '-')
+            text += kMinus;
+        else
+            text += c;
+    }
+    return text;
+}
+
+// (x - x0)^2/a^2 as a teacher writes it: x^2 at x0 = 0, (x + 2)^2 for x0 = -2, no /1^2.
+std::string squareTerm(char variable, double centre, double divisor, char separator) {
+    const std::string_view name(&variable, 1);
+    std::string term;
+    if (centre > 0)
+        term = concat({"(", name, kSpacedMinus, number(centre, separator), ")²"});
+    else if (centre < 0)
+        term = concat({"(", name, " + ", number(-centre, separator), ")²"});
+    else
+        term = concat({name, "²"});
+    if (divisor != 1) {
+        const std::string d = number(divisor, separator);
+        const bool exponentForm = d.find('E') != std::string::npos;
+        term += concat({"/", exponentForm ? "(" : "", d, exponentForm ? ")" : "", "²"});
+    }
+    return term;
+}
+
+// constant + term, or constant - term, with no "0 +" and no "+ -".
+std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
+    if (constant == 0)
+        return plus ? term : concat({kMinus, term});
+    return concat({number(constant, separator), plus ? " + " : kSpacedMinus, term});
+}
+
+} // namespace
+
+SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator) {
+    const PlotParameters& p = drawing.parameters;
+    const std::string x = squareTerm('x', p.X0, p.A, separator);
+    const std::string y = squareTerm('y', p.Y0, p.B, separator);
+    const auto level = [&](double c) {
+        return concat({c == 0 ? "Пара прямых " : "Гипербола ", x, kSpacedMinus, y, " = ",
+                       number(c, separator)});
+    };
+
+    SectionReadout readout;
+    switch (curve.family) {
+    case Family::XSection: {
+        const double X = passes::sectionX(p, curve.index);
+        readout.plane = 'x';
+        readout.value = p.X0 + X;
+        const double height = p.Z0 + (X / p.A) * (X / p.A); // on the line y = y0; never NaN
+        readout.text = concat({"Сечение плоскостью x = ", number(readout.value, separator),
+                               "\nПарабола z = ", constantAnd(height, false, y, separator)});
+        break;
+    }
+    case Family::Z0Line:
+        readout.plane = 'z';
+        readout.value = p.Z0;
+        readout.text =
+            concat({"Сечение плоскостью z = z0 = ", number(p.Z0, separator), "\n", level(0)});
+        break;
+    case Family::LevelBelow:
+    case Family::LevelAbove: {
+        const double c = curve.family == Family::LevelBelow
+                             ? passes::levelBelow(p, curve.index)
+                             : passes::levelAbove(p, drawing.frame, curve.index);
+        readout.plane = 'z';
+        readout.value = p.Z0 + c;
+        readout.text =
+            concat({"Сечение плоскостью z = ", number(readout.value, separator), "\n", level(c)});
+        break;
+    }
+    case Family::Parabola:
+        readout.plane = 'y';
+        readout.value = p.Y0;
+        readout.text = concat({"Сечение плоскостью y = y0 = ", number(p.Y0, separator),
+                               "\nПарабола z = ", constantAnd(p.Z0, true, x, separator)});
+        break;
+    case Family::Axis: {
+        static constexpr std::string_view kAxes[] = {"Ox", "Oz", "Oy"};
+        readout.text = concat({"Ось ", kAxes[std::clamp(curve.index, 1, 3) - 1]});
+        break;
+    }
+    }
+    return readout;
+}
+
+std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,
+                                         int radius) {
+    std::optional<Pixel> nearest;
+    int nearestDistance = radius * radius + 1;
+    for (int r = row - radius; r <= row + radius; ++r) {
+        for (int c = column - radius; c <= column + radius; ++c) {
+            if (c < 0 || c >= kPlotSize || r < 0 || r >= kPlotSize || !surface.curveAt(c, r))
+                continue;
+            const int distance = (c - column) * (c - column) + (r - row) * (r - row);
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = Pixel{c, r};
+            }
+        }
+    }
+    return nearest;
+}
+
+std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve) {
+    std::vector<Pixel> pixels;
+    const CurveCode code = curveCode(curve);
+    const std::vector<CurveCode>& codes = surface.curveCodes();
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        if (codes[at] == code)
+            pixels.push_back({static_cast<std::int64_t>(at % kPlotSize),
+                              static_cast<std::int64_t>(at / kPlotSize)});
+    }
+    return pixels;
+}
+
+} // namespace saddleplot

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "curve.h"
+#include "drawing.h"
+#include "plot_surface.h"
+#include "view_frame.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The picture explains itself: which curve a pixel belongs to, and what that curve is, in the
+// user's own coordinates.
+namespace saddleplot {
+
+struct SectionReadout {
+    std::optional<char> plane; // 'x', 'z' or 'y': the cutting plane; none for an axis
+    double value = 0;          // where that plane lies: x0 + X, z0 + c, z0 or y0
+    // Two lines in Russian: the cutting plane, then what the curve is with its equation in
+    // that plane, written as on a blackboard ("Парабола z = 0,1225 − y²").
+    std::string text;
+};
+
+// decimalSeparator writes the numbers as the messages do.
+SectionReadout describeCurve(Curve curve, const Drawing& drawing, char decimalSeparator);
+
+// The painted pixel nearest to (column, row), no further than radius pixels away, so that a thin
+// curve is easy to point at; of equally near ones the first in reading order.
+std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,
+                                         int radius);
+
+// Every pixel that the curve painted last.
+std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve);
+
+} // namespace saddleplot
