@@ -41,6 +41,7 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 
     Image1->setPixmap(QPixmap::fromImage(formulaPicture()));
+    Image2->setDecimalSeparator(decimalSeparator);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CheckBox2->setChecked(true);
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -1,12 +1,54 @@
 #include "plot_image.h"
 
+#include "readout.h"
 #include "surface_image.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <limits>
+#include <map>
 
 namespace saddleplot {
 
-PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+constexpr int kPointerReach = 2; // pixels: a one-pixel curve must be easy to hit
+constexpr Rgb kHighlight = colors::kWhite;
+constexpr Rgb kHighlightOfWhite = 0xFF00FF; // magenta, for curves that are white already
+
+// The curve over a see-through image: its pixels of its own colour (the one most of them have;
+// an axis letter's glyph keeps its colour) in the highlight colour.
+QImage highlightOf(const PlotSurface& surface, Curve curve) {
+    const std::vector<Pixel> pixels = pixelsOfCurve(surface, curve);
+    std::map<Rgb, int> colours;
+    for (const Pixel& pixel : pixels)
+        ++colours[surface.pixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row))];
+    Rgb own = colors::kBlack;
+    int most = 0;
+    for (const auto& [colour, count] : colours) {
+        if (count > most)
+            own = colour, most = count;
+    }
+    const Rgb highlight = own == kHighlight ? kHighlightOfWhite : kHighlight;
+
+    QImage image(kPlotSize, kPlotSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (const Pixel& pixel : pixels) {
+        const int column = static_cast<int>(pixel.column), row = static_cast<int>(pixel.row);
+        if (surface.pixel(column, row) == own)
+            image.setPixel(column, row, 0xFF000000u | highlight);
+    }
+    return image;
+}
+
+} // namespace
+
+PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
+}
 
 PlotImage::~PlotImage() = default;
 
@@ -23,6 +65,7 @@ PlotSurface& PlotImage::surface() {
 }
 
 void PlotImage::dropRaster() {
+    dropReadout();
     const bool hadPicture = hasPicture();
     raster_.reset();
     seeThrough_.reset();
@@ -59,6 +102,71 @@ void PlotImage::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, picture());
+    if (!highlight_.isNull())
+        painter.drawImage(0, 0, highlight_);
+}
+
+bool PlotImage::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: { // the pointer rests
+        const auto* help = static_cast<QHelpEvent*>(event);
+        showReadout(help->pos(), help->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu: // a click hides the tooltip, so the highlight goes with it
+        dropReadout();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void PlotImage::mouseMoveEvent(QMouseEvent* event) {
+    if (pointedCurve_ && curveNear(event->position().toPoint()) != pointedCurve_)
+        dropReadout();
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlotImage::leaveEvent(QEvent* event) {
+    dropReadout();
+    QWidget::leaveEvent(event);
+}
+
+std::optional<Curve> PlotImage::curveNear(QPoint position) const {
+    if (!raster_ || !raster_->drawing)
+        return std::nullopt;
+    const auto pixel = nearestPaintedPixel(*raster_, position.x(), position.y(), kPointerReach);
+    if (!pixel)
+        return std::nullopt;
+    return raster_->curveAt(static_cast<int>(pixel->column), static_cast<int>(pixel->row));
+}
+
+void PlotImage::showReadout(QPoint position, QPoint globalPosition) {
+    const std::optional<Curve> curve = curveNear(position);
+    if (!curve) {
+        dropReadout();
+        return;
+    }
+    const SectionReadout readout = describeCurve(*curve, *raster_->drawing, decimalSeparator_);
+    // Shown until the pointer leaves the curve, so that tooltip and highlight go together.
+    QToolTip::showText(globalPosition, QString::fromStdString(readout.text), this, {},
+                       std::numeric_limits<int>::max());
+    if (curve != pointedCurve_) {
+        pointedCurve_ = curve;
+        highlight_ = highlightOf(*raster_, *curve);
+        update();
+    }
+}
+
+void PlotImage::dropReadout() {
+    if (!pointedCurve_)
+        return;
+    pointedCurve_.reset();
+    highlight_ = QImage();
+    QToolTip::hideText();
+    update();
 }
 
 } // namespace saddleplot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curve.h"
 #include "message_font_text.h"
 #include "plot_surface.h"
 
@@ -14,6 +15,10 @@ namespace saddleplot {
 // The plot image: holds the raster the drawing command paints into, created on demand and
 // dropped whenever an input changes, and shows it one to one from its top-left corner. With
 // no raster it paints nothing, so the window background shows.
+//
+// It explains itself: where the pointer rests on a curve, or within two pixels of one, a
+// tooltip tells its cutting plane and its equation, and the curve is highlighted on screen
+// (never in the raster or the picture) while the tooltip shows.
 class PlotImage : public QWidget {
     Q_OBJECT
 
@@ -35,14 +40,26 @@ public:
     // show the window background.
     void setTransparent(bool transparent);
 
+    // The readout writes its numbers with the separator the messages use.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    // The curve the readout shows and highlights, if any.
+    std::optional<Curve> pointedCurve() const { return pointedCurve_; }
+
 signals:
     // A raster appeared or was dropped.
     void hasPictureChanged(bool hasPicture);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    std::optional<Curve> curveNear(QPoint position) const;
+    void showReadout(QPoint position, QPoint globalPosition);
+    void dropReadout();
+
     MessageFontText textRenderer_; // outlives every raster that points to it
     std::unique_ptr<PlotSurface> raster_;
     bool transparent_ = false;
@@ -50,6 +67,9 @@ private:
     std::optional<Rgb> seeThrough_;
     QImage picture_; // the raster as last shown
     bool pictureStale_ = false;
+    char decimalSeparator_ = '.';
+    std::optional<Curve> pointedCurve_;
+    QImage highlight_; // the pointed curve, drawn over the picture on screen only
 };
 
 } // namespace saddleplot

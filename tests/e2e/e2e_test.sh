@@ -161,3 +161,19 @@ sleep 0.5 # any drawing the dismissal might wrongly set off would show by now
 plot_empty || fail "a picture was drawn after the rejected value"
 echo "ok: rejected value shows a message and draws nothing"
 stop_program
+
+# 4. The picture explains itself: the pointer resting on the parabola highlights it on screen,
+# and leaving the picture takes the highlight away again.
+screen_pixel() { # colour of the screen at a pixel of the plot, as #RRGGBB
+    import -window root -crop "1x1+$((292 + $1))+$((36 + $2))" +repage -depth 8 txt:- |
+        sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+}
+highlighted() { [[ $(screen_pixel 90 15) == "#FFFFFF" ]]; }
+start_program
+click "${draw_button[@]}"
+expect_picture "defaults drawn before pointing at a curve"
+xdotool mousemove $((292 + 300)) $((36 + 159)) # on the parabola, away from its ends
+poll 10 highlighted || fail "resting on the parabola did not highlight it (#$(screen_pixel 90 15))"
+xdotool mousemove 10 700
+expect_picture "the highlight gone when the pointer left the picture"
+stop_program
