@@ -68,13 +68,28 @@ double levelAbove(const PlotParameters& p, const ViewFrame& frame, std::int32_t 
     return stored(N(I) * N(frame.H) / N(p.NZ));
 }
 
+// A canvas that draws the curves as lines rather than pixels takes each sample itself, on its
+// branch of the curve (a level's halves or quarters, the parabola's halves).
+template <class C>
+concept SampleCanvas = requires(C canvas, int branch, double x, double y, double z, Rgb color) {
+    canvas.sample(branch, x, y, z, color);
+};
+
+template <Canvas C>
+[[gnu::always_inline]] inline void sample(C& canvas, int branch, double x, double y, double z,
+                                          Rgb color) {
+    if constexpr (SampleCanvas<C>)
+        canvas.sample(branch, x, y, z, color);
+}
+
 // Inlined into every pass: a call per pixel keeps the processor from overlapping one sample
 // with the next, which makes a picture several times slower.
 template <class N, Canvas C>
-[[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, double x, double y,
-                                        double z, Rgb color) {
+[[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, int branch, double x,
+                                        double y, double z, Rgb color) {
     const Pixel pixel = frame.pixel<N>(x, y, z);
     canvas.SetPixel(pixel.column, pixel.row, color);
+    sample(canvas, branch, x, y, z, color);
 }
 
 // Pass 1: sections by the planes x = I*P/NX, I = -NX ... NX, each down to the plane z = Q.
@@ -89,7 +104,7 @@ void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame
         const double D = stored(N(v) / N(1000));
         sampleUpTo<N>(-v, v, D, [&](double Y) {
             const double Z = stored(xTerm - squareOver(N(Y), B));
-            plot<N>(canvas, frame, X, Y, Z, colors::kRed);
+            plot<N>(canvas, frame, 0, X, Y, Z, colors::kRed);
         });
     }
 }
@@ -128,8 +143,8 @@ void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         const double D = stored(P / N(1000));
         sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
             const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
-            plot<N>(canvas, frame, X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 0, X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 1, X, -Y, c, colors::kGreen);
         });
     }
 }
@@ -147,10 +162,10 @@ void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         sampleUpTo<N>(start, p.P, D, [&](double X) {
             // the absolute value guards against a tiny negative difference at the start
             const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
-            plot<N>(canvas, frame, X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, X, -Y, c, colors::kGreen);
-            plot<N>(canvas, frame, -X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, -X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 0, X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 1, X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 2, -X, Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 3, -X, -Y, c, colors::kGreen);
         });
     }
 }
@@ -166,6 +181,8 @@ void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& 
         const std::int64_t row = frame.row(R - N(Z));
         canvas.SetPixel(frame.column(N(X)), row, colors::kAqua);
         canvas.SetPixel(frame.column(-N(X)), row, colors::kAqua);
+        sample(canvas, 0, X, 0, Z, colors::kAqua);
+        sample(canvas, 1, -X, 0, Z, colors::kAqua);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,20 @@ constexpr Rgb kWhite = 0xFFFFFF;
 
 constexpr int kPlotSize = 500; // pixels, width and height of the plot image
 
+// How a text was set: for pictures that keep it as text rather than as pixels.
+struct TextFont {
+    std::string family = "sans-serif";
+    double pixelSize = 0; // height of the em, pixels
+    int ascent = 0;       // pixels from the top of the box to the baseline
+    Rgb colour = colors::kBlack;
+};
+
 // A piece of text already set in type: an opaque box of width x height pixels, row by row.
 struct TextImage {
     int width = 0;
     int height = 0;
     std::vector<Rgb> pixels;
+    TextFont font;
 };
 
 // Sets text in the system's message font. The core paints no glyphs itself: the window

@@ -74,21 +74,22 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
     };
 
     SectionReadout readout;
+    std::string equation; // the curve in its plane
     switch (curve.family) {
     case Family::XSection: {
         const double X = passes::sectionX(p, curve.index);
         readout.plane = 'x';
         readout.value = p.X0 + X;
+        readout.planeText = concat({"x = ", number(readout.value, separator)});
         const double height = p.Z0 + (X / p.A) * (X / p.A); // on the line y = y0; never NaN
-        readout.text = concat({"Сечение плоскостью x = ", number(readout.value, separator),
-                               "\nПарабола z = ", constantAnd(height, false, y, separator)});
+        equation = concat({"Парабола z = ", constantAnd(height, false, y, separator)});
         break;
     }
     case Family::Z0Line:
         readout.plane = 'z';
         readout.value = p.Z0;
-        readout.text =
-            concat({"Сечение плоскостью z = z0 = ", number(p.Z0, separator), "\n", level(0)});
+        readout.planeText = concat({"z = z0 = ", number(p.Z0, separator)});
+        equation = level(0);
         break;
     case Family::LevelBelow:
     case Family::LevelAbove: {
@@ -97,22 +98,24 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
                              : passes::levelAbove(p, drawing.frame, curve.index);
         readout.plane = 'z';
         readout.value = p.Z0 + c;
-        readout.text =
-            concat({"Сечение плоскостью z = ", number(readout.value, separator), "\n", level(c)});
+        readout.planeText = concat({"z = ", number(readout.value, separator)});
+        equation = level(c);
         break;
     }
     case Family::Parabola:
         readout.plane = 'y';
         readout.value = p.Y0;
-        readout.text = concat({"Сечение плоскостью y = y0 = ", number(p.Y0, separator),
-                               "\nПарабола z = ", constantAnd(p.Z0, true, x, separator)});
+        readout.planeText = concat({"y = y0 = ", number(p.Y0, separator)});
+        equation = concat({"Парабола z = ", constantAnd(p.Z0, true, x, separator)});
         break;
     case Family::Axis: {
         static constexpr std::string_view kAxes[] = {"Ox", "Oz", "Oy"};
-        readout.text = concat({"Ось ", kAxes[std::clamp(curve.index, 1, 3) - 1]});
-        break;
+        readout.planeText = concat({"Ось ", kAxes[std::clamp(curve.index, 1, 3) - 1]});
+        readout.text = readout.planeText;
+        return readout;
     }
     }
+    readout.text = concat({"Сечение плоскостью ", readout.planeText, "\n", equation});
     return readout;
 }
 

@@ -16,8 +16,10 @@ namespace saddleplot {
 struct SectionReadout {
     std::optional<char> plane; // 'x', 'z' or 'y': the cutting plane; none for an axis
     double value = 0;          // where that plane lies: x0 + X, z0 + c, z0 or y0
+    // The plane ("x = 0,35", "z = z0 = 0"), or for an axis its name ("Ось Ox").
+    std::string planeText;
     // Two lines in Russian: the cutting plane, then what the curve is with its equation in
-    // that plane, written as on a blackboard ("Парабола z = 0,1225 − y²").
+    // that plane, written as on a blackboard ("Парабола z = 0,1225 − y²"); an axis's name.
     std::string text;
 };
 

@@ -17,7 +17,8 @@ public:
     virtual bool errorReportIgnored(const QString& report) = 0;
     // Hands a local file to the desktop's default viewer; false when none could be started.
     virtual bool openDocument(const QString& path) = 0;
-    // Asks where to save the picture, as a PNG file; empty when the user gave up.
+    // Asks where to save the picture, as a PNG, SVG or PDF file whose name ends in the format's
+    // extension; empty when the user gave up.
     virtual QString pictureFileName() = 0;
     // Ends the program at once: no clean-up, no further events.
     virtual void endProgram(int exitStatus) = 0;

@@ -8,11 +8,14 @@
 #include "help_page.h"
 #include "key_action.h"
 #include "key_press_filter.h"
+#include "message_font_text.h"
+#include "picture_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -243,7 +246,20 @@ void TForm1::savePicture() {
     const QString fileName = desktop_.pictureFileName();
     if (fileName.isEmpty())
         return;
-    if (!picture.save(fileName, "PNG"))
+    const PictureFormat format = pictureFormatOf(fileName).value_or(PictureFormat::Png);
+    bool saved = false;
+    if (format == PictureFormat::Png) {
+        saved = picture.save(fileName, "PNG");
+    } else {
+        // Drawn again as lines before the file is opened: far axes raise here, as they did
+        // on screen, and nothing is written.
+        const QByteArray bytes =
+            vectorPictureFile(Image2->raster()->drawing.value(), format, MessageFontText());
+        QSaveFile file(fileName);
+        saved =
+            file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!saved)
         desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
 }
 

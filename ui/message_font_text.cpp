@@ -1,6 +1,7 @@
 #include "message_font_text.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,16 +20,19 @@ TextImage MessageFontText::render(std::string_view utf8Text) const {
     if (width <= 0 || height <= 0)
         return {};
 
+    const QColor textColour = QGuiApplication::palette().color(QPalette::WindowText);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setFont(font);
-        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+        painter.setPen(textColour);
         painter.drawText(0, metrics.ascent(), text);
     }
 
-    TextImage result{width, height, {}};
+    TextImage result{width, height, {}, {}};
+    result.font = {QFontInfo(font).family().toStdString(), double(QFontInfo(font).pixelSize()),
+                   metrics.ascent(), textColour.rgb() & 0xFFFFFFu};
     result.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));

@@ -50,21 +50,48 @@ bool QtDesktop::openDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+namespace {
+
+struct PictureFilter {
+    PictureFormat format;
+    const char16_t* filter;
+};
+
+// PNG first: the exact pixels, as on screen.
+constexpr PictureFilter kPictureFilters[] = {
+    {PictureFormat::Png, u"Рисунок PNG, точно как на экране (*.png)"},
+    {PictureFormat::Svg, u"Векторный рисунок SVG (*.svg)"},
+    {PictureFormat::Pdf, u"Документ PDF для печати (*.pdf)"},
+};
+
+} // namespace
+
 std::unique_ptr<QFileDialog> makePictureFileDialog() {
     auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Сохранить рисунок"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
-    // A name typed without an extension still gets a file that viewers recognise.
-    dialog->setDefaultSuffix(QStringLiteral("png"));
+    QStringList filters;
+    for (const PictureFilter& filter : kPictureFilters)
+        filters << QString::fromUtf16(filter.filter);
+    dialog->setNameFilters(filters);
     dialog->selectFile(QStringLiteral("saddleplot.png"));
     return dialog;
+}
+
+QString withPictureExtension(const QString& fileName, const QString& nameFilter) {
+    if (pictureFormatOf(fileName))
+        return fileName;
+    for (const PictureFilter& filter : kPictureFilters) {
+        if (nameFilter == QString::fromUtf16(filter.filter))
+            return fileName + u'.' + extensionOf(filter.format);
+    }
+    return fileName + u'.' + extensionOf(PictureFormat::Png);
 }
 
 QString QtDesktop::pictureFileName() {
     const auto dialog = makePictureFileDialog();
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog->selectedFiles().constFirst();
+    return withPictureExtension(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter());
 }
 
 void QtDesktop::endProgram(int exitStatus) {

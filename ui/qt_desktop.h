@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "picture_file.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -25,7 +26,11 @@ QString applicationTitle();
 // Both have no owner, so they open centred on the screen.
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& report);
-// The dialog that asks where to save the picture, built but not yet shown.
+// The dialog that asks where to save the picture, built but not yet shown: PNG, SVG or PDF,
+// chosen by its filter or by the extension typed.
 std::unique_ptr<QFileDialog> makePictureFileDialog();
+// The name as typed where its extension names a format; otherwise with the chosen filter's
+// extension added, so that "worksheet" under the SVG filter becomes "worksheet.svg".
+QString withPictureExtension(const QString& fileName, const QString& nameFilter);
 
 } // namespace saddleplot

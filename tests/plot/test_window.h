@@ -15,7 +15,7 @@ namespace saddleplot::testing {
 class BoxText : public TextRenderer {
 public:
     TextImage render(std::string_view text) const override {
-        TextImage image{static_cast<int>(text.size()) * 6, 10, {}};
+        TextImage image{static_cast<int>(text.size()) * 6, 10, {}, {"sans-serif", 10, 8}};
         image.pixels.assign(static_cast<std::size_t>(image.width * image.height), colors::kWhite);
         if (!image.pixels.empty())
             image.pixels[0] = colors::kBlack;

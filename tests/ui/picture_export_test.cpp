@@ -147,7 +147,10 @@ void PictureExportTest::nameWithoutExtensionGetsPng() {
     dialog->selectFile(QStringLiteral("worksheet"));
     static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(dialog->selectedFiles(), QStringList{folder.filePath("worksheet.png")});
+    // the filter the dialog opens with is PNG's
+    QCOMPARE(saddleplot::withPictureExtension(dialog->selectedFiles().constFirst(),
+                                              dialog->selectedNameFilter()),
+             folder.filePath("worksheet.png"));
 }
 
 void PictureExportTest::unwritableFileIsReported() {

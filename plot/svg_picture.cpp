@@ -1,0 +1,127 @@
+#include "svg_picture.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace saddleplot {
+
+namespace {
+
+// Hundredths of a unit are far below what any printer resolves; shortest form, no locale.
+void appendNumber(std::string& out, double value) {
+    const double rounded = std::nearbyint(value * 100) / 100;
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded).ptr;
+    out.append(buffer, end);
+}
+
+void appendColour(std::string& out, Rgb colour) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += '#';
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += kDigits[(colour >> shift) & 0xF];
+}
+
+// Text for an element or an attribute in double quotes.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+void appendPathData(std::string& out, const VectorCurve& curve) {
+    for (const auto& branch : curve.branches) {
+        for (std::size_t i = 0; i < branch.size(); ++i) {
+            out += i == 0 ? 'M' : 'L';
+            appendNumber(out, branch[i].x);
+            out += ' ';
+            appendNumber(out, branch[i].y);
+        }
+        if (branch.size() == 1)
+            out += "h0"; // a curve of one sample: a dot, as the round cap draws it
+    }
+}
+
+void appendLetter(std::string& out, const VectorLetter& letter) {
+    out += "<rect x=\"";
+    appendNumber(out, letter.topLeft.x);
+    out += "\" y=\"";
+    appendNumber(out, letter.topLeft.y);
+    out += "\" width=\"";
+    appendNumber(out, letter.width);
+    out += "\" height=\"";
+    appendNumber(out, letter.height);
+    out += "\" fill=\"#ffffff\" stroke=\"none\"/>\n<text x=\"";
+    appendNumber(out, letter.topLeft.x);
+    out += "\" y=\"";
+    appendNumber(out, letter.topLeft.y + letter.font.ascent);
+    out += "\" font-family=\"";
+    appendEscaped(out, letter.font.family);
+    out += "\" font-size=\"";
+    appendNumber(out, letter.font.pixelSize);
+    out += "px\" fill=\"";
+    appendColour(out, letter.font.colour);
+    out += "\" stroke=\"none\">";
+    appendEscaped(out, letter.text);
+    out += "</text>\n";
+}
+
+} // namespace
+
+std::string svgDocument(const VectorPicture& picture) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500px\" height=\"500px\" "
+                      "viewBox=\"0 0 500 500\">\n"
+                      "<title>Гиперболический параболоид</title>\n"
+                      "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n"
+                      "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
+                      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    if (!picture.transparent)
+        out += "<rect width=\"500\" height=\"500\" fill=\"#000000\" stroke=\"none\"/>\n";
+
+    std::optional<Family> group;
+    for (const VectorCurve& curve : picture.curves) {
+        if (curve.curve.family != group) {
+            if (group)
+                out += "</g>\n";
+            group = curve.curve.family;
+            out += "<g id=\"";
+            out += familyName(*group);
+            out += "\"><title>";
+            appendEscaped(out, familyTitle(*group));
+            out += "</title>\n";
+        }
+        out += "<path stroke=\"";
+        appendColour(out, curve.colour);
+        out += "\" d=\"";
+        appendPathData(out, curve);
+        out += "\"><title>";
+        appendEscaped(out, curve.title);
+        out += "</title></path>\n";
+        if (curve.letter)
+            appendLetter(out, *curve.letter);
+    }
+    if (group)
+        out += "</g>\n";
+    out += "</g>\n</svg>\n";
+    return out;
+}
+
+} // namespace saddleplot

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vector_picture.h"
+
+#include <string>
+
+namespace saddleplot {
+
+// The vector picture as an SVG document of 500 x 500 px: one group per family with its title,
+// one path per curve with a title naming its plane, so that an editor shows the structure and a
+// teacher can recolour or remove a family. Written directly rather than through a painter,
+// which knows neither groups nor titles.
+std::string svgDocument(const VectorPicture& picture);
+
+} // namespace saddleplot

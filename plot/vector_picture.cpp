@@ -1,0 +1,91 @@
+#include "vector_picture.h"
+
+#include "drawing_passes.h"
+#include "readout.h"
+
+namespace saddleplot {
+
+namespace {
+
+constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
+
+VectorPoint centreOf(std::int64_t column, std::int64_t row) {
+    return {static_cast<double>(column) + kPixelCentre, static_cast<double>(row) + kPixelCentre};
+}
+
+} // namespace
+
+VectorCanvas::VectorCanvas(const Drawing& drawing, const TextRenderer& textRenderer)
+    : drawing_(drawing), textRenderer_(textRenderer) {
+    picture_.transparent = drawing.options.inverted;
+}
+
+void VectorCanvas::beginCurve(Curve curve) {
+    // The file is not the window: its numbers take a point, whatever the locale.
+    picture_.curves.push_back(
+        {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
+}
+
+void VectorCanvas::sample(int branch, double x, double y, double z, Rgb colour) {
+    // Where the pixel mapping puts the sample before rounding: 250 + M*(x - K*y) and
+    // 10 + M*(R - z + K*y), on the wide numbers so that no extreme input overflows on the way.
+    using W = WideDouble;
+    const ViewFrame& f = drawing_.frame;
+    const W Ky = W(ViewFrame::K) * W(y);
+    const double horizontal = (W(f.M) * (W(x) - Ky)).stored();
+    const double vertical = (W(f.M) * ((W(f.R) - W(z)) + Ky)).stored();
+    VectorCurve& curve = picture_.curves.back();
+    curve.colour = colour;
+    if (curve.branches.size() <= static_cast<std::size_t>(branch))
+        curve.branches.resize(static_cast<std::size_t>(branch) + 1);
+    curve.branches[static_cast<std::size_t>(branch)].push_back(
+        {ViewFrame::kCentreColumn + horizontal + kPixelCentre,
+         ViewFrame::kTopRow + vertical + kPixelCentre});
+}
+
+void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
+    position_ = centreOf(column, row);
+}
+
+void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
+    VectorCurve& curve = picture_.curves.back();
+    curve.colour = Pen.Color;
+    curve.branches.push_back({position_, centreOf(column, row)});
+    position_ = centreOf(column, row);
+}
+
+void VectorCanvas::TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text) {
+    const TextImage text = textRenderer_.render(utf8Text);
+    picture_.curves.back().letter =
+        VectorLetter{std::string(utf8Text),
+                     {static_cast<double>(column), static_cast<double>(row)},
+                     static_cast<double>(text.width),
+                     static_cast<double>(text.height),
+                     text.font};
+}
+
+VectorPicture vectorPicture(const Drawing& drawing, const TextRenderer& textRenderer) {
+    VectorCanvas canvas(drawing, textRenderer);
+    paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
+    return canvas.picture();
+}
+
+std::string_view familyTitle(Family family) {
+    switch (family) {
+    case Family::XSection:
+        return "Сечения плоскостями x = const";
+    case Family::Z0Line:
+        return "Сечение плоскостью z = z0: пара прямых";
+    case Family::LevelBelow:
+        return "Сечения плоскостями z = const ниже седловой точки";
+    case Family::LevelAbove:
+        return "Сечения плоскостями z = const выше седловой точки";
+    case Family::Parabola:
+        return "Сечение плоскостью y = y0: парабола";
+    case Family::Axis:
+        return "Оси координат";
+    }
+    return "";
+}
+
+} // namespace saddleplot
