@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "plot_parameters.h"
 #include "view_frame.h"
 
@@ -10,6 +11,7 @@ struct DrawingOptions {
     bool axes = false;                // "Оси"
     bool highlightSaddleLines = true; // "z = z0"
     bool inverted = false;            // "inv"
+    PaletteChoice palette = PaletteChoice::Standard;
 };
 
 // Everything a picture was drawn from: what the readout explains it with, and what a

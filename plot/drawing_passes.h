@@ -2,6 +2,7 @@
 
 #include "curve.h"
 #include "drawing.h"
+#include "palette.h"
 #include "plot_parameters.h"
 #include "plot_surface.h"
 #include "stored_double.h"
@@ -94,7 +95,7 @@ template <class N, Canvas C>
 
 // Pass 1: sections by the planes x = I*P/NX, I = -NX ... NX, each down to the plane z = Q.
 template <class N, Canvas C>
-void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     const N A = p.A, B = p.B, Q = p.Q;
     for (std::int32_t I = -p.NX; I <= p.NX; ++I) {
         canvas.beginCurve({Family::XSection, I});
@@ -104,7 +105,7 @@ void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame
         const double D = stored(N(v) / N(1000));
         sampleUpTo<N>(-v, v, D, [&](double Y) {
             const double Z = stored(xTerm - squareOver(N(Y), B));
-            plot<N>(canvas, frame, 0, X, Y, Z, colors::kRed);
+            plot<N>(canvas, frame, 0, X, Y, Z, colour);
         });
     }
 }
@@ -112,10 +113,9 @@ void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame
 // Pass 2: the two straight lines y = +-(B/A)*x of the section z = z0, from the saddle point.
 // Four lines: always on the wide numbers.
 template <Canvas C>
-void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& frame,
-                        bool highlighted, bool inverted) {
+void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     using W = WideDouble;
-    canvas.Pen.Color = highlighted ? (inverted ? colors::kBlue : colors::kYellow) : colors::kGreen;
+    canvas.Pen.Color = colour;
     canvas.Pen.Style = PenStyle::Solid;
     const W P = p.P, R = frame.R;
     const W S = (W(p.B) / W(p.A)) * P * W(ViewFrame::K);
@@ -135,7 +135,7 @@ void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& fra
 
 // Pass 3: level sections z = I*Q/NZ below the saddle point, I = 1 ... NZ.
 template <class N, Canvas C>
-void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ; ++I) {
         canvas.beginCurve({Family::LevelBelow, I});
@@ -143,8 +143,8 @@ void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         const double D = stored(P / N(1000));
         sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
             const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
-            plot<N>(canvas, frame, 0, X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, 1, X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 0, X, Y, c, colour);
+            plot<N>(canvas, frame, 1, X, -Y, c, colour);
         });
     }
 }
@@ -152,7 +152,7 @@ void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
 // Pass 4: level sections z = I*H/NZ above the saddle point, I = 1 ... NZ - 1, from where
 // each meets y = 0 out to x = P, mirrored into all four quadrants.
 template <class N, Canvas C>
-void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ - 1; ++I) {
         canvas.beginCurve({Family::LevelAbove, I});
@@ -162,35 +162,36 @@ void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         sampleUpTo<N>(start, p.P, D, [&](double X) {
             // the absolute value guards against a tiny negative difference at the start
             const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
-            plot<N>(canvas, frame, 0, X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, 1, X, -Y, c, colors::kGreen);
-            plot<N>(canvas, frame, 2, -X, Y, c, colors::kGreen);
-            plot<N>(canvas, frame, 3, -X, -Y, c, colors::kGreen);
+            plot<N>(canvas, frame, 0, X, Y, c, colour);
+            plot<N>(canvas, frame, 1, X, -Y, c, colour);
+            plot<N>(canvas, frame, 2, -X, Y, c, colour);
+            plot<N>(canvas, frame, 3, -X, -Y, c, colour);
         });
     }
 }
 
 // Pass 5: the main parabola z = x^2/A^2 in the plane y = y0, both halves.
 template <class N, Canvas C>
-void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     canvas.beginCurve({Family::Parabola, 1});
     const N A = p.A, R = frame.R;
     const double D = stored(N(p.P) / N(1000));
     sampleUpTo<N>(0.0, p.P, D, [&](double X) {
         const double Z = stored(squareOver(N(X), A));
         const std::int64_t row = frame.row(R - N(Z));
-        canvas.SetPixel(frame.column(N(X)), row, colors::kAqua);
-        canvas.SetPixel(frame.column(-N(X)), row, colors::kAqua);
-        sample(canvas, 0, X, 0, Z, colors::kAqua);
-        sample(canvas, 1, -X, 0, Z, colors::kAqua);
+        canvas.SetPixel(frame.column(N(X)), row, colour);
+        canvas.SetPixel(frame.column(-N(X)), row, colour);
+        sample(canvas, 0, X, 0, Z, colour);
+        sample(canvas, 1, -X, 0, Z, colour);
     });
 }
 
 // Pass 6: unit axes from the absolute origin, which may lie anywhere, even far outside, so
 // always on the wide numbers.
-template <Canvas C> void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame) {
+template <Canvas C>
+void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     using W = WideDouble;
-    canvas.Pen.Color = colors::kWhite;
+    canvas.Pen.Color = colour;
     canvas.Pen.Style = PenStyle::Solid;
     const W K = ViewFrame::K;
     const W u = W(p.X0) - K * W(p.Y0);
@@ -221,13 +222,15 @@ bool fitsPlainDouble(const PlotParameters& parameters, const ViewFrame& frame);
 template <class N, Canvas C>
 void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                  const DrawingOptions& options) {
-    passes::sectionsAcrossOx<N>(canvas, p, frame);
-    passes::linesOfSaddleLevel(canvas, p, frame, options.highlightSaddleLines, options.inverted);
-    passes::levelsBelowSaddle<N>(canvas, p, frame);
-    passes::levelsAboveSaddle<N>(canvas, p, frame);
-    passes::parabolaOfSaddlePlane<N>(canvas, p, frame);
+    const Palette colours = paletteFor(options.palette, options.inverted);
+    passes::sectionsAcrossOx<N>(canvas, p, frame, colours.xSections);
+    passes::linesOfSaddleLevel(canvas, p, frame,
+                               options.highlightSaddleLines ? colours.saddleLines : colours.levels);
+    passes::levelsBelowSaddle<N>(canvas, p, frame, colours.levels);
+    passes::levelsAboveSaddle<N>(canvas, p, frame, colours.levels);
+    passes::parabolaOfSaddlePlane<N>(canvas, p, frame, colours.parabola);
     if (options.axes)
-        passes::axes(canvas, p, frame);
+        passes::axes(canvas, p, frame, colours.axes);
 }
 
 // Paints the surface on the canvas, on plain doubles wherever they give the same picture.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colours.h"
 #include "curve.h"
 #include "drawing.h"
 
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace saddleplot {
-
-using Rgb = std::uint32_t; // 0xRRGGBB
-
-namespace colors {
-constexpr Rgb kBlack = 0x000000;
-constexpr Rgb kRed = 0xFF0000;
-constexpr Rgb kGreen = 0x008000;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kBlue = 0x0000FF;
-constexpr Rgb kAqua = 0x00FFFF;
-constexpr Rgb kWhite = 0xFFFFFF;
-} // namespace colors
 
 constexpr int kPlotSize = 500; // pixels, width and height of the plot image
 

@@ -86,13 +86,14 @@ void appendLetter(std::string& out, const VectorLetter& letter) {
 } // namespace
 
 std::string svgDocument(const VectorPicture& picture) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500px\" height=\"500px\" "
-                      "viewBox=\"0 0 500 500\">\n"
-                      "<title>Гиперболический параболоид</title>\n"
-                      "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n"
-                      "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
-                      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500px\" height=\"500px\" "
+        "viewBox=\"0 0 500 500\">\n"
+        "<title>Гиперболический параболоид</title>\n"
+        "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n"
+        "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
+        "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     if (!picture.transparent)
         out += "<rect width=\"500\" height=\"500\" fill=\"#000000\" stroke=\"none\"/>\n";
 

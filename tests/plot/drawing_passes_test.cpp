@@ -58,21 +58,21 @@ using NumberTypes = ::testing::Types<double, WideDouble>;
 TYPED_TEST_SUITE(DefaultPicture, NumberTypes);
 
 TYPED_TEST(DefaultPicture, EachPassPaintsItsKnownNumberOfPixels) {
-    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame);
+    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame, colors::kRed);
     EXPECT_EQ(this->canvas.pixels.size(), 82'020u);
     this->canvas.pixels.clear();
-    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame);
+    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame, colors::kGreen);
     EXPECT_EQ(this->canvas.pixels.size(), 80'000u);
     this->canvas.pixels.clear();
-    passes::levelsAboveSaddle<TypeParam>(this->canvas, this->p, this->frame);
+    passes::levelsAboveSaddle<TypeParam>(this->canvas, this->p, this->frame, colors::kGreen);
     EXPECT_EQ(this->canvas.pixels.size(), 24'880u);
     this->canvas.pixels.clear();
-    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame);
+    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame, colors::kAqua);
     EXPECT_EQ(this->canvas.pixels.size(), 2'000u);
 }
 
 TYPED_TEST(DefaultPicture, RedSectionsGet2000Or2001SamplesAndStartAtTheLowerPlane) {
-    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame);
+    passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame, colors::kRed);
     // Samples of one section lie a fraction of a pixel apart; a new section jumps across.
     std::vector<std::size_t> starts{0};
     for (std::size_t i = 1; i < this->canvas.pixels.size(); ++i) {
@@ -110,7 +110,7 @@ TYPED_TEST(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TraceCanvas trace;
-        passes::linesOfSaddleLevel(trace, this->p, this->frame, c.highlighted, c.inverted);
+        paintPasses<TypeParam>(trace, this->p, this->frame, {false, c.highlighted, c.inverted});
         const Pixel ends[] = {{353, 232}, {147, 118}, {467, 118}, {33, 232}};
         ASSERT_EQ(trace.lines.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
@@ -122,7 +122,7 @@ TYPED_TEST(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour)
 }
 
 TYPED_TEST(DefaultPicture, TheParabolaEndsAtTheTopCornersWithoutSamplingXEqualP) {
-    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame);
+    passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame, colors::kAqua);
     ASSERT_EQ(this->canvas.pixels.size(), 2000u);
     EXPECT_EQ(this->canvas.pixels[0].first, (Pixel{250, 175}));
     EXPECT_EQ(this->canvas.pixels[1998].first, (Pixel{410, 15}));
@@ -131,7 +131,7 @@ TYPED_TEST(DefaultPicture, TheParabolaEndsAtTheTopCornersWithoutSamplingXEqualP)
 }
 
 TYPED_TEST(DefaultPicture, LevelSectionsGetAThousandthStepAcrossTheStrip) {
-    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame);
+    passes::levelsBelowSaddle<TypeParam>(this->canvas, this->p, this->frame, colors::kGreen);
     // 20 levels of 2000 samples, two pixels each; the deepest level is the plane z = Q
     ASSERT_EQ(this->canvas.pixels.size(), 80'000u);
     const Pixel deepestFirst = this->canvas.pixels[2 * 2000 * 19].first;
@@ -140,7 +140,7 @@ TYPED_TEST(DefaultPicture, LevelSectionsGetAThousandthStepAcrossTheStrip) {
 }
 
 TYPED_TEST(DefaultPicture, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
-    passes::axes(this->canvas, this->p, this->frame);
+    passes::axes(this->canvas, this->p, this->frame, colors::kWhite);
     ASSERT_EQ(this->canvas.lines.size(), 3u);
     const Pixel ends[] = {{410, 175}, {250, 15}, {193, 232}};
     const char* letters[] = {"x", "z", "y"};
@@ -155,10 +155,11 @@ TYPED_TEST(DefaultPicture, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
 
 TYPED_TEST(DefaultPicture, AxesFarAwayRaiseInvalidOperationOnlyBeyondSixtyFourBits) {
     this->p.Y0 = 1e14; // pixels far outside, but 64-bit
-    EXPECT_NO_THROW(passes::axes(this->canvas, this->p, this->frame));
+    EXPECT_NO_THROW(passes::axes(this->canvas, this->p, this->frame, colors::kWhite));
     this->p.Y0 = 1e20;
     TraceCanvas far;
-    EXPECT_THROW(passes::axes(far, this->p, this->frame), InvalidFloatingPointOperation);
+    EXPECT_THROW(passes::axes(far, this->p, this->frame, colors::kWhite),
+                 InvalidFloatingPointOperation);
     EXPECT_TRUE(far.lines.empty());
 }
 

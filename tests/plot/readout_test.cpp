@@ -118,7 +118,7 @@ TEST(Readout, TheRedSectionOfXEqualsOneStartsAtTheCornerOfTheLowerPlane) {
     testing::BoxText boxText;
     PlotSurface surface(boxText);
     const PlotParameters p = parameters(1, 1, 1, -1);
-    passes::sectionsAcrossOx<double>(surface, p, ViewFrame::from(p));
+    passes::sectionsAcrossOx<double>(surface, p, ViewFrame::from(p), colors::kRed);
     EXPECT_EQ(surface.curveAt(490, 255), (Curve{Family::XSection, 20}));
 }
 

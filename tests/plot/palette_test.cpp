@@ -1,0 +1,203 @@
+// The colour-blind palette against simulated colour vision: Machado, Oliveira and Fernandes
+// (2009) at full severity, applied to linear sRGB, and CIEDE2000 distances in CIELAB (D65).
+#include "drawing_passes.h"
+#include "palette.h"
+#include "test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+
+namespace saddleplot {
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Lab = std::array<double, 3>;
+
+struct Vision {
+    const char* name;
+    std::optional<Matrix> simulation; // none: normal vision
+};
+
+const Vision kVisions[] = {
+    {"normal vision", std::nullopt},
+    {"protanopia", Matrix{{{0.152286, 1.052583, -0.204868},
+                           {0.114503, 0.786281, 0.099216},
+                           {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia", Matrix{{{0.367322, 0.860646, -0.227968},
+                             {0.280085, 0.672501, 0.047413},
+                             {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia", Matrix{{{1.255528, -0.076749, -0.178779},
+                           {-0.078411, 0.930809, 0.147602},
+                           {0.004733, 0.691367, 0.303900}}}},
+};
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// The colour as the vision sees it, in CIELAB.
+Lab seen(Rgb colour, const Vision& vision) {
+    std::array<double, 3> rgb{linear(((colour >> 16) & 0xFF) / 255.0),
+                              linear(((colour >> 8) & 0xFF) / 255.0),
+                              linear((colour & 0xFF) / 255.0)};
+    if (vision.simulation) {
+        std::array<double, 3> simulated{};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                simulated[i] += (*vision.simulation)[i][j] * rgb[j];
+            simulated[i] = std::clamp(simulated[i], 0.0, 1.0);
+        }
+        rgb = simulated;
+    }
+    const double X = 0.4124564 * rgb[0] + 0.3575761 * rgb[1] + 0.1804375 * rgb[2];
+    const double Y = 0.2126729 * rgb[0] + 0.7151522 * rgb[1] + 0.0721750 * rgb[2];
+    const double Z = 0.0193339 * rgb[0] + 0.1191920 * rgb[1] + 0.9503041 * rgb[2];
+    const auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
+    const double fx = f(X / 0.95047), fy = f(Y), fz = f(Z / 1.08883);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// CIEDE2000, as Sharma, Wu and Dalal give it.
+double deltaE2000(const Lab& one, const Lab& two) {
+    const auto [L1, a1, b1] = one;
+    const auto [L2, a2, b2] = two;
+    const double meanC = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2;
+    const double G =
+        0.5 * (1 - std::sqrt(std::pow(meanC, 7) / (std::pow(meanC, 7) + std::pow(25, 7))));
+    const double a1p = (1 + G) * a1, a2p = (1 + G) * a2;
+    const double C1p = std::hypot(a1p, b1), C2p = std::hypot(a2p, b2);
+    const auto hue = [](double b, double a) {
+        return a == 0 && b == 0 ? 0.0 : std::fmod(degrees(std::atan2(b, a)) + 360, 360);
+    };
+    const double h1p = hue(b1, a1p), h2p = hue(b2, a2p);
+    double dhp = 0;
+    if (C1p * C2p != 0) {
+        dhp = h2p - h1p;
+        if (dhp > 180)
+            dhp -= 360;
+        else if (dhp < -180)
+            dhp += 360;
+    }
+    const double dLp = L2 - L1, dCp = C2p - C1p;
+    const double dHp = 2 * std::sqrt(C1p * C2p) * std::sin(radians(dhp / 2));
+    const double meanL = (L1 + L2) / 2, meanCp = (C1p + C2p) / 2;
+    double meanH = h1p + h2p;
+    if (C1p * C2p != 0) {
+        if (std::fabs(h1p - h2p) <= 180)
+            meanH = (h1p + h2p) / 2;
+        else
+            meanH = h1p + h2p < 360 ? (h1p + h2p + 360) / 2 : (h1p + h2p - 360) / 2;
+    }
+    const double T = 1 - 0.17 * std::cos(radians(meanH - 30)) +
+                     0.24 * std::cos(radians(2 * meanH)) + 0.32 * std::cos(radians(3 * meanH + 6)) -
+                     0.20 * std::cos(radians(4 * meanH - 63));
+    const double dTheta = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));
+    const double RC = 2 * std::sqrt(std::pow(meanCp, 7) / (std::pow(meanCp, 7) + std::pow(25, 7)));
+    const double SL = 1 + 0.015 * std::pow(meanL - 50, 2) / std::sqrt(20 + std::pow(meanL - 50, 2));
+    const double SC = 1 + 0.045 * meanCp, SH = 1 + 0.015 * meanCp * T;
+    const double RT = -std::sin(radians(2 * dTheta)) * RC;
+    return std::sqrt(std::pow(dLp / SL, 2) + std::pow(dCp / SC, 2) + std::pow(dHp / SH, 2) +
+                     RT * (dCp / SC) * (dHp / SH));
+}
+
+double distance(Rgb one, Rgb two, const Vision& vision) {
+    return deltaE2000(seen(one, vision), seen(two, vision));
+}
+
+// The smallest distance between two families, or a family and the background, under any of
+// the visions.
+double worstDistance(const Palette& palette, Rgb background) {
+    const Rgb families[] = {palette.xSections, palette.saddleLines, palette.levels,
+                            palette.parabola, palette.axes};
+    double worst = 1e9;
+    for (const Vision& vision : kVisions) {
+        for (std::size_t i = 0; i < std::size(families); ++i) {
+            worst = std::min(worst, distance(families[i], background, vision));
+            for (std::size_t j = i + 1; j < std::size(families); ++j)
+                worst = std::min(worst, distance(families[i], families[j], vision));
+        }
+    }
+    return worst;
+}
+
+constexpr Rgb kWindowBackgrounds[] = {0xEFEFEF, 0xF0F0F0, 0xD4D0C8}; // button faces
+constexpr double kApart = 15; // CIEDE2000: plainly different colours
+
+TEST(Palette, TheSimulationReproducesTheKnownConfusionsOfTheStandardColours) {
+    const Vision& protanopia = kVisions[1];
+    EXPECT_NEAR(distance(colors::kRed, colors::kGreen, protanopia), 7.7, 0.05);
+    EXPECT_NEAR(distance(colors::kAqua, colors::kWhite, protanopia), 6.6, 0.05);
+    EXPECT_LT(worstDistance(paletteFor(PaletteChoice::Standard, false), colors::kBlack), kApart);
+}
+
+TEST(Palette, ColourBlindColoursStayApartUnderEveryVisionOnBlack) {
+    EXPECT_GE(worstDistance(paletteFor(PaletteChoice::ColourBlind, false), colors::kBlack), kApart);
+}
+
+TEST(Palette, ColourBlindColoursStayApartUnderEveryVisionOnTheWindowsBackground) {
+    const Palette palette = paletteFor(PaletteChoice::ColourBlind, true);
+    for (Rgb background : kWindowBackgrounds)
+        EXPECT_GE(worstDistance(palette, background), kApart) << std::hex << background;
+    // black is what "inv" makes see-through: no family may be drawn in it
+    for (Rgb colour :
+         {palette.xSections, palette.saddleLines, palette.levels, palette.parabola, palette.axes})
+        EXPECT_NE(colour, colors::kBlack);
+}
+
+TEST(Palette, ThePaletteChangesColoursNeverPlaces) {
+    PlotParameters p;
+    p.A = p.B = p.P = 1;
+    p.Q = -1;
+    p.NX = p.NZ = 20;
+    const ViewFrame frame = ViewFrame::from(p);
+    testing::BoxText boxText;
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inv" : "black background");
+        PlotSurface standard(boxText), colourBlind(boxText);
+        paintPasses<double>(standard, p, frame, {true, true, inverted, PaletteChoice::Standard});
+        paintPasses<double>(colourBlind, p, frame,
+                            {true, true, inverted, PaletteChoice::ColourBlind});
+        // the same pixels, painted last by the same curves
+        ASSERT_EQ(standard.curveCodes(), colourBlind.curveCodes());
+        // in their family's colour; an axis's letter box keeps its white and black
+        const Palette palette = paletteFor(PaletteChoice::ColourBlind, inverted);
+        const std::map<Family, Rgb> colourOf{{Family::XSection, palette.xSections},
+                                             {Family::Z0Line, palette.saddleLines},
+                                             {Family::LevelBelow, palette.levels},
+                                             {Family::LevelAbove, palette.levels},
+                                             {Family::Parabola, palette.parabola}};
+        int axisPixels = 0;
+        for (int row = 0; row < kPlotSize; ++row) {
+            for (int column = 0; column < kPlotSize; ++column) {
+                const auto curve = colourBlind.curveAt(column, row);
+                const Rgb colour = colourBlind.pixel(column, row);
+                if (!curve) {
+                    ASSERT_EQ(colour, colors::kBlack);
+                } else if (curve->family == Family::Axis) {
+                    axisPixels += colour == palette.axes;
+                } else {
+                    ASSERT_EQ(colour, colourOf.at(curve->family)) << column << ", " << row;
+                }
+            }
+        }
+        EXPECT_GT(axisPixels, 300);
+    }
+}
+
+} // namespace
+} // namespace saddleplot
