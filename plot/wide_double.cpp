@@ -18,7 +18,7 @@ std::uint64_t shiftedRightHalfEven(std::uint64_t whole, std::int64_t shift) {
 
 // The 53 bits of a normal significand, as a whole number.
 std::uint64_t wholeSignificand(double significand) {
-    return (std::bit_cast<std::uint64_t>(significand) & kFractionMask) | (kFractionMask + 1);
+    return (bitsOf(significand) & kFractionMask) | (kFractionMask + 1);
 }
 
 } // namespace
@@ -38,12 +38,11 @@ double WideDouble::stored() const {
     // Below the normal range the double keeps fewer bits: round the 53-bit significand to
     // them, half to even, in units of the smallest subnormal. A carry into the exponent field
     // gives the smallest normal double, which is right.
-    const std::uint64_t sign = std::bit_cast<std::uint64_t>(significand_) & kSignBit;
+    const std::uint64_t sign = bitsOf(significand_) & kSignBit;
     const std::int64_t shift = -1022 - exponent_; // >= 1
     if (shift > 53)
-        return std::bit_cast<double>(sign); // below half the smallest subnormal
-    return std::bit_cast<double>(sign |
-                                 shiftedRightHalfEven(wholeSignificand(significand_), shift));
+        return doubleOf(sign); // below half the smallest subnormal
+    return doubleOf(sign | shiftedRightHalfEven(wholeSignificand(significand_), shift));
 }
 
 std::int64_t WideDouble::roundedToInt64() const {

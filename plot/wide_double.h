@@ -1,9 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 // Every double operation must be rounded to double, never kept wider: pictures are the same
@@ -16,6 +16,19 @@ namespace saddleplot {
 
 namespace wide_bits {
 
+// The bits of a double and back; what std::bit_cast does, where a library (Emscripten 3.1.6's)
+// lacks it. Compilers make both a plain register move.
+inline std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline double doubleOf(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 constexpr int kFractionBits = 52;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
@@ -23,13 +36,12 @@ constexpr std::int64_t kExponentBias = 1023;
 
 // 2^exponent for exponents of normal doubles (-1022 ... 1023); exact.
 inline double powerOfTwo(std::int64_t exponent) {
-    return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + kExponentBias)
-                                 << kFractionBits);
+    return doubleOf(static_cast<std::uint64_t>(exponent + kExponentBias) << kFractionBits);
 }
 
 // The binary exponent of a normal, finite, nonzero double.
 inline std::int64_t exponentOf(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitsOf(value);
     return static_cast<std::int64_t>((bits >> kFractionBits) & 0x7FF) - kExponentBias;
 }
 
@@ -129,10 +141,10 @@ private:
         using namespace wide_bits;
         if (value == 0)
             return {value, 0};
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = bitsOf(value);
         const std::uint64_t unitExponent = static_cast<std::uint64_t>(kExponentBias)
                                            << kFractionBits;
-        return {std::bit_cast<double>((bits & (kSignBit | kFractionMask)) | unitExponent),
+        return {doubleOf((bits & (kSignBit | kFractionMask)) | unitExponent),
                 exponent + exponentOf(value)};
     }
     [[noreturn]] static void throwInvalidOperation();
