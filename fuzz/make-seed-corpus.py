@@ -112,6 +112,20 @@ def x87(value):
     return struct.pack("<QH", int(significand), sign | (exponent + 16383))
 
 
+# Texts with ties and range edges, then doubles (eight bytes) followed by a precision byte
+# (the precision plus one): halves, thirds, the range's ends and the non-finite values.
+DECIMAL_TEXTS = [
+    "9007199254740993", "9007199254740995", "9007199254740993.000000000000000000001", "1e23",
+    "2.4703282292062327e-324", "2.4703282292062328e-324", "1.7976931348623158e308",
+    "1.2e", "1e+x", "-", "12.34.56", "1" + "0" * 400 + "e-400",
+]
+DECIMAL_VALUES = [
+    0.5, 1.5, 2.5, 0.125, 1 / 3, -2 / 3, 1e-20, 5e-324, 2.2250738585072014e-308,
+    1.7976931348623157e308, 1e15, 999999999999999.0, 1e23, -0.0, float("inf"), float("nan"),
+]
+DECIMAL_WRITES = [struct.pack("<d", v) + bytes([p + 1]) for v in DECIMAL_VALUES
+                  for p in (-1, 0, 14, 15, 17)]
+
 HALF = Fraction(1, 2)
 ROUNDINGS = [x87(v) for v in [
     HALF, 3 * HALF, 5 * HALF, -HALF, -3 * HALF, 1, 250, Fraction(-490), 480 + HALF,
@@ -137,3 +151,4 @@ write("real_field", [t.encode() for t in REAL_TEXTS])
 write("count_field", [t.encode() for t in COUNT_TEXTS])
 write("round", ROUNDINGS)
 write("grafic", [command(**c) for c in COMMANDS])
+write("decimal_conversion", [t.encode() for t in REAL_TEXTS + DECIMAL_TEXTS] + DECIMAL_WRITES)
