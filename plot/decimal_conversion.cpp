@@ -353,7 +353,7 @@ std::to_chars_result toCharsFixed(char* first, char* last, double value, int pre
     std::string text = std::signbit(value) ? "-" : "";
     text += digits.substr(0, digits.size() - static_cast<std::size_t>(precision));
     if (precision > 0)
-        text += "." + digits.substr(digits.size() - static_cast<std::size_t>(precision));
+        text.append(".").append(digits, digits.size() - static_cast<std::size_t>(precision));
     return copyOut(first, last, text);
 }
 
@@ -379,10 +379,12 @@ std::to_chars_result toCharsScientific(char* first, char* last, double value, in
     std::string text = std::signbit(value) ? "-" : "";
     text += digits.front();
     if (precision > 0)
-        text += "." + digits.substr(1);
+        text.append(".").append(digits, 1);
     text += exponent < 0 ? "e-" : "e+";
     const std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
-    text += (exponentDigits.size() < 2 ? "0" : "") + exponentDigits;
+    if (exponentDigits.size() < 2)
+        text += '0';
+    text += exponentDigits;
     return copyOut(first, last, text);
 }
 
