@@ -85,6 +85,11 @@ for (let i = 0; i < data.length; i += 0x8000)
     text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
 return btoa(text);
 """
+READ_CLIPBOARD_TYPES = """
+const done = arguments[0];
+navigator.clipboard.read().then((items) => done(items.flatMap((item) => item.types)),
+                                () => done(null));
+"""
 # The letters on magenta boxes without glyphs: where the page puts them, at the page's size.
 MAGENTA_LETTERS = """
 const fill = CanvasRenderingContext2D.prototype.fillRect;
@@ -398,6 +403,18 @@ class PictureTest(PageTest):
         time.sleep(0.2)  # the download may still be written
         self.assert_same_picture(read_png(saved), render("--inv"))
         os.remove(saved)
+
+    def test_copied_picture_reaches_the_clipboard_as_png(self):
+        # Headless Chromium's clipboard keeps the type of an image, not its pixels.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.element("Button1").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "c").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        types = WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_async_script(READ_CLIPBOARD_TYPES))
+        self.assertEqual(types, ["image/png"])
 
     def test_picture_menu_offers_save_and_copy_only_with_a_picture(self):
         def menu_items():
