@@ -3,6 +3,7 @@
 // and the ninth a precision, written in both formats.
 #include "decimal_conversion.h"
 #include "fuzz_check.h"
+#include "standard_charconv.h"
 
 #include <charconv>
 #include <cstdint>
@@ -30,13 +31,12 @@ void checkReading(std::string_view text) {
         return;
     const char* first = text.data();
     const char* last = first + text.size();
-    double ours = 42.0, standard = 42.0;
+    double ours = 42.0, theirs = 42.0;
     const auto [ourEnd, ourError] = decimal::fromChars(first, last, ours);
-    const auto [standardEnd, standardError] =
-        std::from_chars(first, last, standard, std::chars_format::general);
+    const auto [standardEnd, standardError] = standard::fromChars(first, last, theirs);
     FUZZ_CHECK(ourEnd == standardEnd);
     FUZZ_CHECK(ourError == standardError);
-    FUZZ_CHECK(sameBits(ours, standard)); // the rounded value, or the untouched 42
+    FUZZ_CHECK(sameBits(ours, theirs)); // the rounded value, or the untouched 42
 }
 
 using Writer = std::to_chars_result (*)(char*, char*, double, int);
@@ -52,21 +52,13 @@ std::string write(Writer writer, double value, int precision, std::size_t room) 
     return buffer.substr(0, static_cast<std::size_t>(end - buffer.data()));
 }
 
-std::to_chars_result standardFixed(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
-}
-
-std::to_chars_result standardScientific(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::scientific, precision);
-}
-
 void checkWriting(double value, int precision) {
     // Room for every text here (a fixed 1e308 with 127 decimals), and a room too small.
     for (const std::size_t room : {std::size_t{600}, std::size_t{20}}) {
         FUZZ_CHECK(write(decimal::toCharsFixed, value, precision, room) ==
-                   write(standardFixed, value, precision, room));
+                   write(standard::toCharsFixed, value, precision, room));
         FUZZ_CHECK(write(decimal::toCharsScientific, value, precision, room) ==
-                   write(standardScientific, value, precision, room));
+                   write(standard::toCharsScientific, value, precision, room));
     }
 }
 

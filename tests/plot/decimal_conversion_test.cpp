@@ -1,6 +1,7 @@
 // Our exact conversions stand in for the standard library's where it lacks them, so they are
 // checked here against the standard ones: same value bits, same texts, same errors.
 #include "decimal_conversion.h"
+#include "standard_charconv.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,12 @@ void expectSameReading(const std::string& text) {
     SCOPED_TRACE("reading \"" + text.substr(0, 80) + "\"");
     const char* first = text.data();
     const char* last = first + text.size();
-    double ours = 42.0, standard = 42.0;
+    double ours = 42.0, theirs = 42.0;
     const auto [ourEnd, ourError] = decimal::fromChars(first, last, ours);
-    const auto [standardEnd, standardError] =
-        std::from_chars(first, last, standard, std::chars_format::general);
+    const auto [standardEnd, standardError] = standard::fromChars(first, last, theirs);
     EXPECT_EQ(ourEnd - first, standardEnd - first);
     EXPECT_EQ(ourError, standardError);
-    EXPECT_EQ(bitsOf(ours), bitsOf(standard)) << ours << " vs " << standard;
+    EXPECT_EQ(bitsOf(ours), bitsOf(theirs)) << ours << " vs " << theirs;
 }
 
 using Writer = std::to_chars_result (*)(char*, char*, double, int);
@@ -53,20 +53,12 @@ std::string written(Writer writer, double value, int precision, std::size_t room
     return buffer.substr(0, static_cast<std::size_t>(end - buffer.data()));
 }
 
-std::to_chars_result standardFixed(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
-}
-
-std::to_chars_result standardScientific(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::scientific, precision);
-}
-
 void expectSameWriting(double value, int precision) {
     SCOPED_TRACE("writing " + std::to_string(value) + " to " + std::to_string(precision));
     EXPECT_EQ(written(decimal::toCharsFixed, value, precision),
-              written(standardFixed, value, precision));
+              written(standard::toCharsFixed, value, precision));
     EXPECT_EQ(written(decimal::toCharsScientific, value, precision),
-              written(standardScientific, value, precision));
+              written(standard::toCharsScientific, value, precision));
 }
 
 // A fixed sequence of 64-bit numbers, so a failure can be repeated.
@@ -180,7 +172,7 @@ TEST(DecimalConversion, ReadsBackWhatTheStandardOneWrites) {
         if (!std::isfinite(value))
             continue;
         for (const int precision : {16, 5}) // shortest exact form, and a rounded one
-            expectSameReading(written(standardScientific, value, precision));
+            expectSameReading(written(standard::toCharsScientific, value, precision));
     }
 }
 
@@ -233,12 +225,13 @@ TEST(DecimalConversion, WritesRandomDoublesAsTheStandardOne) {
 TEST(DecimalConversion, ReportsABufferTooSmallAsTheStandardOne) {
     for (const double value : {0.0, -1.5, 1e300, 5e-324}) {
         for (const int precision : {0, 15}) {
-            const std::size_t needed = written(standardFixed, value, precision).size();
+            const std::size_t needed = written(standard::toCharsFixed, value, precision).size();
             EXPECT_EQ(written(decimal::toCharsFixed, value, precision, needed - 1),
-                      written(standardFixed, value, precision, needed - 1));
-            const std::size_t neededE = written(standardScientific, value, precision).size();
+                      written(standard::toCharsFixed, value, precision, needed - 1));
+            const std::size_t neededE =
+                written(standard::toCharsScientific, value, precision).size();
             EXPECT_EQ(written(decimal::toCharsScientific, value, precision, neededE - 1),
-                      written(standardScientific, value, precision, neededE - 1));
+                      written(standard::toCharsScientific, value, precision, neededE - 1));
         }
     }
 }
