@@ -92,7 +92,9 @@ const page = {
         menu.hidden = true;
         for (const element of form1.querySelectorAll("input, button"))
             element.disabled = true;
-        control("Stopped").hidden = false;
+        const line = control("Stopped");
+        line.hidden = false;
+        line.scrollIntoView({ block: "nearest" });
     },
 };
 
