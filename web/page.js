@@ -41,9 +41,10 @@ const page = {
     optionChecked: (option) => checkBoxes[option].checked,
 
     showPicture(rgba) {
-        // Copied at once: the view is of the core's memory, which may move.
-        const picture = new ImageData(new Uint8ClampedArray(rgba), kPlotSize, kPlotSize);
-        canvas.putImageData(picture, 0, 0);
+        // A view of the core's memory, used at once, before the core runs again and may move
+        // it: a copy of the megabyte would cost more than the drawing.
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength);
+        canvas.putImageData(new ImageData(pixels, kPlotSize, kPlotSize), 0, 0);
         hasPicture = true;
     },
     clearPicture() {
