@@ -56,19 +56,24 @@ const page = {
     // text, as RGBA pixels row by row.
     renderText(text) {
         const style = getComputedStyle(image);
-        letters.font = style.font;
+        // From the longhands: not every browser writes out the shorthand.
+        const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        letters.font = font;
         const metrics = letters.measureText(text);
+        // The font's ascent and descent, where the browser tells them; else the text's own.
+        const ascent = metrics.fontBoundingBoxAscent ?? metrics.actualBoundingBoxAscent;
+        const descent = metrics.fontBoundingBoxDescent ?? metrics.actualBoundingBoxDescent;
         const width = Math.ceil(metrics.width);
-        const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-        if (width <= 0 || height <= 0)
+        const height = Math.ceil(ascent + descent);
+        if (!(width > 0 && height > 0))
             return { width: 0, height: 0, pixels: new Uint8ClampedArray(0) };
         letters.canvas.width = width; // which also resets the context
         letters.canvas.height = height;
         letters.fillStyle = "white";
         letters.fillRect(0, 0, width, height);
-        letters.font = style.font;
+        letters.font = font;
         letters.fillStyle = style.color;
-        letters.fillText(text, 0, metrics.fontBoundingBoxAscent);
+        letters.fillText(text, 0, ascent);
         return { width, height, pixels: letters.getImageData(0, 0, width, height).data };
     },
 
