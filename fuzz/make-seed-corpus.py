@@ -140,6 +140,20 @@ WIDE_OPERATIONS = [bytes([op]) + wide(a) + wide(b) for op, a, b in [
     (ADD, Fraction(5, 2), 0),  # rounded: a tie, to even
 ]]
 
+# Texts with ties and range edges, then doubles (eight bytes) followed by a precision byte
+# (the precision plus one): halves, thirds, the range's ends and the non-finite values.
+DECIMAL_TEXTS = [
+    "9007199254740993", "9007199254740995", "9007199254740993.000000000000000000001", "1e23",
+    "2.4703282292062327e-324", "2.4703282292062328e-324", "1.7976931348623158e308",
+    "1.2e", "1e+x", "-", "12.34.56", "1" + "0" * 400 + "e-400",
+]
+DECIMAL_VALUES = [
+    0.5, 1.5, 2.5, 0.125, 1 / 3, -2 / 3, 1e-20, 5e-324, 2.2250738585072014e-308,
+    1.7976931348623157e308, 1e15, 999999999999999.0, 1e23, -0.0, float("inf"), float("nan"),
+]
+DECIMAL_WRITES = [struct.pack("<d", v) + bytes([p + 1]) for v in DECIMAL_VALUES
+                  for p in (-1, 0, 14, 15, 17)]
+
 
 def write(target, inputs):
     folder = HERE / "corpus" / target
@@ -152,3 +166,4 @@ write("real_field", [t.encode() for t in REAL_TEXTS])
 write("count_field", [t.encode() for t in COUNT_TEXTS])
 write("wide_double", WIDE_OPERATIONS)
 write("grafic", [command(**c) for c in COMMANDS])
+write("decimal_conversion", [t.encode() for t in REAL_TEXTS + DECIMAL_TEXTS] + DECIMAL_WRITES)

@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include "decimal_conversion.h"
 #include "plot_errors.h"
 
 #include <algorithm>
@@ -94,6 +95,38 @@ bool isRealNumber(std::string_view s) {
     return i == s.size() && i > exponentStart;
 }
 
+// The standard library's conversions of doubles where it has them, our exact ones elsewhere
+// (the WebAssembly build): both give the same values and texts.
+std::from_chars_result readDouble(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value, std::chars_format::general);
+#else
+    return decimal::fromChars(first, last, value);
+#endif
+}
+
+std::to_chars_result writeDouble(char* first, char* last, double value, std::chars_format format,
+                                 int precision) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, format, precision);
+#else
+    return format == std::chars_format::fixed
+               ? decimal::toCharsFixed(first, last, value, precision)
+               : decimal::toCharsScientific(first, last, value, precision);
+#endif
+}
+
+// "2.500" -> "2.5", "3.000" -> "3"; a text without a point stays as it is.
+std::string withoutTrailingZeros(std::string text) {
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 int digitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -126,8 +159,7 @@ double parseRealField(std::string_view text, char decimalSeparator) {
         (number.front() == '+' || negative) ? number.substr(1) : number;
     double value = 0.0;
     const auto [end, error] =
-        std::from_chars(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(), value,
-                        std::chars_format::general);
+        readDouble(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (isBeyondDoubleRange(unsignedNumber))
             throw FloatingPointOverflow();
@@ -191,39 +223,37 @@ std::int32_t parseCountField(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
+std::string decimalNotation(double value, int decimals) {
+    char buffer[400];
+    const auto end =
+        writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    const std::string text = withoutTrailingZeros(std::string(buffer, end));
+    return text == "-0" ? "0" : text;
+}
+
 std::string formatMessageNumber(double value, char decimalSeparator) {
     const auto withSeparator = [decimalSeparator](std::string s) {
         if (const auto at = s.find('.'); at != std::string::npos)
             s[at] = decimalSeparator;
         return s;
     };
-    const auto stripZeros = [](std::string s) {
-        if (s.find('.') == std::string::npos)
-            return s;
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-        return s;
-    };
-
     char buffer[400];
     const double magnitude = value < 0 ? -value : value;
     bool exponentForm = value != 0 && magnitude < 0.00001;
     if (!exponentForm) { // the integer part, minus sign included, may take 15 characters
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(value),
-                                       std::chars_format::fixed, 0)
+        const auto end = writeDouble(buffer, buffer + sizeof buffer, std::trunc(value),
+                                     std::chars_format::fixed, 0)
                              .ptr;
         exponentForm = end - buffer > 15;
     }
 
     if (exponentForm) {
         const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
+            writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
                 .ptr;
         const std::string text(buffer, end);
         const auto e = text.find('e');
-        std::string mantissa = stripZeros(text.substr(0, e));
+        std::string mantissa = withoutTrailingZeros(text.substr(0, e));
         const bool negativeExponent = text[e + 1] == '-';
         std::string exponent = text.substr(e + 2);
         exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
@@ -231,10 +261,10 @@ std::string formatMessageNumber(double value, char decimalSeparator) {
     }
 
     const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
+        writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
     std::string text(buffer, end);
     text.resize(std::min<std::size_t>(text.size(), text.front() == '-' ? 17 : 16));
-    return withSeparator(stripZeros(text));
+    return withSeparator(withoutTrailingZeros(text));
 }
 
 } // namespace saddleplot

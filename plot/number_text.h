@@ -20,6 +20,10 @@ double parseRealField(std::string_view text, char decimalSeparator);
 // ConversionError ("\"TEXT\" is an invalid integer").
 std::int32_t parseCountField(std::string_view text);
 
+// The value with this many decimals and a point, trailing zeros and a bare point dropped
+// ("250.5", "-3", "1"), whatever the locale: for numbers in files.
+std::string decimalNotation(double value, int decimals);
+
 // x0 and z0 as the messages about the bounding planes show them: fixed notation cut to 15
 // significant characters, or a short exponent form for tiny and huge values.
 std::string formatMessageNumber(double value, char decimalSeparator);

@@ -1,20 +1,16 @@
 #include "svg_picture.h"
 
-#include <charconv>
-#include <cmath>
+#include "number_text.h"
+
 #include <string_view>
 
 namespace saddleplot {
 
 namespace {
 
-// Hundredths of a unit are far below what any printer resolves; shortest form, no locale.
+// Hundredths of a unit are far below what any printer resolves.
 void appendNumber(std::string& out, double value) {
-    const double rounded = std::nearbyint(value * 100) / 100;
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded).ptr;
-    out.append(buffer, end);
+    out += decimalNotation(value, 2);
 }
 
 void appendColour(std::string& out, Rgb colour) {

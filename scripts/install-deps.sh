@@ -10,7 +10,13 @@ packages=(
     g++-aarch64-linux-gnu qemu-user
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
+    # the browser edition, and its tests in a headless browser
+    emscripten chromium chromium-driver python3-selenium
 )
+# scripts/web.sh needs only what builds and serves the browser edition.
+if [ "${1:-}" = --web ]; then
+    packages=(emscripten cmake make python3)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

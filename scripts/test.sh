@@ -8,6 +8,9 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
+echo "== build the browser edition, whose page the tests below drive in a headless browser"
+scripts/web.sh --build-only
+
 echo "== build and run all tests"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$jobs"

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace saddleplot {
 
 // What the window asks of the desktop besides its own widgets: modal boxes, the help viewer
@@ -23,5 +25,10 @@ public:
     // Ends the program at once: no clean-up, no further events.
     virtual void endProgram(int exitStatus) = 0;
 };
+
+// Every event handler of the window runs through here: an error that escapes one is shown in
+// the desktop's error report. OK carries on with everything as the handler left it, any other
+// answer ends the program with a failure status.
+void runGuarded(Desktop& desktop, const std::function<void()>& handler);
 
 } // namespace saddleplot

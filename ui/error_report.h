@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
+#include <string>
 #include <string_view>
 
+// Shared by the window and the browser page, so no Qt here.
 namespace saddleplot {
 
-class Desktop;
+// The default error report's text, UTF-8: the error's message ending in a full stop, an empty
+// line, then what OK and Cancel do.
+std::string errorReportText(std::string_view message);
 
-// The default error report's text: the error's message ending in a full stop, an empty line,
-// then what OK and Cancel do.
-QString errorReportText(std::string_view message);
-
-// Every event handler of the window runs through here, so an error that escapes one never
-// unwinds through Qt's event loop. It is reported instead: OK carries on with everything as
-// the handler left it, any other answer ends the program with a failure status.
-void runGuarded(Desktop& desktop, const std::function<void()>& handler);
+// Runs an event handler so that an error escaping it unwinds no further (not through Qt's
+// event loop, not out of the WebAssembly module): report gets its whole message instead,
+// even past a pasted NUL, and decides what happens next.
+void runGuarded(const std::function<void()>& handler,
+                const std::function<void(std::string_view message)>& report);
 
 } // namespace saddleplot

@@ -62,4 +62,22 @@ KeyAction keyAction(Field field, std::u16string_view currentText, char32_t chara
     return {KeyVerdict::Swallow};
 }
 
+char32_t chordCharacter(char32_t key) {
+    if (key >= U'a' && key <= U'z')
+        key -= U'a' - U'A';
+    if (key >= U'@' && key <= U'_')
+        return key & 0x1F;
+    return kDelete;
+}
+
+char32_t characterOfText(std::u32string_view text) {
+    if (text.size() == 1)
+        return text.front();
+    for (const char32_t character : text) {
+        if (character < U'0' || character > U'9')
+            return kDelete;
+    }
+    return U'0';
+}
+
 } // namespace saddleplot

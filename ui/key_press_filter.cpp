@@ -5,11 +5,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <string>
+
 namespace saddleplot {
 
 namespace {
 
-constexpr char32_t kDelete = 127;
 constexpr char32_t kLineFeed = 10;
 
 bool insertsNoCharacter(int key) {
@@ -36,15 +37,13 @@ bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Ctrl+@ to Ctrl+_ give the control characters 0 to 31, as on a terminal.
-std::optional<char32_t> controlCharacter(int key) {
+// Qt names the keys of Ctrl+@ to Ctrl+_ by their ASCII codes, the letters upper-case.
+char32_t controlCharacter(int key) {
     if (key == Qt::Key_Backspace)
         return kDelete;
     if (isEnter(key))
         return kLineFeed;
-    if (key >= Qt::Key_At && key <= Qt::Key_Underscore)
-        return static_cast<char32_t>(key & 0x1F);
-    return std::nullopt;
+    return key >= 0 && key < 0x80 ? chordCharacter(static_cast<char32_t>(key)) : kDelete;
 }
 
 } // namespace
@@ -55,11 +54,8 @@ std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
         return std::nullopt;
     // AltGr arrives as Ctrl+Alt on some systems and then types an ordinary character.
     const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (chord == Qt::ControlModifier) {
-        // A Ctrl chord without a control character of its own (Ctrl+5) must not slip a
-        // character past the filter either; DEL stands in for it and is refused.
-        return controlCharacter(key).value_or(kDelete);
-    }
+    if (chord == Qt::ControlModifier)
+        return controlCharacter(key);
     if (key == Qt::Key_Backspace)
         return kBackspace;
     if (isEnter(key))
@@ -68,15 +64,7 @@ std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
     if (text.isEmpty())
         return std::nullopt; // Shift, F1 and the like
     const auto codePoints = text.toUcs4();
-    // Several characters in one press (a dead key's leftovers) are judged as one: all
-    // digits go in, as any digit would, anything else is refused.
-    if (codePoints.size() == 1)
-        return codePoints.front();
-    for (const char32_t codePoint : codePoints) {
-        if (codePoint < U'0' || codePoint > U'9')
-            return kDelete;
-    }
-    return U'0';
+    return characterOfText(std::u32string(codePoints.cbegin(), codePoints.cend()));
 }
 
 KeyPressFilter::KeyPressFilter(QObject* parent, Handler handler)

@@ -1,7 +1,6 @@
 #include "main_form.h"
 
 #include "desktop.h"
-#include "error_report.h"
 #include "form_plot_window.h"
 #include "formula_picture.h"
 #include "grafic.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot_surface.h"
+#include "see_through.h"
 
 #include <QImage>
 
@@ -11,10 +12,5 @@ namespace saddleplot {
 // The raster as a QImage, one pixel for one pixel. With a see-through colour, every pixel of
 // that colour gets alpha 0 (what "inv" shows as window background, and saves as such).
 QImage surfaceImage(const PlotSurface& surface, std::optional<Rgb> seeThrough = std::nullopt);
-
-// The colour that "inv" makes see-through: that of the bottom-left pixel.
-inline Rgb seeThroughColour(const PlotSurface& surface) {
-    return surface.pixel(0, kPlotSize - 1);
-}
 
 } // namespace saddleplot

@@ -211,5 +211,19 @@ TEST(FormatMessageNumber, WritesFixedOrShortExponentForm) {
     }
 }
 
+TEST(DecimalNotation, RoundsToTheDecimalsAndDropsWhatSaysNothing) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {250.5, 2, "250.5"}, {3.0, 2, "3"},    {-2.125, 2, "-2.12"},
+        {0.004, 2, "0"},     {-0.004, 2, "0"}, {1e14 + 0.25, 2, "100000000000000.25"},
+        {0.125, 2, "0.12"}, // an exact tie, to even
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalNotation(c.value, c.decimals), c.text) << c.value;
+}
+
 } // namespace
 } // namespace saddleplot

@@ -54,7 +54,7 @@ void ErrorReportTest::reportText_data() {
 void ErrorReportTest::reportText() {
     QFETCH(QString, message);
     QFETCH(QString, report);
-    QCOMPARE(errorReportText(message.toStdString()), report);
+    QCOMPARE(QString::fromStdString(errorReportText(message.toStdString())), report);
 }
 
 void ErrorReportTest::guard_data() {

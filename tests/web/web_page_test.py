@@ -1,0 +1,596 @@
+"""The browser edition's real page in headless Chromium, driven through chromium-driver by
+Selenium as a user would, served from 127.0.0.1. Its pictures must be, pixel for pixel,
+what saddleplot-render writes for the same inputs, save inside the axis letters' boxes, whose
+glyphs come from the browser's fonts.
+
+    python3 web_page_test.py --site SITE --render SADDLEPLOT_RENDER --letter-boxes HELPER
+    python3 web_page_test.py --site SITE --measure   # the time of a press, not a test
+
+Exits 77 (skipped) where the browser, its driver, Selenium or the built site is missing.
+"""
+import argparse
+import base64
+import functools
+import http.server
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import zlib
+
+SKIPPED = 77
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import NoAlertPresentException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    webdriver = None
+
+ARGS = None  # the command line, parsed in main()
+PLOT = 500  # pixels, width and height of the plot image
+MAGENTA = (255, 0, 255, 255)  # a colour no pass paints
+REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."
+
+# Every control at its place: left, top, width, height within the form, and its caption.
+CONTROLS = {
+    "Label1": ((0, 0, 581, 24), "Построение графика функции        Гиперболический параболоид  "),
+    "Image1": ((0, 24, 288, 82), None),
+    "Image2": ((296, 40, 500, 500), None),
+    "Label2": ((8, 113, 32, 24), "a = "),
+    "Edit1": ((40, 113, 192, 23), None),
+    "Label3": ((8, 144, 33, 24), "b = "),
+    "Edit2": ((40, 144, 192, 23), None),
+    "Label4": ((8, 176, 44, 24), "x0 = "),
+    "Edit3": ((56, 176, 176, 23), None),
+    "Label5": ((8, 208, 43, 24), "y0 = "),
+    "Edit4": ((56, 208, 176, 23), None),
+    "Label6": ((8, 240, 43, 24), "z0 = "),
+    "Edit5": ((56, 240, 176, 23), None),
+    "Label7": ((8, 272, 200, 24), "Граничные плоскости "),
+    "Label8": ((8, 312, 33, 24), "x = "),
+    "Edit6": ((48, 312, 184, 23), None),
+    "Label9": ((8, 344, 32, 24), "z = "),
+    "Edit7": ((48, 344, 184, 23), None),
+    "Label10": ((8, 376, 262, 24), "Число секущих плоскостей /2"),
+    "Label11": ((8, 408, 89, 24), "по оси Ox"),
+    "Edit8": ((104, 408, 56, 23), None),
+    "Label12": ((8, 440, 93, 24), "по оси Oz "),
+    "Edit9": ((104, 440, 56, 23), None),
+    "Button1": ((184, 408, 99, 56), "График "),
+    "CheckBox1": ((8, 480, 53, 27), "Оси"),
+    "CheckBox2": ((104, 480, 69, 27), "z = z0"),
+    "CheckBox3": ((224, 480, 44, 27), "inv"),
+    "Button2": ((608, 8, 136, 25), "Справка "),
+}
+START_TEXTS = ["", "", "0", "0", "0", "", "", "41", "40"]
+TAB_ORDER = [f"Edit{i}" for i in range(1, 10)] + [
+    "Button1", "CheckBox1", "CheckBox2", "CheckBox3", "Button2"]
+
+READ_CANVAS = """
+const data = document.getElementById("Image2").getContext("2d").getImageData(0, 0, 500, 500).data;
+let text = "";
+for (let i = 0; i < data.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+return btoa(text);
+"""
+READ_CLIPBOARD_TYPES = """
+const done = arguments[0];
+navigator.clipboard.read().then((items) => done(items.flatMap((item) => item.types)),
+                                () => done(null));
+"""
+# The letters on magenta boxes without glyphs: where the page puts them, at the page's size.
+MAGENTA_LETTERS = """
+const fill = CanvasRenderingContext2D.prototype.fillRect;
+CanvasRenderingContext2D.prototype.fillRect = function (...args) {
+    this.fillStyle = "#ff00ff";
+    fill.apply(this, args);
+};
+CanvasRenderingContext2D.prototype.fillText = function () {};
+"""
+
+
+def read_png(path):
+    """The pixels of an 8-bit RGB or RGBA PNG as RGBA bytes, row by row."""
+    with open(path, "rb") as file:
+        data = file.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    position, compressed = 8, b""
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            compressed += body
+    assert depth == 8 and colour in (2, 6) and interlace == 0, f"{path}: unexpected PNG form"
+    channels = 3 if colour == 2 else 4
+    stride = width * channels
+    raw = zlib.decompress(compressed)
+    previous = bytearray(stride)
+    pixels = bytearray()
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            up_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                estimate = left + up - up_left
+                nearest = min((abs(estimate - left), 0, left), (abs(estimate - up), 1, up),
+                              (abs(estimate - up_left), 2, up_left))[2]
+                line[i] = (line[i] + nearest) & 255
+        previous = line
+        if channels == 4:
+            pixels += line
+        else:
+            for i in range(0, stride, 3):
+                pixels += line[i:i + 3] + b"\xff"
+    return bytes(pixels)
+
+
+def pixel(rgba, column, row):
+    i = 4 * (row * PLOT + column)
+    return tuple(rgba[i:i + 4])
+
+
+def render(*options):
+    """saddleplot-render's picture for the options, as RGBA bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "reference.png")
+        subprocess.run([ARGS.render, *options, "-o", path], check=True)
+        return read_png(path)
+
+
+def native_letter_size():
+    """The largest box saddleplot-render sets an axis letter in: (width, height)."""
+    lines = subprocess.run([ARGS.letter_boxes], check=True, capture_output=True,
+                           text=True).stdout.split("\n")
+    sizes = [tuple(int(n) for n in line.split()[1:]) for line in lines if line]
+    return max(w for w, _ in sizes), max(h for _, h in sizes)
+
+
+def magenta_boxes(rgba):
+    """The bounding boxes (left, top, right, bottom) of the magenta areas, one per letter."""
+    seen, boxes = set(), []
+    for start in range(PLOT * PLOT):
+        if start in seen or pixel(rgba, start % PLOT, start // PLOT) != MAGENTA:
+            continue
+        stack, members = [start], []
+        seen.add(start)
+        while stack:  # the area, with its neighbours across the diagonal: a later line may cut it
+            current = stack.pop()
+            members.append(current)
+            column, row = current % PLOT, current // PLOT
+            for dc in (-1, 0, 1):
+                for dr in (-1, 0, 1):
+                    c, r = column + dc, row + dr
+                    if 0 <= c < PLOT and 0 <= r < PLOT and r * PLOT + c not in seen \
+                            and pixel(rgba, c, r) == MAGENTA:
+                        seen.add(r * PLOT + c)
+                        stack.append(r * PLOT + c)
+        columns = [m % PLOT for m in members]
+        rows = [m // PLOT for m in members]
+        boxes.append((min(columns), min(rows), max(columns), max(rows)))
+    return boxes
+
+
+class Server:
+    """The built site over HTTP on 127.0.0.1, on a port of its own."""
+
+    def __init__(self, site):
+        handler = functools.partial(QuietHandler, directory=site)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_port}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def start_browser(language, downloads):
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    profile = tempfile.mkdtemp(prefix="saddleplot-chromium-")
+    # Root needs --no-sandbox; the machine's network is closed, so nothing may call out.
+    for argument in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                     "--window-size=1024,768", f"--lang={language}"]:
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": downloads})
+    return driver, profile
+
+
+class PageTest(unittest.TestCase):
+    """One browser for the class; a fresh page for every test."""
+
+    language = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(ARGS.site)
+        cls.downloads = tempfile.mkdtemp(prefix="saddleplot-downloads-")
+        cls.driver, cls.profile = start_browser(cls.language, cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.close()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def setUp(self):
+        self.open_page()
+
+    def open_page(self, before_start=None):
+        """Loads the page afresh and waits until the form takes input. before_start runs
+        first in this page, before its module."""
+        script = before_start and self.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": before_start})
+        self.driver.get(self.server.url)
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return !document.getElementById('Form1').inert"))
+        if script:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": script["identifier"]})
+
+    def tearDown(self):
+        try:  # a prompt left open would be answered by the next test's first command
+            self.driver.switch_to.alert.dismiss()
+        except NoAlertPresentException:
+            pass
+        for handle in self.driver.window_handles[1:]:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(self.driver.window_handles[0])
+
+    # --- helpers ---------------------------------------------------------------------------
+    def element(self, id):
+        return self.driver.find_element(By.ID, id)
+
+    def field_texts(self):
+        return [self.element(f"Edit{i}").get_attribute("value") for i in range(1, 10)]
+
+    def set_field(self, number, text):
+        """Replaces a field's text by typing it, as a user would."""
+        edit = self.element(f"Edit{number}")
+        edit.click()
+        edit.send_keys(Keys.CONTROL, "a")
+        edit.send_keys(Keys.BACKSPACE)
+        if text:
+            edit.send_keys(text)
+
+    def focused(self):
+        return self.driver.switch_to.active_element.get_attribute("id")
+
+    def canvas(self):
+        return base64.b64decode(self.driver.execute_script(READ_CANVAS))
+
+    def picture_shown(self):
+        return any(self.canvas()[3::4])
+
+    def prompt(self):
+        """The open alert or confirm box, once it is there."""
+        return WebDriverWait(self.driver, 20).until(lambda d: d.switch_to.alert)
+
+    def assert_same_picture(self, shown, expected, mask=lambda column, row: False):
+        differing = [(c, r) for r in range(PLOT) for c in range(PLOT)
+                     if not mask(c, r) and pixel(shown, c, r) != pixel(expected, c, r)]
+        detail = ", ".join(f"({c}, {r}) {pixel(shown, c, r)} instead of {pixel(expected, c, r)}"
+                           for c, r in differing[:5])
+        self.assertEqual(len(differing), 0, f"{len(differing)} pixels differ: {detail}")
+
+
+class FormTest(PageTest):
+    def test_every_control_at_its_place_with_its_caption_and_font(self):
+        form = self.element("Form1").rect
+        self.assertEqual((form["width"], form["height"]), (800, 544))
+        for id, (place, caption) in CONTROLS.items():
+            with self.subTest(id):
+                element = self.element(id)
+                # A check box's place is that of the box with its caption.
+                if id.startswith("CheckBox"):
+                    element = element.find_element(By.XPATH, "..")
+                rect = element.rect
+                self.assertEqual((rect["x"] - form["x"], rect["y"] - form["y"], rect["width"],
+                                  rect["height"]), place)
+                if caption is not None:
+                    self.assertEqual(element.get_property("textContent"), caption)
+        family = self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('Form1')).fontFamily")
+        self.assertTrue(family.startswith('"Times New Roman", "Liberation Serif", serif'), family)
+        self.assertTrue(self.driver.title.startswith("Гиперболический параболоид."))
+
+    def test_start_up_state_and_field_names_for_screen_readers(self):
+        self.assertEqual(self.field_texts(), START_TEXTS)
+        self.assertEqual([self.element(f"CheckBox{i}").is_selected() for i in (1, 2, 3)],
+                         [False, True, False])
+        self.assertFalse(self.picture_shown())
+        captions = [CONTROLS[f"Label{n}"][1] for n in (2, 3, 4, 5, 6, 8, 9, 11, 12)]
+        for number, caption in enumerate(captions, start=1):
+            self.assertEqual(self.driver.execute_script(
+                f"return document.getElementById('Edit{number}').labels[0].textContent"), caption)
+
+    def test_tab_walks_the_fields_then_the_buttons_and_options(self):
+        self.element("Edit1").click()
+        order = ["Edit1"]
+        for _ in TAB_ORDER[1:]:
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(self.focused())
+        self.assertEqual(order, TAB_ORDER)
+
+    def test_help_opens_in_a_new_tab(self):
+        self.element("Button2").click()
+        WebDriverWait(self.driver, 10).until(lambda d: len(d.window_handles) == 2)
+        self.driver.switch_to.window(self.driver.window_handles[1])
+        WebDriverWait(self.driver, 10).until(lambda d: d.title)
+        self.assertTrue(self.driver.current_url.endswith("/help/help.htm"))
+        self.assertEqual(self.driver.title, "Гиперболический параболоид — справка")
+
+
+class PictureTest(PageTest):
+    def test_defaults_are_the_renderers_picture(self):
+        self.element("Button1").click()
+        self.assertEqual(self.field_texts(), ["1", "1", "0", "0", "0", "1", "-1", "41", "40"])
+        self.assert_same_picture(self.canvas(), render())
+
+    def test_inv_shows_the_page_background_through_alpha(self):
+        self.element("CheckBox3").click()
+        self.element("Button1").click()
+        shown = self.canvas()
+        self.assertEqual(pixel(shown, 0, PLOT - 1), (0, 0, 0, 0))
+        self.assert_same_picture(shown, render("--inv"))
+
+    def test_axes_letters_differ_only_inside_their_boxes(self):
+        self.open_page(before_start=MAGENTA_LETTERS)
+        self.element("CheckBox1").click()
+        self.element("Button1").click()
+        boxes = magenta_boxes(self.canvas())
+        self.assertEqual(len(boxes), 3, "one box for each of x, z and y")
+
+        self.open_page()
+        self.element("CheckBox1").click()
+        self.element("Button1").click()
+        shown = self.canvas()
+        width, height = native_letter_size()
+        masks = [(left, top, max(right, left + width - 1), max(bottom, top + height - 1))
+                 for left, top, right, bottom in boxes]
+        self.assert_same_picture(shown, render("--axes"), lambda c, r: any(
+            left <= c <= right and top <= r <= bottom for left, top, right, bottom in masks))
+        for left, top, right, bottom in boxes:  # a white box with a glyph in it
+            inside = {pixel(shown, c, r) for c in range(left, right + 1)
+                      for r in range(top, bottom + 1)}
+            self.assertIn((255, 255, 255, 255), inside)
+            self.assertGreater(len(inside), 1)
+
+    def test_saved_picture_is_the_renderers_file(self):
+        self.element("CheckBox3").click()
+        self.element("Button1").click()
+        self.element("Edit1").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
+            Keys.CONTROL).perform()
+        saved = os.path.join(self.downloads, "saddle.png")
+        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
+        time.sleep(0.2)  # the download may still be written
+        self.assert_same_picture(read_png(saved), render("--inv"))
+        os.remove(saved)
+
+    def test_copied_picture_reaches_the_clipboard_as_png(self):
+        # Headless Chromium's clipboard keeps the type of an image, not its pixels.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.element("Button1").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "c").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        types = WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_async_script(READ_CLIPBOARD_TYPES))
+        self.assertEqual(types, ["image/png"])
+
+    def test_picture_menu_offers_save_and_copy_only_with_a_picture(self):
+        def menu_items():
+            ActionChains(self.driver).context_click(self.element("Image2")).perform()
+            self.assertTrue(self.element("PictureMenu").is_displayed())
+            return [self.element(id).is_enabled() for id in ("SavePicture", "CopyPicture")]
+
+        self.assertEqual(menu_items(), [False, False])
+        self.element("Button1").click()
+        self.assertEqual(menu_items(), [True, True])
+
+
+class InputTest(PageTest):
+    def test_typed_values_walk_with_enter_and_draw(self):
+        self.element("Edit1").click()
+        self.driver.switch_to.active_element.send_keys("2", Keys.ENTER)
+        self.assertEqual(self.focused(), "Edit2")
+        self.driver.switch_to.active_element.send_keys("1.5", Keys.ENTER)
+        self.assertEqual(self.focused(), "Edit6")
+        self.driver.switch_to.active_element.send_keys("3", Keys.ENTER)
+        self.assertEqual(self.focused(), "Edit7")
+        self.assertFalse(self.picture_shown())
+        self.driver.switch_to.active_element.send_keys("-4", Keys.ENTER)
+        self.assertEqual(self.field_texts(), ["2", "1.5", "0", "0", "0", "3", "-4", "41", "40"])
+        self.assert_same_picture(self.canvas(), render("--a", "2", "--b", "1.5", "--p", "3",
+                                                       "--q", "-4"))
+
+    def test_enter_in_a_count_draws_with_fill_ins(self):
+        self.set_field(8, "42")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.field_texts(), ["1", "1", "0", "0", "0", "1", "-1", "41", "40"])
+        self.assertTrue(self.picture_shown())
+
+    def test_key_filter(self):
+        cases = [  # field, keys typed into it from empty, text it ends with
+            (1, "a1.5.,-e", "1.5"),
+            (2, "-,2,", ",2"),
+            (3, "-.5-", "-.5"),
+            (6, "2-", "2"),
+            (7, "-1x ", "-1"),
+            (8, "4.1-,", "41"),
+        ]
+        for number, keys, text in cases:
+            with self.subTest(field=number, keys=keys):
+                self.set_field(number, "")
+                self.driver.switch_to.active_element.send_keys(keys)
+                self.assertEqual(self.element(f"Edit{number}").get_attribute("value"), text)
+        self.set_field(1, "12")
+        edit = self.driver.switch_to.active_element
+        edit.send_keys(Keys.CONTROL, "h")  # a backspace
+        self.assertEqual(edit.get_attribute("value"), "1")
+
+    def test_every_change_wipes_the_picture_and_a_swallowed_key_does_not(self):
+        changes = {
+            "digit typed": lambda: self.element("Edit3").send_keys("5"),
+            "backspace": lambda: self.element("Edit9").send_keys(Keys.END, Keys.BACKSPACE),
+            "axes toggled": lambda: self.element("CheckBox1").click(),
+            "z = z0 toggled": lambda: self.element("CheckBox2").click(),
+            "inv toggled": lambda: self.element("CheckBox3").click(),
+        }
+        for name, change in changes.items():
+            with self.subTest(name):
+                self.open_page()
+                self.element("Button1").click()
+                self.element("Edit1").send_keys("x")  # swallowed: nothing changes
+                self.assertTrue(self.picture_shown())
+                change()
+                self.assertFalse(self.picture_shown())
+
+    def test_rejected_values_show_the_message_then_empty_and_focus_the_field(self):
+        cases = [  # field, text, message
+            (2, "0", "Введите b>0 "),
+            (6, "-2", "Введите уравнение сечения x=p:  p > 0"),
+            (9, "1", "Введите целое число не меньше 2  "),
+        ]
+        for number, text, message in cases:
+            with self.subTest(message):
+                self.open_page()
+                self.set_field(number, text)
+                self.element("Button1").click()
+                box = self.prompt()
+                self.assertEqual(box.text, message)
+                box.accept()
+                self.assertEqual(self.element(f"Edit{number}").get_attribute("value"), "")
+                self.assertEqual(self.focused(), f"Edit{number}")
+                self.assertFalse(self.picture_shown())
+
+    def test_error_report_ok_goes_on(self):
+        self.set_field(3, "-.")
+        self.element("Button1").click()
+        box = self.prompt()
+        self.assertEqual(box.text, '"-." is an invalid float.' + REPORT_TAIL)
+        box.accept()
+        # Fill-ins made before the failure stay; the page works on.
+        self.assertEqual(self.field_texts(), ["1", "1", "-.", "0", "0", "1", "-1", "41", "40"])
+        self.set_field(3, "0")
+        self.element("Button1").click()
+        self.assertTrue(self.picture_shown())
+        self.assertFalse(self.element("Stopped").is_displayed())
+
+    def test_error_report_cancel_stops_the_program(self):
+        self.set_field(8, "2147483648")
+        self.element("Button1").click()
+        box = self.prompt()
+        self.assertEqual(box.text, '"2147483648" is an invalid integer.' + REPORT_TAIL)
+        box.dismiss()
+        for id in TAB_ORDER:
+            self.assertFalse(self.element(id).is_enabled(), id)
+        self.assertTrue(self.element("Stopped").is_displayed())
+        self.assertIn("перезагрузите страницу", self.element("Stopped").text)
+
+
+class CommaLanguageTest(PageTest):
+    """A browser in Russian: the comma is the decimal mark, in the fields and the messages."""
+
+    language = "ru"
+
+    def test_comma_is_read_and_written(self):
+        self.set_field(1, "0,5")
+        self.set_field(3, "2,5")
+        self.set_field(6, "1")
+        self.element("Button1").click()
+        box = self.prompt()
+        self.assertEqual(box.text, "Введите уравнение сечения x=p:  p > 2,5")
+        box.accept()
+        self.set_field(6, "3,5")
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--sep", ",", "--a", "0,5", "--x0", "2,5",
+                                                       "--p", "3,5"))
+
+
+def measure(presses=20):
+    """The mean time of a press at the defaults in the browser, in milliseconds."""
+    server = Server(ARGS.site)
+    with tempfile.TemporaryDirectory() as downloads:
+        driver, profile = start_browser("en-US", downloads)
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                "return !document.getElementById('Form1').inert"))
+            return driver.execute_script(f"""
+                const button = document.getElementById("Button1");
+                button.click(); // the first press fills in the fields
+                const start = performance.now();
+                for (let i = 0; i < {presses}; ++i)
+                    button.click();
+                return (performance.now() - start) / {presses};""")
+        finally:
+            driver.quit()
+            server.close()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--render")
+    parser.add_argument("--letter-boxes")
+    parser.add_argument("--measure", action="store_true")
+    ARGS, rest = parser.parse_known_args()
+
+    missing = [what for what, there in [
+        ("Selenium (python3-selenium)", webdriver is not None),
+        (CHROMIUM, os.path.exists(CHROMIUM)), (CHROMEDRIVER, os.path.exists(CHROMEDRIVER)),
+        (f"the site (scripts/web.sh --build-only builds {ARGS.site})",
+         os.path.exists(os.path.join(ARGS.site, "saddleplot-core.wasm")))] if not there]
+    if missing:
+        print("SKIP: missing " + ", ".join(missing))
+        return SKIPPED
+    if ARGS.measure:
+        print(f"a press at the defaults: {measure():.1f} ms")
+        return 0
+    result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

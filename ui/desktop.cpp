@@ -1,0 +1,18 @@
+#include "desktop.h"
+
+#include "error_report.h"
+
+#include <cstdlib>
+
+namespace saddleplot {
+
+void runGuarded(Desktop& desktop, const std::function<void()>& handler) {
+    runGuarded(handler, [&desktop](std::string_view message) {
+        const std::string report = errorReportText(message);
+        if (!desktop.errorReportIgnored(
+                QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()))))
+            desktop.endProgram(EXIT_FAILURE);
+    });
+}
+
+} // namespace saddleplot

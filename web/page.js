@@ -1,0 +1,200 @@
+// The page's module: starts the core and wires the form's events to its handlers, as the
+// window connects its widgets. `page` is everything the core asks of the page; the core
+// decides everything else (web/page_form.h).
+import createCore from "./saddleplot-core.js";
+
+const kPlotSize = 500; // pixels, width and height of the plot image
+const kHelpPage = "help/help.htm";
+const kPictureFile = "saddle.png";
+
+const control = (id) => document.getElementById(id);
+const form1 = control("Form1");
+const edits = Array.from({ length: 9 }, (_, i) => control(`Edit${i + 1}`));
+const checkBoxes = [1, 2, 3].map((i) => control(`CheckBox${i}`));
+const image = control("Image2");
+const canvas = image.getContext("2d");
+const menu = control("PictureMenu");
+// Where the axis letters are set before the core copies them into its raster.
+const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
+
+let form = null; // the core's handlers
+let hasPicture = false;
+let stopped = false;
+
+// The decimal separator of the browser's language.
+function localeSeparator() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    return parts.find((part) => part.type === "decimal")?.value ?? ".";
+}
+
+const page = {
+    fieldText: (field) => edits[field].value,
+    // As in the window, a rewrite raises the field's change event.
+    setFieldText(field, text) {
+        edits[field].value = text;
+        form.EditChange(field);
+    },
+    focusField: (field) => edits[field].focus(),
+    // Modal: both return once the user has answered.
+    showMessage: (text) => alert(text),
+    errorReportIgnored: (text) => confirm(text),
+    optionChecked: (option) => checkBoxes[option].checked,
+
+    showPicture(rgba) {
+        // A view of the core's memory, used at once, before the core runs again and may move
+        // it: a copy of the megabyte would cost more than the drawing.
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength);
+        canvas.putImageData(new ImageData(pixels, kPlotSize, kPlotSize), 0, 0);
+        hasPicture = true;
+    },
+    clearPicture() {
+        canvas.clearRect(0, 0, kPlotSize, kPlotSize);
+        hasPicture = false;
+    },
+
+    // The text in the plot image's font and colour on an opaque white box the size of the
+    // text, as RGBA pixels row by row.
+    renderText(text) {
+        const style = getComputedStyle(image);
+        // From the longhands: not every browser writes out the shorthand.
+        const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        letters.font = font;
+        const metrics = letters.measureText(text);
+        // The font's ascent and descent, where the browser tells them; else the text's own.
+        const ascent = metrics.fontBoundingBoxAscent ?? metrics.actualBoundingBoxAscent;
+        const descent = metrics.fontBoundingBoxDescent ?? metrics.actualBoundingBoxDescent;
+        const width = Math.ceil(metrics.width);
+        const height = Math.ceil(ascent + descent);
+        if (!(width > 0 && height > 0))
+            return { width: 0, height: 0, pixels: new Uint8ClampedArray(0) };
+        letters.canvas.width = width; // which also resets the context
+        letters.canvas.height = height;
+        letters.fillStyle = "white";
+        letters.fillRect(0, 0, width, height);
+        letters.font = font;
+        letters.fillStyle = style.color;
+        letters.fillText(text, 0, ascent);
+        return { width, height, pixels: letters.getImageData(0, 0, width, height).data };
+    },
+
+    // Deletes the selection, or the character before the caret.
+    backspace(field) {
+        const edit = edits[field];
+        const { selectionStart: start, selectionEnd: end } = edit;
+        if (start !== end) {
+            edit.setRangeText("", start, end, "end");
+        } else if (start > 0) {
+            const length = edit.value.codePointAt(start - 2) > 0xffff ? 2 : 1;
+            edit.setRangeText("", start - length, start, "end");
+        } else {
+            return;
+        }
+        form.EditChange(field);
+    },
+
+    // After Cancel in the error report: nothing works any more until the page is reloaded.
+    stopProgram() {
+        stopped = true;
+        menu.hidden = true;
+        for (const element of form1.querySelectorAll("input, button"))
+            element.disabled = true;
+        const line = control("Stopped");
+        line.hidden = false;
+        line.scrollIntoView({ block: "nearest" });
+    },
+};
+
+// The picture leaves the page as the window's does: saved as a PNG file or copied, with the
+// see-through background at alpha 0. Only while a picture is shown.
+function savePicture() {
+    if (!hasPicture || stopped)
+        return;
+    const link = document.createElement("a");
+    link.href = image.toDataURL("image/png");
+    link.download = kPictureFile;
+    link.click();
+}
+
+async function copyPicture() {
+    if (!hasPicture || stopped)
+        return;
+    try {
+        const png = new Promise((resolve) => image.toBlob(resolve, "image/png"));
+        await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
+    } catch {
+        // No clipboard on a page served without https from another machine, or no permission.
+        alert("Не удалось скопировать рисунок");
+    }
+}
+
+function showPictureMenu(event) {
+    event.preventDefault();
+    if (stopped)
+        return;
+    for (const item of menu.querySelectorAll("button"))
+        item.disabled = !hasPicture;
+    menu.style.left = `${event.pageX}px`;
+    menu.style.top = `${event.pageY}px`;
+    menu.hidden = false;
+    menu.querySelector("button:enabled")?.focus();
+}
+
+function connectHandlers() {
+    control("Button1").addEventListener("click", () => form.Button1Click());
+    control("Button2").addEventListener("click", () => window.open(kHelpPage, "_blank"));
+
+    edits.forEach((edit, field) => {
+        // Typing, pasting, cutting and undoing: every change of the text.
+        edit.addEventListener("input", () => form.EditChange(field));
+        // Enter and the Ctrl chords; the characters typed come with beforeinput.
+        edit.addEventListener("keydown", (event) => {
+            const ctrl = event.ctrlKey || event.metaKey;
+            if (!event.isComposing && form.EditKeyDown(field, event.key, event.code, ctrl, event.altKey))
+                event.preventDefault();
+        });
+        // Typed text, from any keyboard, on screen too; pasted and dropped text goes in as it is.
+        edit.addEventListener("beforeinput", (event) => {
+            if (event.inputType === "insertText" && event.data && form.EditTextTyped(field, event.data))
+                event.preventDefault();
+        });
+    });
+
+    checkBoxes.forEach((checkBox, option) =>
+        checkBox.addEventListener("change", () => form.CheckBoxChange(option)));
+
+    image.addEventListener("contextmenu", showPictureMenu);
+    control("SavePicture").addEventListener("click", () => {
+        menu.hidden = true;
+        savePicture();
+    });
+    control("CopyPicture").addEventListener("click", () => {
+        menu.hidden = true;
+        copyPicture();
+    });
+    document.addEventListener("pointerdown", (event) => {
+        if (!menu.contains(event.target))
+            menu.hidden = true;
+    });
+    menu.addEventListener("keydown", (event) => {
+        if (event.key === "Escape")
+            menu.hidden = true;
+    });
+
+    // Ctrl+S and Ctrl+Shift+C anywhere on the page, by the keys' places, so any layout works.
+    document.addEventListener("keydown", (event) => {
+        if (!(event.ctrlKey || event.metaKey) || event.altKey)
+            return;
+        if (event.code === "KeyS" && !event.shiftKey) {
+            event.preventDefault();
+            savePicture();
+        } else if (event.code === "KeyC" && event.shiftKey) {
+            event.preventDefault();
+            copyPicture();
+        }
+    });
+}
+
+const core = await createCore();
+form = new core.PageForm(page, localeSeparator());
+connectHandlers();
+form1.inert = false; // the form waited for the core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "canvas_text.h"
+#include "page_image.h"
+#include "plot_window.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+
+namespace saddleplot {
+
+// The main window on a web page: the handlers of its fields, options and draw button. The
+// page's module wires the form's events to them, as the window connects its widgets; what
+// they need of the page they ask of the JavaScript object `page` (see web/page.js).
+// Fields and options are numbered from 0: Edit1 is 0, CheckBox1 is 0.
+class PageForm {
+public:
+    // localeSeparator: the decimal separator of the browser's language, read at start-up.
+    PageForm(emscripten::val page, const std::string& localeSeparator);
+
+    void Button1Click();
+    void EditChange(int field);
+    void CheckBoxChange(int option);
+    // A key going down in a field (see keyDownCharacter), and text about to be typed into it.
+    // Each answers true to swallow it.
+    bool EditKeyDown(int field, const std::u32string& key, const std::u32string& code, bool ctrl,
+                     bool alt);
+    bool EditTextTyped(int field, const std::u32string& text);
+
+private:
+    void drawPlot();
+    void clearPlot();
+    bool filterKey(Field field, char32_t character);
+    // Every handler runs through here: an error that escapes one is shown in the error
+    // report; OK carries on, Cancel stops the program. Afterwards the canvas shows the raster.
+    void handle(const std::function<void()>& handler);
+
+    emscripten::val page_;
+    const char decimalSeparator_;
+    CanvasText canvasText_;
+    PageImage image_;
+    bool stopped_ = false;
+};
+
+} // namespace saddleplot

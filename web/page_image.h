@@ -1,0 +1,42 @@
+#pragma once
+
+#include "plot_surface.h"
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace saddleplot {
+
+// The plot image of the page: holds the raster the drawing command paints into, created on
+// demand and dropped whenever an input changes, and keeps the page's canvas showing it one
+// to one. With no raster the canvas is cleared, so the page background shows.
+class PageImage {
+public:
+    PageImage(emscripten::val page, const TextRenderer& textRenderer);
+
+    // The raster, or a new black one that is kept from now on. The caller is about to paint
+    // into it, so the canvas is redone at the next update().
+    PlotSurface& surface();
+    void dropRaster();
+    // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour
+    // show the page background.
+    void setTransparent(bool transparent);
+    // Brings the canvas up to date after an event, as a widget repaints.
+    void update();
+
+private:
+    emscripten::val page_;
+    const TextRenderer& textRenderer_; // outlives every raster that points to it
+    std::unique_ptr<PlotSurface> raster_;
+    bool transparent_ = false;
+    // Taken from the finished picture the first time it is shown, then kept with the raster.
+    std::optional<Rgb> seeThrough_;
+    bool stale_ = false;
+    std::vector<std::uint8_t> rgba_; // the picture as last shown, 500 x 500 RGBA, row by row
+};
+
+} // namespace saddleplot

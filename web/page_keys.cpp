@@ -1,0 +1,37 @@
+#include "page_keys.h"
+
+#include "key_action.h"
+
+namespace saddleplot {
+
+namespace {
+
+constexpr char32_t kLineFeed = 10;
+
+// "KeyA" to "KeyZ": the letter printed on that key of a US keyboard.
+std::optional<char32_t> letterOfCode(std::u32string_view code) {
+    if (code.size() == 4 && code.substr(0, 3) == U"Key" && code[3] >= U'A' && code[3] <= U'Z')
+        return code[3];
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string_view code,
+                                         bool ctrl, bool alt) {
+    // AltGr arrives as Ctrl+Alt on some systems and then types an ordinary character.
+    const bool chord = ctrl && !alt;
+    if (key == U"Enter")
+        return chord ? kLineFeed : kEnter;
+    if (key == U"Backspace")
+        return chord ? kDelete : kBackspace;
+    if (!chord)
+        return std::nullopt;
+    if (const auto letter = letterOfCode(code))
+        return *letter == U'A' ? std::nullopt : std::optional(chordCharacter(*letter));
+    if (key.size() != 1)
+        return std::nullopt;
+    return chordCharacter(key.front());
+}
+
+} // namespace saddleplot

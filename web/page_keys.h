@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace saddleplot {
+
+// The character a key going down in a field hands the key filter, from the browser's key
+// event: its key value ("Enter", "a", "ArrowLeft"), its code (the key's place, "KeyA") and
+// whether Ctrl (or the Mac's Command) and Alt are held. Only what no typed text shows has one:
+// Enter is 13 and Backspace 8; a Ctrl chord gives its control character (Ctrl+C is 3, Ctrl+M
+// 13, Ctrl+H 8), by the key's place, so it does not depend on the keyboard layout;
+// Ctrl+Backspace and Ctrl+Enter give 127 and 10, which the filter refuses. Ctrl+A (select all)
+// and Ctrl with a named key (Ctrl+F5, Ctrl+Arrow) have none and are left to the browser, as
+// are all other keys: the characters they type reach the filter as typed text.
+std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string_view code,
+                                         bool ctrl, bool alt);
+
+} // namespace saddleplot

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "plot_window.h"
+
+#include <emscripten/val.h>
+
+namespace saddleplot {
+
+class PageImage;
+
+// The drawing command's view of the page: it reaches the form only through here. Made for
+// one run of the command; holds no state of its own.
+class PagePlotWindow : public PlotWindow {
+public:
+    PagePlotWindow(emscripten::val page, PageImage& image);
+
+    std::string fieldText(Field field) const override;
+    void setFieldText(Field field, const std::string& text) override;
+    void focusField(Field field) override;
+    void showMessage(const std::string& text) override;
+    bool optionChecked(Option option) const override;
+    void setTransparent(bool transparent) override;
+    PlotSurface& surface() override;
+
+private:
+    emscripten::val page_;
+    PageImage& image_;
+};
+
+} // namespace saddleplot
