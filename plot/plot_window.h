@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette.h"
+
 #include <string>
 
 namespace saddleplot {
@@ -28,6 +30,9 @@ public:
     // Modal: returns once the user has dismissed the message.
     virtual void showMessage(const std::string& text) = 0;
     virtual bool optionChecked(Option option) const = 0;
+    // The colours the user chose for the families; a window without the choice has the
+    // standard ones.
+    virtual PaletteChoice palette() const { return PaletteChoice::Standard; }
     virtual void setTransparent(bool transparent) = 0;
     // The raster the plot image holds, or a new black 500 x 500 one that it keeps from now on.
     virtual PlotSurface& surface() = 0;

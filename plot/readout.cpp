@@ -119,6 +119,37 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
     return readout;
 }
 
+namespace {
+
+// The Russian noun that goes with a count: 1 сечение, 2 сечения, 5 сечений, 21 сечение.
+std::string_view agreeing(std::int64_t count, std::string_view one, std::string_view few,
+                          std::string_view many) {
+    const std::int64_t lastTwo = count % 100, last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return many;
+    if (last == 1)
+        return one;
+    if (last >= 2 && last <= 4)
+        return few;
+    return many;
+}
+
+} // namespace
+
+std::string describePicture(const Drawing& drawing) {
+    const PlotParameters& p = drawing.parameters;
+    const std::int64_t sections = 2 * std::int64_t{p.NX} + 1, levels = 2 * std::int64_t{p.NZ} - 1;
+    std::string text =
+        concat({std::to_string(sections), " ", agreeing(sections, "сечение", "сечения", "сечений"),
+                " плоскостями x = const, ", std::to_string(levels), " ",
+                agreeing(levels, "уровень", "уровня", "уровней"),
+                " z = const, пара прямых в плоскости z = z0, парабола в плоскости "
+                "y = y0"});
+    if (drawing.options.axes)
+        text += ", оси координат";
+    return text;
+}
+
 std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,
                                          int radius) {
     std::optional<Pixel> nearest;

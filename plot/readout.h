@@ -26,6 +26,10 @@ struct SectionReadout {
 // decimalSeparator writes the numbers as the messages do.
 SectionReadout describeCurve(Curve curve, const Drawing& drawing, char decimalSeparator);
 
+// What the picture shows, in a sentence for those who cannot see it: the families and their
+// counts ("41 сечение плоскостями x = const, 39 уровней z = const, …").
+std::string describePicture(const Drawing& drawing);
+
 // The painted pixel nearest to (column, row), no further than radius pixels away, so that a thin
 // curve is easy to point at; of equally near ones the first in reading order.
 std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,

@@ -42,6 +42,16 @@ TEST(GRAFIC, OptionsChooseLineColourTransparencyAndAxes) {
     EXPECT_EQ(s.pixel(250, 100), colors::kWhite); // the z axis above the saddle point
 }
 
+TEST(GRAFIC, TheWindowsPaletteChoosesTheColours) {
+    TestWindow window;
+    window.paletteChoice = PaletteChoice::ColourBlind;
+    GRAFIC(window, '.');
+    const Palette colourBlind = paletteFor(PaletteChoice::ColourBlind, false);
+    EXPECT_EQ(window.raster->pixel(410, 15), colourBlind.parabola);
+    EXPECT_EQ(window.raster->pixel(298, 202), colourBlind.saddleLines);
+    EXPECT_EQ(window.raster->drawing->options.palette, PaletteChoice::ColourBlind);
+}
+
 TEST(GRAFIC, RunningTwiceWithoutChangePaintsTheSamePictureOnTheSameRaster) {
     TestWindow once, twice;
     GRAFIC(once, '.');

@@ -36,6 +36,7 @@ class TestWindow : public PlotWindow {
 public:
     std::array<std::string, 9> texts{"", "", "0", "0", "0", "", "", "41", "40"};
     std::array<bool, 3> options{false, true, false}; // "Оси", "z = z0", "inv"
+    PaletteChoice paletteChoice = PaletteChoice::Standard;
     std::vector<std::string> log;
     std::unique_ptr<PlotSurface> raster;
     bool transparent = false;
@@ -60,6 +61,7 @@ public:
     bool optionChecked(Option option) const override {
         return options[static_cast<std::size_t>(option)];
     }
+    PaletteChoice palette() const override { return paletteChoice; }
     void setTransparent(bool value) override {
         transparent = value;
         if (raster)
