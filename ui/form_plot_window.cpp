@@ -41,6 +41,11 @@ bool FormPlotWindow::optionChecked(Option option) const {
     return options.at(static_cast<std::size_t>(option))->isChecked();
 }
 
+PaletteChoice FormPlotWindow::palette() const {
+    return form_.colourBlindPaletteAction->isChecked() ? PaletteChoice::ColourBlind
+                                                       : PaletteChoice::Standard;
+}
+
 void FormPlotWindow::setTransparent(bool transparent) {
     form_.Image2->setTransparent(transparent);
 }

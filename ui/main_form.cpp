@@ -8,6 +8,7 @@
 #include "key_action.h"
 #include "key_press_filter.h"
 #include "message_font_text.h"
+#include "palette_setting.h"
 #include "picture_file.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -48,9 +50,12 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     CheckBox2->setChecked(true);
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    colourBlindPaletteAction->setCheckable(true);
+    colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
     placeControls();
     fitCaptionsToText();
+    nameControlsForAssistiveTechnology();
     setWidget(content_);
     setTabOrders();
     connectHandlers();
@@ -100,6 +105,18 @@ void TForm1::fitCaptionsToText() {
                                   Label11, Label12, CheckBox1, CheckBox2, CheckBox3};
     for (QWidget* widget : captioned)
         widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+}
+
+void TForm1::nameControlsForAssistiveTechnology() {
+    // A field's accessible name is its label's caption; the pictures say what they show.
+    const std::pair<QLabel*, QLineEdit*> buddies[] = {
+        {Label2, Edit1}, {Label3, Edit2}, {Label4, Edit3},  {Label5, Edit4}, {Label6, Edit5},
+        {Label8, Edit6}, {Label9, Edit7}, {Label11, Edit8}, {Label12, Edit9}};
+    for (const auto& [label, edit] : buddies)
+        label->setBuddy(edit);
+    Image1->setAccessibleName(QStringLiteral("Формула поверхности"));
+    Image1->setAccessibleDescription(QStringLiteral("z = (x − x0)²/a² − (y − y0)²/b² + z0"));
+    Image2->setAccessibleName(QStringLiteral("Рисунок поверхности"));
 }
 
 void TForm1::setTabOrders() {
@@ -159,9 +176,13 @@ void TForm1::connectHandlers() {
         Image2->addAction(action); // its context menu
         addAction(action);         // its shortcut, anywhere in the window
     }
+    Image2->addAction(colourBlindPaletteAction);
     Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
+    connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
+        runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
+    });
 }
 
 void TForm1::Button1Click() {
@@ -268,8 +289,15 @@ void TForm1::copyPicture() {
         QGuiApplication::clipboard()->setImage(picture);
 }
 
+void TForm1::colourBlindPaletteToggled(bool checked) {
+    savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
+    clearPlot(); // the picture is in the other colours
+}
+
 void TForm1::drawPlot() {
     FormPlotWindow window(*this, desktop_);
+    // Told even when the drawing stops at far axes: what was painted stays on screen.
+    const auto describe = qScopeGuard([this] { Image2->describePicture(); });
     GRAFIC(window, decimalSeparator_);
 }
 

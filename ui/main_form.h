@@ -65,6 +65,9 @@ public:
     // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
     QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
     QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
+    // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
+    QAction* const colourBlindPaletteAction =
+        new QAction(QStringLiteral("Палитра для дальтоников"), this);
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
@@ -72,6 +75,7 @@ public:
 private:
     void placeControls();
     void fitCaptionsToText();
+    void nameControlsForAssistiveTechnology();
     void setTabOrders();
     void connectHandlers();
 
@@ -101,6 +105,7 @@ private:
     bool Edit9KeyPress(const QKeyEvent& event);
     void savePicture();
     void copyPicture();
+    void colourBlindPaletteToggled(bool checked);
 
     void drawPlot();
     void clearPlot();

@@ -64,6 +64,12 @@ PlotSurface& PlotImage::surface() {
     return *raster_;
 }
 
+void PlotImage::describePicture() {
+    const bool drawn = raster_ && raster_->drawing;
+    setAccessibleDescription(
+        drawn ? QString::fromStdString(saddleplot::describePicture(*raster_->drawing)) : QString());
+}
+
 void PlotImage::dropRaster() {
     dropReadout();
     const bool hadPicture = hasPicture();
@@ -71,6 +77,7 @@ void PlotImage::dropRaster() {
     seeThrough_.reset();
     picture_ = QImage();
     pictureStale_ = false;
+    describePicture();
     update();
     if (hadPicture)
         emit hasPictureChanged(false);

@@ -40,6 +40,9 @@ public:
     // show the window background.
     void setTransparent(bool transparent);
 
+    // Tells assistive technology what the picture shows, or that there is none.
+    void describePicture();
+
     // The readout writes its numbers with the separator the messages use.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     // The curve the readout shows and highlights, if any.

@@ -40,6 +40,8 @@ message_title=$(basename "$program")
 readonly message_title
 
 work=$(mktemp -d)
+# Settings of its own: a palette the user chose must not change the pictures compared.
+export XDG_CONFIG_HOME=$work/config
 pid=
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null

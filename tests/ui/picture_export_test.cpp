@@ -70,7 +70,7 @@ void PictureExportTest::draw() {
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 2);
+    QCOMPARE(menu.size(), 3); // and the palette
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
     const auto enabled = [&] { return menu[0]->isEnabled() && menu[1]->isEnabled(); };
