@@ -5,7 +5,8 @@
 // every pass, since a picture at the start-up counts costs ten times as much and short inputs
 // are most of what the search tries. After the ninth '\n', an optional trailer: the low three
 // bits of its first byte are the options (1 "Оси", 2 "z = z0", 4 "inv"; start-up: only
-// "z = z0"), its second byte is the locale's decimal separator (default '.'); anything after
+// "z = z0") and its bit 8 draws the picture again as lines (an SVG), which costs more than
+// the raster; its second byte is the locale's decimal separator (default '.'); anything after
 // is ignored.
 //
 // Every run must end in exactly one way: a picture, a message about one field (emptied and
@@ -20,7 +21,10 @@
 #include "plot_parameters.h"
 #include "plot_surface.h"
 #include "plot_window.h"
+#include "readout.h"
+#include "svg_picture.h"
 #include "test_window.h"
+#include "vector_picture.h"
 #include "wide_double.h"
 
 #include <algorithm>
@@ -94,6 +98,7 @@ public:
 struct Input {
     std::array<std::string, kFields> texts{"", "", "0", "0", "0", "", "", "3", "4"};
     std::array<bool, 3> options{false, true, false};
+    bool asLines = false;
     char separator = '.';
 };
 
@@ -107,6 +112,7 @@ Input decode(std::string_view data) {
     if (!data.empty()) {
         for (std::size_t bit = 0; bit < 3; ++bit)
             input.options[bit] = (data[0] >> bit) & 1;
+        input.asLines = (data[0] & 8) != 0;
         if (data.size() > 1)
             input.separator = data[1];
     }
@@ -241,6 +247,34 @@ checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFram
     }
 }
 
+// Whatever the values, every curve of the picture can be told (a text without "nan", a plane for
+// every curve but the axes), and, when asked, the picture can be drawn as lines, raising where
+// the raster raised and writing no number that is not one.
+__attribute__((no_sanitize("coverage"))) void
+checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised) {
+    FUZZ_CHECK(raster.drawing.has_value());
+    std::vector<bool> told(std::size_t{1} << 16);
+    for (CurveCode code : raster.curveCodes()) {
+        const std::optional<Curve> curve = curveOfCode(code);
+        if (!curve || told[code])
+            continue;
+        told[code] = true;
+        const SectionReadout readout = describeCurve(*curve, *raster.drawing, input.separator);
+        FUZZ_CHECK(!readout.text.empty() && readout.text.find("nan") == std::string::npos);
+        FUZZ_CHECK(readout.plane.has_value() == (curve->family != Family::Axis));
+    }
+    if (!input.asLines)
+        return;
+    const testing::BoxText boxText;
+    try {
+        const std::string svg = svgDocument(vectorPicture(*raster.drawing, boxText));
+        FUZZ_CHECK(!axesRaised && svg.ends_with("</svg>\n"));
+        FUZZ_CHECK(svg.find("nan") == std::string::npos && svg.find("inf") == std::string::npos);
+    } catch (const InvalidFloatingPointOperation&) {
+        FUZZ_CHECK(axesRaised);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -319,5 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(transparent != window.events.end() &&
                transparent->text == (input.options[2] ? "1" : "0"));
     checkPicture(*window.raster, input, hasSubnormalHalfWidth(texts, input.separator));
+    checkExplanations(*window.raster, input, error == ErrorKind::Invalid);
     return 0;
 }

@@ -45,7 +45,7 @@ def command(fields=None, options=2, separator=".", quick=True):
     return ("\n".join(texts) + "\n").encode() + bytes([options]) + separator.encode()
 
 
-AXES, LINES, INV = 1, 2, 4
+AXES, LINES, INV, AS_VECTOR = 1, 2, 4, 8
 COMMANDS = [
     {"quick": False},
     {"options": LINES | AXES, "quick": False},
@@ -94,6 +94,14 @@ COMMANDS = [
     {"fields": {9: "0" * 254 + "4"}},
     {"fields": {9: "0" * 255 + "4"}},
     {"fields": {6: "1e+99999"}},
+    # drawn again as lines
+    {"options": AXES | LINES | AS_VECTOR},
+    {"options": INV | AS_VECTOR},
+    {"fields": {1: "1e200", 6: "1e200"}, "options": LINES | AS_VECTOR},
+    {"fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}, "options": AS_VECTOR},
+    {"fields": {4: "1e20"}, "options": AXES | AS_VECTOR},
+    {"fields": {3: "-1e15", 4: "3e15"}, "options": AXES | AS_VECTOR},
+    {"fields": {3: "-1.7e308", 6: "1.7e308", 5: "1.7e308"}, "options": AXES | AS_VECTOR},
 ]
 
 
