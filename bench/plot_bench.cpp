@@ -1,6 +1,7 @@
 // How long a press of "График " takes, against the floor of evaluating the same samples.
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "test_parameters.h"
 #include "test_window.h"
 #include "view_frame.h"
 
@@ -37,10 +38,7 @@ void GraficLargestCounts(benchmark::State& state) {
 // The default picture on the wide numbers, as a press with values far from 1 draws.
 void WidePathDefaults(benchmark::State& state) {
     saddleplot::testing::BoxText boxText;
-    saddleplot::PlotParameters p;
-    p.A = p.B = p.P = 1;
-    p.Q = -1;
-    p.NX = p.NZ = 20;
+    const saddleplot::PlotParameters p = saddleplot::testing::plotParameters();
     const auto frame = saddleplot::ViewFrame::from(p);
     for (auto _ : state) {
         saddleplot::PlotSurface surface(boxText);

@@ -1,4 +1,5 @@
 #include "drawing_passes.h"
+#include "test_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,7 @@ struct TraceCanvas {
 // The worked facts of the default picture hold on both number types.
 template <class N> class DefaultPicture : public ::testing::Test {
 protected:
-    PlotParameters p = [] {
-        PlotParameters defaults;
-        defaults.A = defaults.B = defaults.P = 1;
-        defaults.Q = -1;
-        defaults.NX = defaults.NZ = 20;
-        return defaults;
-    }();
+    PlotParameters p = testing::plotParameters();
     ViewFrame frame = ViewFrame::from(p);
     TraceCanvas canvas;
 };

@@ -2,6 +2,7 @@
 // (2009) at full severity, applied to linear sRGB, and CIEDE2000 distances in CIELAB (D65).
 #include "drawing_passes.h"
 #include "palette.h"
+#include "test_parameters.h"
 #include "test_window.h"
 
 #include <gtest/gtest.h>
@@ -160,10 +161,7 @@ TEST(Palette, ColourBlindColoursStayApartUnderEveryVisionOnTheWindowsBackground)
 }
 
 TEST(Palette, ThePaletteChangesColoursNeverPlaces) {
-    PlotParameters p;
-    p.A = p.B = p.P = 1;
-    p.Q = -1;
-    p.NX = p.NZ = 20;
+    const PlotParameters p = testing::plotParameters();
     const ViewFrame frame = ViewFrame::from(p);
     testing::BoxText boxText;
     for (bool inverted : {false, true}) {

@@ -1,6 +1,7 @@
 #include "drawing_passes.h"
 #include "grafic.h"
 #include "readout.h"
+#include "test_parameters.h"
 #include "test_window.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,8 @@ void PrintTo(const Curve& curve, std::ostream* out) {
 
 namespace {
 
+using testing::plotParameters;
 using testing::TestWindow;
-
-PlotParameters parameters(double A, double B, double P, double Q, std::int32_t NX = 20,
-                          std::int32_t NZ = 20) {
-    PlotParameters p;
-    p.A = A;
-    p.B = B;
-    p.P = P;
-    p.Q = Q;
-    p.NX = NX;
-    p.NZ = NZ;
-    return p;
-}
 
 Drawing drawingOf(const PlotParameters& p) {
     return {p, ViewFrame::from(p), {}};
@@ -117,21 +107,21 @@ TEST(Readout, WithoutAxesTheSaddlePointBelongsToTheParabolaPaintedAfterTheLines)
 TEST(Readout, TheRedSectionOfXEqualsOneStartsAtTheCornerOfTheLowerPlane) {
     testing::BoxText boxText;
     PlotSurface surface(boxText);
-    const PlotParameters p = parameters(1, 1, 1, -1);
+    const PlotParameters p = plotParameters(1, 1, 1, -1);
     passes::sectionsAcrossOx<double>(surface, p, ViewFrame::from(p), colors::kRed);
     EXPECT_EQ(surface.curveAt(490, 255), (Curve{Family::XSection, 20}));
 }
 
 TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
-    PlotParameters shifted = parameters(2, 1.5, 3, -4);
+    PlotParameters shifted = plotParameters(2, 1.5, 3, -4);
     shifted.X0 = 1;
     shifted.Y0 = -2;
     shifted.Z0 = 0.5;
-    PlotParameters below = parameters(1, 1, 1, -1);
+    PlotParameters below = plotParameters(1, 1, 1, -1);
     below.Z0 = -2;
-    PlotParameters flat = parameters(1, 1, 1e-200, -1); // H underflows: the levels above are z0
-    const PlotParameters tinyA = parameters(1e-6, 1, 1e-6, -1);
-    const PlotParameters defaults = parameters(1, 1, 1, -1);
+    PlotParameters flat = plotParameters(1, 1, 1e-200, -1); // H underflows: the levels above are z0
+    const PlotParameters tinyA = plotParameters(1e-6, 1, 1e-6, -1);
+    const PlotParameters defaults = plotParameters(1, 1, 1, -1);
 
     const struct {
         const char* name;
@@ -264,7 +254,7 @@ TEST(Readout, ThePictureIsSummedUpWithRussianCountsAgreeing) {
          "z = z0, парабола в плоскости y = y0"},
     };
     for (const auto& c : cases) {
-        Drawing drawing = drawingOf(parameters(1, 1, 1, -1, c.NX, c.NZ));
+        Drawing drawing = drawingOf(plotParameters(1, 1, 1, -1, c.NX, c.NZ));
         drawing.options.axes = c.axes;
         EXPECT_EQ(describePicture(drawing), c.text);
     }

@@ -1,6 +1,7 @@
 #include "drawing_passes.h"
 #include "plot_errors.h"
 #include "svg_picture.h"
+#include "test_parameters.h"
 #include "test_window.h"
 #include "vector_picture.h"
 
@@ -14,10 +15,7 @@ namespace saddleplot {
 namespace {
 
 Drawing defaults(DrawingOptions options = {}) {
-    PlotParameters p;
-    p.A = p.B = p.P = 1;
-    p.Q = -1;
-    p.NX = p.NZ = 20;
+    const PlotParameters p = testing::plotParameters();
     return {p, ViewFrame::from(p), options};
 }
 

@@ -1,5 +1,6 @@
 #include "plot_errors.h"
 #include "plot_parameters.h"
+#include "test_parameters.h"
 #include "view_frame.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,10 @@
 namespace saddleplot {
 namespace {
 
-PlotParameters parameters(double A, double B, double P, double Q) {
-    PlotParameters p;
-    p.A = A;
-    p.B = B;
-    p.P = P;
-    p.Q = Q;
-    p.NX = p.NZ = 20;
-    return p;
-}
+using testing::plotParameters;
 
 TEST(ViewFrame, DefaultsGiveTheWorkedConstantsAndPixels) {
-    const ViewFrame f = ViewFrame::from(parameters(1, 1, 1, -1));
+    const ViewFrame f = ViewFrame::from(plotParameters(1, 1, 1, -1));
     EXPECT_EQ(f.H, 1);
     EXPECT_EQ(f.V, std::sqrt(2.0));
     EXPECT_DOUBLE_EQ(f.LX, 3);
@@ -55,8 +48,8 @@ TEST(ViewFrame, TheLargerExtentSetsTheScale) {
         PlotParameters p;
         double LX, LZ, M;
     } cases[] = {
-        {"wide strip: LZ decides", parameters(1, 1, 10, -1), 27.106, 104.584, 4.5896},
-        {"large b", parameters(1, 20, 1, -1), 22, 24.5, 480 / 24.5},
+        {"wide strip: LZ decides", plotParameters(1, 1, 10, -1), 27.106, 104.584, 4.5896},
+        {"large b", plotParameters(1, 20, 1, -1), 22, 24.5, 480 / 24.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +60,7 @@ TEST(ViewFrame, TheLargerExtentSetsTheScale) {
         // the corner (P, V, Q) lands on the bottom row
         EXPECT_EQ(f.pixel(c.p.P, f.V, c.p.Q).row, 490);
     }
-    EXPECT_DOUBLE_EQ(ViewFrame::from(parameters(1, 20, 1, -1)).R, 13.5);
+    EXPECT_DOUBLE_EQ(ViewFrame::from(plotParameters(1, 20, 1, -1)).R, 13.5);
 }
 
 TEST(ViewFrame, ConstantsBeyondTheDoubleRangeOverflow) {
@@ -75,9 +68,9 @@ TEST(ViewFrame, ConstantsBeyondTheDoubleRangeOverflow) {
         const char* name;
         PlotParameters p;
     } cases[] = {
-        {"H overflows for P/A above 1.34e154", parameters(1, 1, 1.4e154, -1)},
-        {"R overflows for B above 7.58e154", parameters(1, 7.6e154, 1, -1)},
-        {"M overflows for tiny extents", parameters(1, 1e-320, 1e-320, -1e-320)},
+        {"H overflows for P/A above 1.34e154", plotParameters(1, 1, 1.4e154, -1)},
+        {"R overflows for B above 7.58e154", plotParameters(1, 7.6e154, 1, -1)},
+        {"M overflows for tiny extents", plotParameters(1, 1e-320, 1e-320, -1e-320)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +80,8 @@ TEST(ViewFrame, ConstantsBeyondTheDoubleRangeOverflow) {
 
 TEST(ViewFrame, ExtremeButRepresentableInputsStayFinite) {
     const PlotParameters cases[] = {
-        parameters(1e200, 1, 1e200, -1), parameters(1e-300, 1e-300, 1e-300, -1e-300),
-        parameters(1, 1e-300, 1e150, -1e300), parameters(1e308, 1e-308, 1e-308, -1e308)};
+        plotParameters(1e200, 1, 1e200, -1), plotParameters(1e-300, 1e-300, 1e-300, -1e-300),
+        plotParameters(1, 1e-300, 1e150, -1e300), plotParameters(1e308, 1e-308, 1e-308, -1e308)};
     for (const PlotParameters& p : cases) {
         const ViewFrame f = ViewFrame::from(p);
         for (double constant : {f.H, f.V, f.LX, f.R, f.LZ, f.M})
