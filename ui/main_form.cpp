@@ -8,8 +8,10 @@
 #include "help_page.h"
 #include "key_action.h"
 #include "key_press_filter.h"
+#include "png_writer.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -236,13 +238,14 @@ bool TForm1::Edit9KeyPress(const QKeyEvent& event) {
 }
 
 void TForm1::savePicture() {
-    const QImage picture = Image2->picture();
+    const QImage picture = Image2->compactPicture();
     if (picture.isNull())
         return;
     const QString fileName = desktop_.pictureFileName();
     if (fileName.isEmpty())
         return;
-    if (!picture.save(fileName, "PNG"))
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || !writePng(picture, file))
         desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
 }
 
