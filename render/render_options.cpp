@@ -67,7 +67,9 @@ Exit status:
 
 Examples:
   saddleplot-render --a 2 --b 1.5 --p 3 --q=-4 --axes -o saddle.png
-  saddleplot-render --inv -o - | display
+      a = 2, b = 1.5, x = 3, z = -4 and the unit axes, into saddle.png
+  saddleplot-render --inv -o - | display -
+      the start-up picture on a see-through background, shown at once
 )";
 
 // ".png", ".png or .svg", ".png, .svg or .pdf"

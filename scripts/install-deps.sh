@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
+    help2man dpkg-dev file desktop-file-utils man-db
 )
 
 missing=()
