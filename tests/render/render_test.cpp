@@ -26,6 +26,8 @@ private slots:
     void helpAndVersion();
     void refusedInput_data();
     void refusedInput();
+    void everySpellingDrawsTheSamePicture_data();
+    void everySpellingDrawsTheSamePicture();
     void defaultPictureIsThePinnedOne();
     void standardOutputGetsThePngFile();
     void invMakesTheBackgroundSeeThrough();
@@ -59,6 +61,11 @@ RenderTest::Run RenderTest::render(const QStringList& arguments, const QString& 
 }
 
 namespace {
+
+QByteArray contents(const QString& file) {
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+}
 
 RenderOptions parsed(const QStringList& arguments) {
     const auto result = saddleplot::parseCommandLine(arguments);
@@ -211,6 +218,26 @@ void RenderTest::refusedInput() {
     QVERIFY(!QFile::exists(file));
 }
 
+void RenderTest::everySpellingDrawsTheSamePicture_data() {
+    QTest::addColumn<QStringList>("arguments"); // x0 = -0.5 and z = -2, spelled differently
+
+    QTest::newRow("two dashes and =") << QStringList{"--x0=-0.5", "--q=-2"};
+    QTest::newRow("one dash, values after blanks") << QStringList{"-x0", "-0.5", "-q", "-2"};
+    QTest::newRow("one dash and =") << QStringList{"-x0=-0.5", "-q=-2"};
+    QTest::newRow("the other order") << QStringList{"--q", "-2", "--x0=-0.5"};
+}
+
+void RenderTest::everySpellingDrawsTheSamePicture() {
+    QFETCH(QStringList, arguments);
+    const QString plain = folder.filePath("plain.png"), spelled = folder.filePath("spelled.png"),
+                  unchanged = folder.filePath("unchanged.png");
+    QCOMPARE(render({"--x0", "-0.5", "--q", "-2", "-o", plain}).exitCode, 0);
+    QCOMPARE(render(arguments << "-o" << spelled).exitCode, 0);
+    QCOMPARE(contents(spelled), contents(plain));
+    QCOMPARE(render({"-o", unchanged}).exitCode, 0);
+    QVERIFY(contents(unchanged) != contents(plain)); // the values did reach the fields
+}
+
 // The default picture has no text in it, so it is the same on every machine: any change of
 // a single pixel is a change of the drawing command.
 void RenderTest::defaultPictureIsThePinnedOne() {
@@ -231,9 +258,7 @@ void RenderTest::standardOutputGetsThePngFile() {
     const Run run = render({"--axes", "-o", "-"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.standardError, QString());
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(run.standardOutput, written.readAll());
+    QCOMPARE(run.standardOutput, contents(file));
     QVERIFY(!QFile::exists(folder.filePath("-")));
 }
 
