@@ -1,46 +1,79 @@
 #include "grafic.h"
 #include "locale_separator.h"
 #include "plot_errors.h"
+#include "png_writer.h"
 #include "render_options.h"
 #include "render_window.h"
 #include "surface_image.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <variant>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 using namespace saddleplot;
 
-int main(int argc, char* argv[]) {
-    std::string error;
-    const auto options = parseRenderOptions({argv + 1, argv + argc}, error);
-    if (!options) {
-        std::cerr << "saddleplot-render: " << error << "\n\n" << kRenderUsage;
-        return 2;
-    }
-    if (options->help) {
-        std::cout << kRenderUsage;
-        return 0;
-    }
+namespace {
 
-    // No screen is needed: the axis letters are set in type off screen. Qt's own notes
-    // about the session (no runtime folder and the like) would only garble the one message
-    // scripts read from standard error.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+bool openOutput(QFile& file, const QString& name) {
+    if (name != kStandardOutput) {
+        file.setFileName(name);
+        return file.open(QIODevice::WriteOnly);
+    }
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY); // a PNG is bytes, not lines of text
+#endif
+    return file.open(stdout, QIODevice::WriteOnly);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto request = parseCommandLine(arguments);
+    if (const auto* reply = std::get_if<CommandLineReply>(&request)) {
+        (reply->exitStatus == 0 ? std::cout : std::cerr) << reply->text.toStdString();
+        return reply->exitStatus;
+    }
+    const RenderOptions& options = std::get<RenderOptions>(request);
+
+    // Qt's own notes (about the session, a missing runtime folder and the like) would only
+    // garble the one message scripts read from standard error.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtFatalMsg)
             std::cerr << text.toStdString() << '\n';
     });
-    QGuiApplication application(argc, argv);
 
     RenderWindow window;
-    for (const auto& [field, text] : options->texts)
+    for (const auto& [field, text] : options.texts)
         window.setFieldText(field, text);
-    for (const auto& [option, checked] : options->options)
+    for (const auto& [option, checked] : options.options)
         window.setOption(option, checked);
 
+    // The axis letters are set in type with the system's fonts, which takes a QGuiApplication,
+    // on the offscreen platform: no screen is needed. A picture without axes needs neither and
+    // is done in a fraction of the time. Qt sees only the program's name, never a field's text
+    // such as "-platform".
+    int qtArgc = 1;
+    std::optional<QGuiApplication> application;
+    if (window.optionChecked(Option::CheckBox1)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(qtArgc, argv);
+    }
+
     try {
-        GRAFIC(window, options->decimalSeparator.value_or(localeDecimalSeparator()));
+        GRAFIC(window, options.decimalSeparator.value_or(localeDecimalSeparator()));
     } catch (const PlotError& failure) {
         std::string message = failure.message();
         if (message.empty() || message.back() != '.')
@@ -53,12 +86,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // PNG is built into QtGui. Without a plugin folder, QImageWriter does not load every
+    // image-format plugin installed, and the libraries behind them, only to ask each whether
+    // it writes PNG too.
+    QCoreApplication::setLibraryPaths({});
     const PlotSurface& picture = *window.picture();
     const auto seeThrough =
         picture.Transparent ? std::optional<Rgb>(seeThroughColour(picture)) : std::nullopt;
-    const QString file = QString::fromLocal8Bit(options->outputFile.c_str());
-    if (!surfaceImage(picture, seeThrough).save(file, "PNG")) {
-        std::cerr << "saddleplot-render: cannot write " << options->outputFile << '\n';
+    QFile file;
+    bool written = openOutput(file, options.outputFile);
+    switch (options.format) {
+    case PictureFormat::Png:
+        written = written && writePng(compactSurfaceImage(picture, seeThrough), file);
+        break;
+    }
+    if (!written) {
+        std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
         return 1;
     }
     return 0;

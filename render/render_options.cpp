@@ -1,85 +1,163 @@
 #include "render_options.h"
 
-#include <map>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <array>
 
 namespace saddleplot {
 
-const char* const kRenderUsage =
-    R"(Usage: saddleplot-render [options] -o FILE.png
+namespace {
 
-Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and
-writes the 500 x 500 picture as PNG. Every value is the text typed into the field;
-fields left out keep the window's start-up texts and empty ones are filled in.
+struct FieldOption {
+    const char* name;
+    Field field;
+    const char* description;
+};
 
-  --a TEXT      field "a = "
-  --b TEXT      field "b = "
-  --x0 TEXT     field "x0 = "
-  --y0 TEXT     field "y0 = "
-  --z0 TEXT     field "z0 = "
-  --p TEXT      field "x = " (the bounding plane x = p)
-  --q TEXT      field "z = " (the lower plane z = q)
-  --ox TEXT     planes across Ox (field "по оси Ox", start-up 41)
-  --oz TEXT     planes across Oz (field "по оси Oz", start-up 40)
-  --axes        check "Оси" (draw the unit axes)
-  --no-z0       uncheck "z = z0" (the lines of z = z0 in green)
-  --inv         check "inv" (the background becomes transparent)
-  --sep C       decimal separator (default: the locale's)
-  -o FILE.png   where to write the picture
-  --help        show this text
+constexpr std::array kFieldOptions{
+    FieldOption{"a", Field::Edit1, "field \"a = \""},
+    FieldOption{"b", Field::Edit2, "field \"b = \""},
+    FieldOption{"x0", Field::Edit3, "field \"x0 = \""},
+    FieldOption{"y0", Field::Edit4, "field \"y0 = \""},
+    FieldOption{"z0", Field::Edit5, "field \"z0 = \""},
+    FieldOption{"p", Field::Edit6, "field \"x = \" (the bounding plane x = p)"},
+    FieldOption{"q", Field::Edit7, "field \"z = \" (the lower plane z = q)"},
+    FieldOption{"ox", Field::Edit8, "planes across Ox (field \"по оси Ox\", start-up 41)"},
+    FieldOption{"oz", Field::Edit9, "planes across Oz (field \"по оси Oz\", start-up 40)"},
+};
 
-Exit status: 0 picture written; 1 the values were rejected (the window's message is
-printed) or the picture could not be written; 2 usage error.
+struct CheckOption {
+    const char* name;
+    Option option;
+    bool checked;
+    const char* description;
+};
+
+constexpr std::array kCheckOptions{
+    CheckOption{"axes", Option::CheckBox1, true, "check \"Оси\" (draw the unit axes)"},
+    CheckOption{"no-z0", Option::CheckBox2, false, "uncheck \"z = z0\" (its lines in green)"},
+    CheckOption{"inv", Option::CheckBox3, true,
+                "check \"inv\" (the background becomes transparent)"},
+};
+
+struct PictureFileType {
+    const char* extension; // lower case, without the dot
+    PictureFormat format;
+};
+
+constexpr std::array kPictureFileTypes{
+    PictureFileType{"png", PictureFormat::Png},
+};
+
+const char* const kUsage = "Usage: saddleplot-render [options] -o FILE";
+
+const char* const kDescription =
+    "Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and\n"
+    "writes the 500 x 500 picture. Every value is the text typed into the field; fields\n"
+    "left out keep the window's start-up texts and empty ones are filled in.";
+
+const char* const kEpilogue = R"(
+Exit status:
+  0  the picture is written
+  1  the values were rejected (the window's message or the error is printed on
+     standard error), or the picture could not be written
+  2  wrong usage
+
+Examples:
+  saddleplot-render --a 2 --b 1.5 --p 3 --q=-4 --axes -o saddle.png
+      a = 2, b = 1.5, x = 3, z = -4 and the unit axes, into saddle.png
+  saddleplot-render --inv -o - | display -
+      the start-up picture on a see-through background, shown at once
 )";
 
-std::optional<RenderOptions> parseRenderOptions(const std::vector<std::string>& arguments,
-                                                std::string& error) {
-    static const std::map<std::string, Field> fields{
-        {"--a", Field::Edit1},  {"--b", Field::Edit2},  {"--x0", Field::Edit3},
-        {"--y0", Field::Edit4}, {"--z0", Field::Edit5}, {"--p", Field::Edit6},
-        {"--q", Field::Edit7},  {"--ox", Field::Edit8}, {"--oz", Field::Edit9}};
-    static const std::map<std::string, std::pair<Option, bool>> flags{
-        {"--axes", {Option::CheckBox1, true}},
-        {"--no-z0", {Option::CheckBox2, false}},
-        {"--inv", {Option::CheckBox3, true}}};
+// ".png", ".png or .svg", ".png, .svg or .pdf"
+QString extensionList() {
+    QString list;
+    for (std::size_t i = 0; i < kPictureFileTypes.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == kPictureFileTypes.size() ? " or " : ", ";
+        list += QStringLiteral(".") + kPictureFileTypes[i].extension;
+    }
+    return list;
+}
+
+std::optional<PictureFormat> formatOf(const QString& outputFile) {
+    if (outputFile == kStandardOutput)
+        return PictureFormat::Png;
+    const QString extension = QFileInfo(outputFile).suffix().toLower();
+    for (const PictureFileType& type : kPictureFileTypes) {
+        if (extension == QLatin1String(type.extension))
+            return type.format;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // One dash or two, the value after "=" or as the next argument: "-q=-1" is "--q -1",
+    // never "-q" with the text "=-1".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(kDescription);
+    for (const FieldOption& option : kFieldOptions)
+        parser.addOption({option.name, option.description, "TEXT"});
+    for (const CheckOption& option : kCheckOptions)
+        parser.addOption({option.name, option.description});
+    const QCommandLineOption separator("sep", "decimal separator (default: the locale's)", "C");
+    const QCommandLineOption output("o",
+                                    "the picture file, in the format its extension names (" +
+                                        extensionList() + "); - writes PNG to standard output",
+                                    "FILE");
+    const QCommandLineOption help({"h", "help"}, "show this help");
+    const QCommandLineOption version("version", "show the program's name and version");
+    parser.addOptions({separator, output, help, version});
+
+    const auto helpText = [&] {
+        // QCommandLineParser names the program by the path it was started with.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf('\n'), kUsage);
+        return text + kEpilogue;
+    };
+    const auto usageError = [&](const QString& error) {
+        return CommandLineReply{2, "saddleplot-render: " + error + "\n\n" + helpText()};
+    };
+
+    if (!parser.parse(QStringList{"saddleplot-render"} + arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError("unexpected argument: " + parser.positionalArguments().constFirst());
+    if (parser.isSet(help))
+        return CommandLineReply{0, helpText()};
+    if (parser.isSet(version))
+        return CommandLineReply{0, QStringLiteral("saddleplot-render " SADDLEPLOT_VERSION "\n")};
 
     RenderOptions result;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help") {
-            result.help = true;
-            continue;
-        }
-        if (const auto flag = flags.find(argument); flag != flags.end()) {
-            result.options.push_back(flag->second);
-            continue;
-        }
-        const auto field = fields.find(argument);
-        const bool takesValue = field != fields.end() || argument == "--sep" || argument == "-o";
-        if (!takesValue) {
-            error = "unknown option: " + argument;
-            return std::nullopt;
-        }
-        if (i + 1 == arguments.size()) {
-            error = argument + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (field != fields.end()) {
-            result.texts.emplace_back(field->second, value);
-        } else if (argument == "--sep") {
-            if (value.size() != 1) {
-                error = "--sep takes a single character";
-                return std::nullopt;
-            }
-            result.decimalSeparator = value[0];
-        } else {
-            result.outputFile = value;
-        }
+    for (const FieldOption& option : kFieldOptions) {
+        if (parser.isSet(option.name))
+            result.texts.emplace_back(option.field, parser.value(option.name).toStdString());
     }
-    if (!result.help && result.outputFile.empty()) {
-        error = "no output file: give -o FILE.png";
-        return std::nullopt;
+    for (const CheckOption& option : kCheckOptions) {
+        if (parser.isSet(option.name))
+            result.options.emplace_back(option.option, option.checked);
     }
+    if (parser.isSet(separator)) {
+        const QString value = parser.value(separator);
+        if (value.size() != 1 || value.at(0).unicode() > 0x7F)
+            return usageError("--sep takes a single character");
+        result.decimalSeparator = static_cast<char>(value.at(0).unicode());
+    }
+    if (!parser.isSet(output))
+        return usageError("no output file: give -o FILE with the extension " + extensionList());
+    result.outputFile = parser.value(output);
+    const auto format = formatOf(result.outputFile);
+    if (!format) {
+        return usageError("cannot write " + result.outputFile + ": the name must end in " +
+                          extensionList() + ", or be - for PNG on standard output");
+    }
+    result.format = *format;
     return result;
 }
 

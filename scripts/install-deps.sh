@@ -10,6 +10,7 @@ packages=(
     g++-aarch64-linux-gnu qemu-user
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
+    help2man dpkg-dev file desktop-file-utils man-db
     # the browser edition, and its tests in a headless browser
     emscripten chromium chromium-driver python3-selenium
 )

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSADDLEPLOT_BENCHMARKS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target saddleplot saddleplot-render saddleplot_help
+cmake --build build -j"$(nproc)" --target saddleplot saddleplot-render saddleplot_help man_pages
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<'MSG'

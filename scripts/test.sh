@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
-# Builds saddleplot and runs every test: the core, window and renderer tests under CTest,
-# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the pictures of
-# the core cross-built for 64-bit ARM against this machine's, and a short bounded fuzzing run.
+# Builds saddleplot and runs every test: the core, window, renderer and browser-page tests under
+# CTest in a g++ Release build, the Debian package installed and removed again, a g++ Debug
+# build, a clang++ build with the tests again, the core tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the core cross-built for 64-bit ARM drawing the same pictures as
+# this machine's, and a short bounded fuzzing run. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/install-deps.sh
 
-echo "== build the browser edition, whose page the tests below drive in a headless browser"
-scripts/web.sh --build-only
+# build FOLDER [CMAKE OPTIONS…]: configures and builds the whole tree, warnings as errors.
+build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DSADDLEPLOT_WERROR=ON "$@" >/dev/null
+    cmake --build "$folder" -j"$jobs"
+}
 
-echo "== build and run all tests"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-test -j"$jobs"
+echo "== the browser edition, whose page the tests below drive in a headless browser"
+SADDLEPLOT_WERROR=ON scripts/web.sh --build-only
+
+echo "== g++, Release: build and run all tests"
+build build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
+echo "== the Debian package: build, install, check, remove"
+tests/package/package_test.sh build-test
+
+echo "== g++, Debug: build"
+build build-debug -DCMAKE_BUILD_TYPE=Debug
+
+echo "== clang++, RelWithDebInfo: build and run all tests"
+build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+ctest --test-dir build-clang --output-on-failure -j"$jobs"
+
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSADDLEPLOT_CORE_ONLY=ON \
-    -DSADDLEPLOT_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    >/dev/null
-cmake --build build-asan -j"$jobs"
+build build-asan -DCMAKE_BUILD_TYPE=Debug -DSADDLEPLOT_CORE_ONLY=ON -DSADDLEPLOT_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== the same pictures on 64-bit ARM (cross-built, run under qemu)"

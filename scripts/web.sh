@@ -21,7 +21,8 @@ esac
 scripts/install-deps.sh --web
 # Emscripten's optimizer needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+    -DSADDLEPLOT_WERROR="${SADDLEPLOT_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 
 $build_only && exit 0

@@ -10,6 +10,7 @@
 #include "message_font_text.h"
 #include "palette_setting.h"
 #include "picture_file.h"
+#include "png_writer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -260,26 +261,24 @@ bool TForm1::Edit9KeyPress(const QKeyEvent& event) {
 }
 
 void TForm1::savePicture() {
-    const QImage picture = Image2->picture();
+    const QImage picture = Image2->compactPicture();
     if (picture.isNull())
         return;
     const QString fileName = desktop_.pictureFileName();
     if (fileName.isEmpty())
         return;
     const PictureFormat format = pictureFormatOf(fileName).value_or(PictureFormat::Png);
-    bool saved = false;
-    if (format == PictureFormat::Png) {
-        saved = picture.save(fileName, "PNG");
-    } else {
-        // Drawn again as lines before the file is opened: far axes raise here, as they did
-        // on screen, and nothing is written.
-        const QByteArray bytes =
-            vectorPictureFile(Image2->raster()->drawing.value(), format, MessageFontText());
-        QSaveFile file(fileName);
-        saved =
-            file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!saved)
+    // A vector picture is drawn again as lines before the file is opened: far axes raise here,
+    // as they did on screen, and nothing is written.
+    const QByteArray lines =
+        format == PictureFormat::Png
+            ? QByteArray()
+            : vectorPictureFile(Image2->raster()->drawing.value(), format, MessageFontText());
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (format == PictureFormat::Png ? writePng(picture, file)
+                                                       : file.write(lines) == lines.size());
+    if (!written || !file.commit())
         desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
 }
 

@@ -96,12 +96,20 @@ QImage PlotImage::picture() {
     // The drawing command paints into the raster directly; convert it once per change
     // rather than on every paint.
     if (raster_ && pictureStale_) {
-        if (!seeThrough_)
-            seeThrough_ = seeThroughColour(*raster_);
-        picture_ = surfaceImage(*raster_, raster_->Transparent ? seeThrough_ : std::nullopt);
+        picture_ = surfaceImage(*raster_, hiddenColour());
         pictureStale_ = false;
     }
     return picture_;
+}
+
+QImage PlotImage::compactPicture() {
+    return raster_ ? compactSurfaceImage(*raster_, hiddenColour()) : QImage();
+}
+
+std::optional<Rgb> PlotImage::hiddenColour() {
+    if (!seeThrough_)
+        seeThrough_ = seeThroughColour(*raster_);
+    return raster_->Transparent ? seeThrough_ : std::nullopt;
 }
 
 void PlotImage::paintEvent(QPaintEvent*) {

@@ -35,6 +35,9 @@ public:
     // The picture as shown: the raster, with the see-through pixels at alpha 0 when
     // transparent. Null while there is no raster.
     QImage picture();
+    // The same picture as written to a file: with a palette where it fits (see
+    // compactSurfaceImage). Null while there is no raster.
+    QImage compactPicture();
 
     // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour
     // show the window background.
@@ -62,6 +65,8 @@ private:
     std::optional<Curve> curveNear(QPoint position) const;
     void showReadout(QPoint position, QPoint globalPosition);
     void dropReadout();
+    // The colour shown as background, while "inv" is checked.
+    std::optional<Rgb> hiddenColour();
 
     MessageFontText textRenderer_; // outlives every raster that points to it
     std::unique_ptr<PlotSurface> raster_;

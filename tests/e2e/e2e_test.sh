@@ -19,14 +19,20 @@ for tool in xvfb-run Xvfb xauth xdotool import compare identify; do
 done
 
 # xdotool reads window titles through the locale: in plain C the Cyrillic title is unreadable.
-# The same locale for the program and the renderer also gives both the same decimal mark.
 export LC_ALL=C.UTF-8
 
-if [[ -z ${SADDLEPLOT_E2E_DISPLAY:-} ]]; then
+if [[ ${4:-} != --on-virtual-display ]]; then
     # A private server for this run; -a picks a display number no one else uses.
     exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-        env SADDLEPLOT_E2E_DISPLAY=1 "$0" "$program" "$render" "$shots"
+        "$0" "$program" "$render" "$shots" --on-virtual-display
 fi
+
+# The program and the renderer get this environment and nothing else of the caller's: a
+# QT_QPA_PLATFORM=offscreen or a Wayland session would keep the window off the virtual screen,
+# a scale factor, font resolution or style would move its pixels. The same locale gives both
+# the same decimal mark.
+qt_env=(env -i "PATH=$PATH" "HOME=${HOME:-/}" "DISPLAY=$DISPLAY" "XAUTHORITY=${XAUTHORITY:-}"
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb)
 
 # Where controls are on screen: the window's inner area starts at (-4, -4) without a window
 # manager, so a control at (left, top) in the window is at (left - 4, top - 4).
@@ -91,7 +97,7 @@ window_painted() {
 
 start_program() {
     # From its build folder, where the help page lies beside it.
-    (cd "$(dirname "$program")" && exec "$program") &
+    (cd "$(dirname "$program")" && exec "${qt_env[@]}" "$program") &
     pid=$!
     poll 15 visible_window "$window_title" || fail "the main window did not appear"
     poll 10 window_painted || fail "the main window was not painted"
@@ -112,7 +118,7 @@ press() { xdotool key "$@"; }
 expect_picture() {
     local what=$1
     shift
-    "$render" "$@" -o "$work/reference.png" || fail "$what: saddleplot-render failed"
+    "${qt_env[@]}" "$render" "$@" -o "$work/reference.png" || fail "$what: saddleplot-render failed"
     if ! poll 15 plot_matches "$work/reference.png"; then
         cp "$work/plot.png" "$shots/e2e-failure-plot.png"
         fail "$what: $(differing_pixels "$work/plot.png" "$work/reference.png") pixels differ" \

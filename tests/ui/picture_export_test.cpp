@@ -124,9 +124,11 @@ void PictureExportTest::savedPictureIsTheRenderersPicture() {
     QVERIFY(render.waitForFinished(60'000));
     QCOMPARE(render.exitCode(), 0);
 
+    QFile savedFile(saved), renderedFile(rendered);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly) && renderedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(savedFile.readAll(), renderedFile.readAll());
     const QImage savedImage(saved);
     QCOMPARE(savedImage.size(), QSize(500, 500));
-    QCOMPARE(savedImage, QImage(rendered));
     QCOMPARE(savedImage.hasAlphaChannel(), options.contains("--inv"));
     if (options.contains("--inv"))
         QCOMPARE(qAlpha(savedImage.pixel(0, 499)), 0);

@@ -53,6 +53,8 @@ private slots:
     void transparent_data();
     void transparent();
     void seeThroughColourTakenWhenFirstShown();
+    void compactPictureHasTheShownPixels_data();
+    void compactPictureHasTheShownPixels();
 };
 
 void PlotImageTest::withoutRasterShowsBackground() {
@@ -150,6 +152,38 @@ void PlotImageTest::seeThroughColourTakenWhenFirstShown() {
     shown.image->surface().SetPixel(0, 499, colors::kRed);
     QCOMPARE(shown.at(300, 300), opaque(colors::kBlack));
     QCOMPARE(shown.at(0, 499), kBackground);
+}
+
+// Files get the picture with a palette where it fits; what matters is that not a pixel changes.
+void PlotImageTest::compactPictureHasTheShownPixels_data() {
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("colourCount"); // besides the black background
+    QTest::addColumn<bool>("withPalette");
+
+    QTest::newRow("few colours") << false << 6 << true;
+    QTest::newRow("see-through background in the palette") << true << 6 << true;
+    QTest::newRow("256 colours still fit") << false << 255 << true;
+    QTest::newRow("257 colours stay full colour") << false << 256 << false;
+    QTest::newRow("257 colours with a see-through background") << true << 256 << false;
+}
+
+void PlotImageTest::compactPictureHasTheShownPixels() {
+    QFETCH(bool, transparent);
+    QFETCH(int, colourCount);
+    QFETCH(bool, withPalette);
+
+    PlotImage image;
+    image.setTransparent(transparent);
+    QVERIFY(image.compactPicture().isNull());
+    auto& surface = image.surface();
+    for (int i = 1; i <= colourCount; ++i)
+        surface.SetPixel(i % 100, i / 100, static_cast<Rgb>(i)); // each a colour of its own
+
+    const QImage compact = image.compactPicture();
+    QCOMPARE(compact.format() == QImage::Format_Indexed8, withPalette);
+    QCOMPARE(compact.hasAlphaChannel(), transparent);
+    QCOMPARE(compact.convertToFormat(QImage::Format_ARGB32),
+             image.picture().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(PlotImageTest)

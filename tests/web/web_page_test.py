@@ -102,21 +102,25 @@ CanvasRenderingContext2D.prototype.fillText = function () {};
 
 
 def read_png(path):
-    """The pixels of an 8-bit RGB or RGBA PNG as RGBA bytes, row by row."""
+    """The pixels of an 8-bit RGB, RGBA or palette PNG as RGBA bytes, row by row."""
     with open(path, "rb") as file:
         data = file.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
-    position, compressed = 8, b""
+    position, compressed, palette, alphas = 8, b"", b"", b""
     while position < len(data):
         length, kind = struct.unpack(">I4s", data[position:position + 8])
         body = data[position + 8:position + 8 + length]
         position += 12 + length
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"tRNS":
+            alphas = body
         elif kind == b"IDAT":
             compressed += body
-    assert depth == 8 and colour in (2, 6) and interlace == 0, f"{path}: unexpected PNG form"
-    channels = 3 if colour == 2 else 4
+    assert depth == 8 and colour in (2, 3, 6) and interlace == 0, f"{path}: unexpected PNG form"
+    channels = {2: 3, 3: 1, 6: 4}[colour]
     stride = width * channels
     raw = zlib.decompress(compressed)
     previous = bytearray(stride)
@@ -142,9 +146,13 @@ def read_png(path):
         previous = line
         if channels == 4:
             pixels += line
-        else:
+        elif channels == 3:
             for i in range(0, stride, 3):
                 pixels += line[i:i + 3] + b"\xff"
+        else:  # palette indices, with the alpha of the first entries in tRNS
+            for index in line:
+                alpha = alphas[index] if index < len(alphas) else 255
+                pixels += palette[3 * index:3 * index + 3] + bytes([alpha])
     return bytes(pixels)
 
 
