@@ -27,12 +27,14 @@ if [[ ${4:-} != --on-virtual-display ]]; then
         "$0" "$program" "$render" "$shots" --on-virtual-display
 fi
 
+work=$(mktemp -d)
+
 # The program and the renderer get this environment and nothing else of the caller's: a
 # QT_QPA_PLATFORM=offscreen or a Wayland session would keep the window off the virtual screen,
-# a scale factor, font resolution or style would move its pixels. The same locale gives both
-# the same decimal mark.
+# a scale factor, font resolution or style would move its pixels, a palette the user saved
+# would change its colours. The same locale gives both the same decimal mark.
 qt_env=(env -i "PATH=$PATH" "HOME=${HOME:-/}" "DISPLAY=$DISPLAY" "XAUTHORITY=${XAUTHORITY:-}"
-    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb)
+    "XDG_CONFIG_HOME=$work/config" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb)
 
 # Where controls are on screen: the window's inner area starts at (-4, -4) without a window
 # manager, so a control at (left, top) in the window is at (left - 4, top - 4).
@@ -45,9 +47,6 @@ readonly window_title='^Гиперболический параболоид'
 message_title=$(basename "$program")
 readonly message_title
 
-work=$(mktemp -d)
-# Settings of its own: a palette the user chose must not change the pictures compared.
-export XDG_CONFIG_HOME=$work/config
 pid=
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
