@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <string_view>
 
 namespace saddleplot {
@@ -178,6 +180,28 @@ std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve) {
                               static_cast<std::int64_t>(at / kPlotSize)});
     }
     return pixels;
+}
+
+CurveHighlight curveHighlight(const PlotSurface& surface, Curve curve) {
+    const auto colourAt = [&](const Pixel& pixel) {
+        return surface.pixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row));
+    };
+    const std::vector<Pixel> pixels = pixelsOfCurve(surface, curve);
+    std::map<Rgb, int> colours;
+    for (const Pixel& pixel : pixels)
+        ++colours[colourAt(pixel)];
+    Rgb own = colors::kBlack;
+    int most = 0;
+    for (const auto& [colour, count] : colours) {
+        if (count > most)
+            own = colour, most = count;
+    }
+
+    constexpr Rgb kMagenta = 0xFF00FF;
+    CurveHighlight highlight{own == colors::kWhite ? kMagenta : colors::kWhite, {}};
+    std::copy_if(pixels.begin(), pixels.end(), std::back_inserter(highlight.pixels),
+                 [&](const Pixel& pixel) { return colourAt(pixel) == own; });
+    return highlight;
 }
 
 } // namespace saddleplot

@@ -38,4 +38,13 @@ std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column,
 // Every pixel that the curve painted last.
 std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve);
 
+// The pointed curve as shown over the picture, on screen only: its pixels of its own colour
+// (the one most of them have; an axis letter's glyph keeps its colour) in white, or in magenta
+// where the curve is white already.
+struct CurveHighlight {
+    Rgb colour = colors::kWhite;
+    std::vector<Pixel> pixels;
+};
+CurveHighlight curveHighlight(const PlotSurface& surface, Curve curve);
+
 } // namespace saddleplot

@@ -9,38 +9,21 @@
 #include <QToolTip>
 
 #include <limits>
-#include <map>
 
 namespace saddleplot {
 
 namespace {
 
 constexpr int kPointerReach = 2; // pixels: a one-pixel curve must be easy to hit
-constexpr Rgb kHighlight = colors::kWhite;
-constexpr Rgb kHighlightOfWhite = 0xFF00FF; // magenta, for curves that are white already
 
-// The curve over a see-through image: its pixels of its own colour (the one most of them have;
-// an axis letter's glyph keeps its colour) in the highlight colour.
+// The curve over a see-through image, lit as the core says.
 QImage highlightOf(const PlotSurface& surface, Curve curve) {
-    const std::vector<Pixel> pixels = pixelsOfCurve(surface, curve);
-    std::map<Rgb, int> colours;
-    for (const Pixel& pixel : pixels)
-        ++colours[surface.pixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row))];
-    Rgb own = colors::kBlack;
-    int most = 0;
-    for (const auto& [colour, count] : colours) {
-        if (count > most)
-            own = colour, most = count;
-    }
-    const Rgb highlight = own == kHighlight ? kHighlightOfWhite : kHighlight;
-
+    const CurveHighlight highlight = curveHighlight(surface, curve);
     QImage image(kPlotSize, kPlotSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (const Pixel& pixel : pixels) {
-        const int column = static_cast<int>(pixel.column), row = static_cast<int>(pixel.row);
-        if (surface.pixel(column, row) == own)
-            image.setPixel(column, row, 0xFF000000u | highlight);
-    }
+    for (const Pixel& pixel : highlight.pixels)
+        image.setPixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row),
+                       0xFF000000u | highlight.colour);
     return image;
 }
 

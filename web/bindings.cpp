@@ -10,6 +10,11 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Button1Click", &PageForm::Button1Click)
         .function("EditChange", &PageForm::EditChange)
         .function("CheckBoxChange", &PageForm::CheckBoxChange)
+        .function("PaletteChange", &PageForm::PaletteChange)
         .function("EditKeyDown", &PageForm::EditKeyDown)
-        .function("EditTextTyped", &PageForm::EditTextTyped);
+        .function("EditTextTyped", &PageForm::EditTextTyped)
+        .function("Image2MouseMove", &PageForm::Image2MouseMove)
+        .function("Image2MouseRest", &PageForm::Image2MouseRest)
+        .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
+        .function("Image2MouseDown", &PageForm::Image2MouseDown);
 }

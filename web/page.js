@@ -6,6 +6,13 @@ import createCore from "./saddleplot-core.js";
 const kPlotSize = 500; // pixels, width and height of the plot image
 const kHelpPage = "help/help.htm";
 const kPictureFile = "saddle.png";
+const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
+// The readout shows as the window's tooltips do: once the pointer has rested on the picture a
+// moment; then, while one has shown in the last two seconds, as soon as the pointer stops, so
+// that curve after curve can be read. On every move it would flicker over the web of curves.
+const kRestDelay = 700; // ms
+const kAwakeRestDelay = 20;
+const kAwakeFor = 2000;
 
 const control = (id) => document.getElementById(id);
 const form1 = control("Form1");
@@ -13,13 +20,19 @@ const edits = Array.from({ length: 9 }, (_, i) => control(`Edit${i + 1}`));
 const checkBoxes = [1, 2, 3].map((i) => control(`CheckBox${i}`));
 const image = control("Image2");
 const canvas = image.getContext("2d");
+const highlight = control("Highlight").getContext("2d");
 const menu = control("PictureMenu");
+const paletteItem = control("ColourBlindPalette");
+const readout = control("Readout");
 // Where the axis letters are set before the core copies them into its raster.
 const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
 
 let form = null; // the core's handlers
 let hasPicture = false;
 let stopped = false;
+let pointer = null; // the pointer over the picture: its pixel and its place on the page
+let restTimer = 0;
+let awakeUntil = 0; // performance.now() until which the readout shows at once
 
 // The decimal separator of the browser's language.
 function localeSeparator() {
@@ -39,17 +52,41 @@ const page = {
     showMessage: (text) => alert(text),
     errorReportIgnored: (text) => confirm(text),
     optionChecked: (option) => checkBoxes[option].checked,
+    colourBlindPalette: () => paletteItem.getAttribute("aria-checked") === "true",
 
-    showPicture(rgba) {
-        // A view of the core's memory, used at once, before the core runs again and may move
-        // it: a copy of the megabyte would cost more than the drawing.
-        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength);
-        canvas.putImageData(new ImageData(pixels, kPlotSize, kPlotSize), 0, 0);
+    // rgba: a view of the core's memory, used at once (see web/page_image.cpp).
+    showPicture(rgba, description) {
+        canvas.putImageData(imageOf(rgba), 0, 0);
+        image.setAttribute("aria-description", description);
         hasPicture = true;
     },
     clearPicture() {
         canvas.clearRect(0, 0, kPlotSize, kPlotSize);
+        image.setAttribute("aria-description", "");
         hasPicture = false;
+    },
+
+    // The readout's text below and right of the pointer, as a tooltip sits, inside the
+    // browser's window.
+    showReadout(text) {
+        readout.textContent = text;
+        readout.hidden = false;
+        const right = window.scrollX + document.documentElement.clientWidth;
+        const bottom = window.scrollY + document.documentElement.clientHeight;
+        const left = Math.min(pointer.pageX + 2, right - readout.offsetWidth);
+        let top = pointer.pageY + 16;
+        if (top + readout.offsetHeight > bottom)
+            top = pointer.pageY - 4 - readout.offsetHeight;
+        readout.style.left = `${Math.max(window.scrollX, left)}px`;
+        readout.style.top = `${Math.max(window.scrollY, top)}px`;
+    },
+    showHighlight(rgba) {
+        highlight.putImageData(imageOf(rgba), 0, 0);
+    },
+    hideReadout() {
+        readout.hidden = true;
+        highlight.clearRect(0, 0, kPlotSize, kPlotSize);
+        awakeUntil = performance.now() + kAwakeFor;
     },
 
     // The text in the plot image's font and colour on an opaque white box the size of the
@@ -96,6 +133,8 @@ const page = {
     stopProgram() {
         stopped = true;
         menu.hidden = true;
+        clearTimeout(restTimer);
+        page.hideReadout();
         for (const element of form1.querySelectorAll("input, button"))
             element.disabled = true;
         const line = control("Stopped");
@@ -103,6 +142,34 @@ const page = {
         line.scrollIntoView({ block: "nearest" });
     },
 };
+
+// 500 x 500 RGBA pixels from the core's memory, without a copy: a copy of the megabyte would
+// cost more than the drawing.
+function imageOf(rgba) {
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength);
+    return new ImageData(pixels, kPlotSize, kPlotSize);
+}
+
+// The palette chosen at the last visit, where the browser keeps storage for the page.
+function loadPaletteChoice() {
+    try {
+        const colourBlind = localStorage.getItem(kPaletteKey) === "colour-blind";
+        paletteItem.setAttribute("aria-checked", String(colourBlind));
+    } catch {
+        // Storage blocked: the standard palette, as at a first visit.
+    }
+}
+
+function togglePalette() {
+    const colourBlind = !page.colourBlindPalette();
+    paletteItem.setAttribute("aria-checked", String(colourBlind));
+    try {
+        localStorage.setItem(kPaletteKey, colourBlind ? "colour-blind" : "standard");
+    } catch {
+        // Storage blocked: the choice holds until the page is left.
+    }
+    form.PaletteChange();
+}
 
 // The picture leaves the page as the window's does: saved as a PNG file or copied, with the
 // see-through background at alpha 0. Only while a picture is shown.
@@ -131,7 +198,7 @@ function showPictureMenu(event) {
     event.preventDefault();
     if (stopped)
         return;
-    for (const item of menu.querySelectorAll("button"))
+    for (const item of [control("SavePicture"), control("CopyPicture")])
         item.disabled = !hasPicture;
     menu.style.left = `${event.pageX}px`;
     menu.style.top = `${event.pageY}px`;
@@ -171,6 +238,33 @@ function connectHandlers() {
         menu.hidden = true;
         copyPicture();
     });
+    paletteItem.addEventListener("click", () => {
+        menu.hidden = true;
+        togglePalette();
+    });
+
+    // The readout, from the pixel under the pointer.
+    image.addEventListener("pointermove", (event) => {
+        const column = Math.floor((event.offsetX * kPlotSize) / image.clientWidth);
+        const row = Math.floor((event.offsetY * kPlotSize) / image.clientHeight);
+        pointer = { column, row, pageX: event.pageX, pageY: event.pageY };
+        form.Image2MouseMove(column, row);
+        clearTimeout(restTimer);
+        const awake = !readout.hidden || performance.now() < awakeUntil;
+        const delay = awake ? kAwakeRestDelay : kRestDelay;
+        restTimer = setTimeout(() => {
+            if (menu.hidden) // no tooltip over an open menu
+                form.Image2MouseRest(pointer.column, pointer.row);
+        }, delay);
+    });
+    image.addEventListener("pointerleave", () => {
+        clearTimeout(restTimer);
+        form.Image2MouseLeave();
+    });
+    image.addEventListener("pointerdown", () => {
+        clearTimeout(restTimer);
+        form.Image2MouseDown();
+    });
     document.addEventListener("pointerdown", (event) => {
         if (!menu.contains(event.target))
             menu.hidden = true;
@@ -194,6 +288,7 @@ function connectHandlers() {
     });
 }
 
+loadPaletteChoice();
 const core = await createCore();
 form = new core.PageForm(page, localeSeparator());
 connectHandlers();

@@ -11,7 +11,7 @@ namespace saddleplot {
 
 PageForm::PageForm(emscripten::val page, const std::string& localeSeparator)
     : page_(page), decimalSeparator_(decimalSeparatorFrom(localeSeparator)), canvasText_(page),
-      image_(page, canvasText_) {}
+      image_(page, canvasText_, decimalSeparator_) {}
 
 void PageForm::Button1Click() {
     handle([this] { drawPlot(); });
@@ -23,6 +23,11 @@ void PageForm::EditChange(int) {
 }
 
 void PageForm::CheckBoxChange(int) {
+    handle([this] { clearPlot(); });
+}
+
+// The picture is in the other colours.
+void PageForm::PaletteChange() {
     handle([this] { clearPlot(); });
 }
 
@@ -50,6 +55,23 @@ bool PageForm::EditTextTyped(int field, const std::u32string& text) {
     bool swallowed = false;
     handle([&] { swallowed = filterKey(static_cast<Field>(field), characterOfText(text)); });
     return swallowed;
+}
+
+void PageForm::Image2MouseMove(int column, int row) {
+    handle([&] { image_.pointerMoved(column, row); });
+}
+
+void PageForm::Image2MouseRest(int column, int row) {
+    handle([&] { image_.pointerRested(column, row); });
+}
+
+// Leaving the picture hides the tooltip, and so does a click; the highlight goes with it.
+void PageForm::Image2MouseLeave() {
+    handle([this] { image_.dropReadout(); });
+}
+
+void PageForm::Image2MouseDown() {
+    handle([this] { image_.dropReadout(); });
 }
 
 void PageForm::drawPlot() {

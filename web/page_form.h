@@ -23,11 +23,19 @@ public:
     void Button1Click();
     void EditChange(int field);
     void CheckBoxChange(int option);
+    // The palette item of the picture's menu, toggled: the page remembers the choice.
+    void PaletteChange();
     // A key going down in a field (see keyDownCharacter), and text about to be typed into it.
     // Each answers true to swallow it.
     bool EditKeyDown(int field, const std::u32string& key, const std::u32string& code, bool ctrl,
                      bool alt);
     bool EditTextTyped(int field, const std::u32string& text);
+    // The pointer over the picture, at a pixel: moving, resting a moment (when a tooltip would
+    // show), leaving it and pressing a button on it.
+    void Image2MouseMove(int column, int row);
+    void Image2MouseRest(int column, int row);
+    void Image2MouseLeave();
+    void Image2MouseDown();
 
 private:
     void drawPlot();

@@ -29,6 +29,11 @@ bool PagePlotWindow::optionChecked(Option option) const {
     return page_.call<bool>("optionChecked", static_cast<int>(option));
 }
 
+PaletteChoice PagePlotWindow::palette() const {
+    return page_.call<bool>("colourBlindPalette") ? PaletteChoice::ColourBlind
+                                                  : PaletteChoice::Standard;
+}
+
 void PagePlotWindow::setTransparent(bool transparent) {
     image_.setTransparent(transparent);
 }

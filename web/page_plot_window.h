@@ -19,6 +19,7 @@ public:
     void focusField(Field field) override;
     void showMessage(const std::string& text) override;
     bool optionChecked(Option option) const override;
+    PaletteChoice palette() const override;
     void setTransparent(bool transparent) override;
     PlotSurface& surface() override;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -95,6 +96,63 @@ TEST_F(DrawnDefaults, TheWorkedPixelsTellTheirCurves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(surface().curveAt(c.column, c.row), c.curve);
+    }
+}
+
+TEST(Readout, TheHighlightLightsTheCurvesOwnColourInWhiteOrInMagentaWhereItIsWhite) {
+    constexpr Rgb kMagenta = 0xFF00FF;
+    const struct {
+        const char* name;
+        PaletteChoice palette;
+        Curve curve;
+        Rgb own, highlight;
+    } cases[] = {
+        {"the aqua parabola",
+         PaletteChoice::Standard,
+         {Family::Parabola, 1},
+         colors::kAqua,
+         colors::kWhite},
+        {"the white y axis, its letter's glyph left black",
+         PaletteChoice::Standard,
+         {Family::Axis, 3},
+         colors::kWhite,
+         kMagenta},
+        {"a green level",
+         PaletteChoice::Standard,
+         {Family::LevelBelow, 20},
+         colors::kGreen,
+         colors::kWhite},
+        {"the yellow parabola of the colour-blind palette",
+         PaletteChoice::ColourBlind,
+         {Family::Parabola, 1},
+         0xF0E442,
+         colors::kWhite},
+        {"its white x axis",
+         PaletteChoice::ColourBlind,
+         {Family::Axis, 1},
+         colors::kWhite,
+         kMagenta},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow window;
+        window.options[0] = true;
+        window.paletteChoice = c.palette;
+        GRAFIC(window, '.');
+        const PlotSurface& surface = *window.raster;
+        const auto colourAt = [&](const Pixel& pixel) {
+            return surface.pixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row));
+        };
+        const CurveHighlight highlight = curveHighlight(surface, c.curve);
+        EXPECT_EQ(highlight.colour, c.highlight);
+        const std::vector<Pixel> all = pixelsOfCurve(surface, c.curve);
+        const auto others = std::count_if(all.begin(), all.end(), [&](const Pixel& pixel) {
+            return colourAt(pixel) != c.own; // a letter's glyph
+        });
+        EXPECT_EQ(highlight.pixels.size() + static_cast<std::size_t>(others), all.size());
+        EXPECT_EQ(others > 0, c.curve.family == Family::Axis);
+        for (const Pixel& pixel : highlight.pixels)
+            ASSERT_EQ(colourAt(pixel), c.own);
     }
 }
 

@@ -41,6 +41,11 @@ except ImportError:
 ARGS = None  # the command line, parsed in main()
 PLOT = 500  # pixels, width and height of the plot image
 MAGENTA = (255, 0, 255, 255)  # a colour no pass paints
+WHITE = (255, 255, 255, 255)
+AQUA = (0, 255, 255, 255)
+PARABOLA_TEXT = "Сечение плоскостью y = y0 = 0\nПарабола z = x²"
+DEFAULTS_DESCRIPTION = ("41 сечение плоскостями x = const, 39 уровней z = const, пара прямых "
+                        "в плоскости z = z0, парабола в плоскости y = y0")
 REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."
 
 # Every control at its place: left, top, width, height within the form, and its caption.
@@ -85,6 +90,13 @@ for (let i = 0; i < data.length; i += 0x8000)
     text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
 return btoa(text);
 """
+COUNT_LIT = """
+const data = document.getElementById("Highlight").getContext("2d").getImageData(0, 0, 500, 500).data;
+let lit = 0;
+for (let i = 3; i < data.length; i += 4)
+    lit += data[i] !== 0;
+return lit;
+"""
 READ_CLIPBOARD_TYPES = """
 const done = arguments[0];
 navigator.clipboard.read().then((items) => done(items.flatMap((item) => item.types)),
@@ -102,10 +114,14 @@ CanvasRenderingContext2D.prototype.fillText = function () {};
 
 
 def read_png(path):
-    """The pixels of an 8-bit RGB, RGBA or palette PNG as RGBA bytes, row by row."""
+    """The pixels of an 8-bit RGB, RGBA or palette PNG file as RGBA bytes, row by row."""
     with open(path, "rb") as file:
-        data = file.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+        return decode_png(file.read(), path)
+
+
+def decode_png(data, name="the picture"):
+    """The pixels of an 8-bit RGB, RGBA or palette PNG as RGBA bytes, row by row."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{name} is not a PNG"
     position, compressed, palette, alphas = 8, b"", b"", b""
     while position < len(data):
         length, kind = struct.unpack(">I4s", data[position:position + 8])
@@ -119,7 +135,7 @@ def read_png(path):
             alphas = body
         elif kind == b"IDAT":
             compressed += body
-    assert depth == 8 and colour in (2, 3, 6) and interlace == 0, f"{path}: unexpected PNG form"
+    assert depth == 8 and colour in (2, 3, 6) and interlace == 0, f"{name}: unexpected PNG form"
     channels = {2: 3, 3: 1, 6: 4}[colour]
     stride = width * channels
     raw = zlib.decompress(compressed)
@@ -306,6 +322,39 @@ class PageTest(unittest.TestCase):
     def picture_shown(self):
         return any(self.canvas()[3::4])
 
+    def point_at(self, column, row):
+        """Moves the pointer onto a pixel of the picture, at once."""
+        ActionChains(self.driver, duration=0).move_to_element_with_offset(
+            self.element("Image2"), column - PLOT // 2, row - PLOT // 2).perform()
+
+    def rest_at(self, column, row):
+        """Rests the pointer on a pixel of the picture until the readout shows; its text."""
+        self.point_at(column, row)
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda d: self.readout_shown())
+        return self.element("Readout").get_property("textContent")
+
+    def readout_shown(self):
+        return self.element("Readout").is_displayed()
+
+    def lit(self):
+        """How many pixels the readout's highlight covers."""
+        return self.driver.execute_script(COUNT_LIT)
+
+    def on_screen(self):
+        """The picture as the screen shows it, with whatever lies over the canvas."""
+        return decode_png(self.element("Image2").screenshot_as_png)
+
+    def accessible(self, id):
+        """What the browser tells assistive technology of an element: role, name, description."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": f"#{id}"})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+            "nodeId": node["nodeId"], "fetchRelatives": False})
+        properties = tree["nodes"][0]
+        return tuple(properties.get(key, {}).get("value", "")
+                     for key in ("role", "name", "description"))
+
     def prompt(self):
         """The open alert or confirm box, once it is there."""
         return WebDriverWait(self.driver, 20).until(lambda d: d.switch_to.alert)
@@ -348,6 +397,34 @@ class FormTest(PageTest):
             self.assertEqual(self.driver.execute_script(
                 f"return document.getElementById('Edit{number}').labels[0].textContent"), caption)
 
+    def test_every_control_and_picture_has_a_name_for_assistive_technology(self):
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()  # the menu
+        names = {f"Edit{number}": CONTROLS[f"Label{label}"][1].strip()
+                 for number, label in enumerate((2, 3, 4, 5, 6, 8, 9, 11, 12), start=1)}
+        names.update({
+            "Button1": ("button", "График"), "Button2": ("button", "Справка"),
+            "CheckBox1": ("checkbox", "Оси"), "CheckBox2": ("checkbox", "z = z0"),
+            "CheckBox3": ("checkbox", "inv"),
+            "SavePicture": ("menuitem", "Сохранить рисунок…"),
+            "CopyPicture": ("menuitem", "Копировать рисунок"),
+            "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
+        })
+        for id, name in names.items():
+            with self.subTest(id):
+                role, expected = name if isinstance(name, tuple) else ("textbox", name)
+                self.assertEqual(self.accessible(id)[:2], (role, expected))
+        self.assertEqual(self.accessible("Image1"), (
+            "image", "Формула поверхности", "z = (x − x0)²/a² − (y − y0)²/b² + z0"))
+
+        # The picture tells what it shows, and that it shows nothing once wiped.
+        self.assertEqual(self.accessible("Image2"), ("image", "Рисунок поверхности", ""))
+        self.element("Button1").click()
+        self.assertEqual(self.accessible("Image2")[2], DEFAULTS_DESCRIPTION)
+        self.element("CheckBox1").click()
+        self.assertEqual(self.accessible("Image2")[2], "")
+        self.element("Button1").click()
+        self.assertEqual(self.accessible("Image2")[2], DEFAULTS_DESCRIPTION + ", оси координат")
+
     def test_tab_walks_the_fields_then_the_buttons_and_options(self):
         self.element("Edit1").click()
         order = ["Edit1"]
@@ -366,6 +443,13 @@ class FormTest(PageTest):
 
 
 class PictureTest(PageTest):
+    def toggle_palette(self):
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("ColourBlindPalette").click()
+
+    def palette_checked(self):
+        return self.element("ColourBlindPalette").get_attribute("aria-checked") == "true"
+
     def test_defaults_are_the_renderers_picture(self):
         self.element("Button1").click()
         self.assertEqual(self.field_texts(), ["1", "1", "0", "0", "0", "1", "-1", "41", "40"])
@@ -433,6 +517,98 @@ class PictureTest(PageTest):
         self.assertEqual(menu_items(), [False, False])
         self.element("Button1").click()
         self.assertEqual(menu_items(), [True, True])
+
+    def test_the_palette_item_recolours_the_picture_and_is_remembered(self):
+        self.addCleanup(self.driver.execute_script, "localStorage.clear()")
+        self.element("Button1").click()
+        standard = self.canvas()
+        self.assertFalse(self.palette_checked())
+        self.toggle_palette()
+        self.assertFalse(self.picture_shown())  # wiped like any option change
+
+        for visit in ("this visit", "the next visit"):
+            with self.subTest(visit):
+                if visit == "the next visit":
+                    self.open_page()
+                self.assertTrue(self.palette_checked())
+                self.element("Button1").click()
+                shown = self.canvas()
+                for name, (column, row), colour in [
+                        ("end of the parabola", (410, 15), (0xF0, 0xE4, 0x42, 255)),
+                        ("a line of z = z0", (298, 202), (0x00, 0x72, 0xB2, 255)),
+                        ("a red section", (361, 252), (0xD5, 0x5E, 0x00, 255)),
+                        ("a level", (10, 415), (0x56, 0xB4, 0xE9, 255))]:
+                    self.assertEqual(pixel(shown, column, row), colour, name)
+                # Only the colours change, never a pixel's place.
+                black = [shown[i:i + 3] == b"\0\0\0" for i in range(0, len(shown), 4)]
+                self.assertEqual(black, [standard[i:i + 3] == b"\0\0\0"
+                                         for i in range(0, len(standard), 4)])
+
+        self.toggle_palette()
+        self.open_page()
+        self.assertFalse(self.palette_checked())
+        self.element("Button1").click()
+        self.assertEqual(self.canvas(), standard)
+
+
+class ReadoutTest(PageTest):
+    """The default picture, drawn; the pointer rests on it."""
+
+    def setUp(self):
+        super().setUp()
+        self.element("Button1").click()
+
+    def test_resting_on_a_curve_tells_it_and_lights_it_on_screen_only(self):
+        cases = [  # name, where the pointer rests, the readout, a pixel of the curve, its colour
+            ("end of the parabola", (410, 15), PARABOLA_TEXT, (90, 15), AQUA),
+            ("two pixels beside the parabola", (93, 16), PARABOLA_TEXT, (410, 15), AQUA),
+            ("the deepest level at the corner of the lower plane", (490, 255),
+             "Сечение плоскостью z = −1\nГипербола x² − y² = −1", (10, 415), (0, 128, 0, 255)),
+        ]
+        for name, (column, row), text, (lit_column, lit_row), colour in cases:
+            with self.subTest(name):
+                ActionChains(self.driver).move_to_element(self.element("Label1")).perform()
+                self.assertEqual(self.rest_at(column, row), text)
+                self.assertEqual(pixel(self.on_screen(), lit_column, lit_row), WHITE)
+                # What is saved and copied: the canvas under the highlight.
+                self.assertEqual(pixel(self.canvas(), lit_column, lit_row), colour)
+
+        self.rest_at(410, 15)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
+            Keys.CONTROL).perform()
+        saved = os.path.join(self.downloads, "saddle.png")
+        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
+        time.sleep(0.2)  # the download may still be written
+        self.assertTrue(self.readout_shown())
+        self.assertEqual(pixel(read_png(saved), 90, 15), AQUA)
+        os.remove(saved)
+
+    def test_resting_away_from_the_curves_tells_nothing(self):
+        self.point_at(5, 5)
+        time.sleep(1)  # longer than a tooltip waits
+        self.assertFalse(self.readout_shown())
+        self.assertEqual(self.lit(), 0)
+
+    def test_the_readout_goes_off_its_curve_off_the_picture_on_a_click_and_a_change(self):
+        self.rest_at(300, 159)
+        self.point_at(303, 157)  # along the parabola
+        self.assertTrue(self.readout_shown())
+        self.assertGreater(self.lit(), 0)
+        ways = {  # the last one wipes the picture
+            "moved off the curve": lambda: self.point_at(5, 5),
+            "left the picture": lambda: ActionChains(self.driver).move_to_element(
+                self.element("Label1")).perform(),
+            "a click": lambda: ActionChains(self.driver).click().perform(),
+            "an input changed": lambda: self.element("Edit3").send_keys("5"),
+        }
+        for name, way in ways.items():
+            with self.subTest(name):
+                self.point_at(5, 5)
+                self.assertEqual(self.rest_at(410, 15), PARABOLA_TEXT)
+                way()
+                self.assertFalse(self.readout_shown())
+                self.assertEqual(self.lit(), 0)
+        self.assertFalse(self.picture_shown())
 
 
 class InputTest(PageTest):
@@ -552,6 +728,11 @@ class CommaLanguageTest(PageTest):
         self.element("Button1").click()
         self.assert_same_picture(self.canvas(), render("--sep", ",", "--a", "0,5", "--x0", "2,5",
                                                        "--p", "3,5"))
+
+    def test_the_readout_writes_the_comma(self):
+        self.element("Button1").click()
+        self.assertEqual(self.rest_at(361, 252),
+                         "Сечение плоскостью x = 0,35\nПарабола z = 0,1225 − y²")
 
 
 def measure(presses=20):
