@@ -1,7 +1,10 @@
 #include "grafic.h"
 #include "locale_separator.h"
+#include "message_font_text.h"
+#include "picture_file.h"
 #include "plot_errors.h"
 #include "png_writer.h"
+#include "readout_json.h"
 #include "render_options.h"
 #include "render_window.h"
 #include "surface_image.h"
@@ -60,46 +63,65 @@ int main(int argc, char* argv[]) {
         window.setFieldText(field, text);
     for (const auto& [option, checked] : options.options)
         window.setOption(option, checked);
+    window.setPalette(options.palette);
 
-    // The axis letters are set in type with the system's fonts, which takes a QGuiApplication,
-    // on the offscreen platform: no screen is needed. A picture without axes needs neither and
-    // is done in a fraction of the time. Qt sees only the program's name, never a field's text
-    // such as "-platform".
+    // The axis letters are set in type with the system's fonts, and a PDF is painted, which
+    // takes a QGuiApplication, on the offscreen platform: no screen is needed. A PNG without
+    // axes needs neither and is done in a fraction of the time. Qt sees only the program's
+    // name, never a field's text such as "-platform".
     int qtArgc = 1;
     std::optional<QGuiApplication> application;
-    if (window.optionChecked(Option::CheckBox1)) {
+    if (window.optionChecked(Option::CheckBox1) ||
+        (!options.outputFile.isEmpty() && options.format == PictureFormat::Pdf)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, argv);
     }
 
-    try {
-        GRAFIC(window, options.decimalSeparator.value_or(localeDecimalSeparator()));
-    } catch (const PlotError& failure) {
+    const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
+    const auto reportFailure = [](const PlotError& failure) {
         std::string message = failure.message();
         if (message.empty() || message.back() != '.')
             message += '.';
         std::cerr << message << '\n';
         return 1;
+    };
+    try {
+        GRAFIC(window, separator);
+    } catch (const PlotError& failure) {
+        return reportFailure(failure);
     }
     if (window.message()) {
         std::cerr << *window.message() << '\n';
         return 1;
+    }
+    const PlotSurface& picture = *window.picture();
+    for (const PixelQuestion& pixel : options.readouts)
+        std::cout << readoutJson(picture, pixel.column, pixel.row, separator) << '\n';
+    if (options.outputFile.isEmpty())
+        return 0;
+
+    // Lines are drawn again from the picture's drawing before anything is written.
+    QByteArray lines;
+    if (options.format != PictureFormat::Png) {
+        try {
+            lines = vectorPictureFile(picture.drawing.value(), options.format, MessageFontText());
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
     }
 
     // PNG is built into QtGui. Without a plugin folder, QImageWriter does not load every
     // image-format plugin installed, and the libraries behind them, only to ask each whether
     // it writes PNG too.
     QCoreApplication::setLibraryPaths({});
-    const PlotSurface& picture = *window.picture();
     const auto seeThrough =
         picture.Transparent ? std::optional<Rgb>(seeThroughColour(picture)) : std::nullopt;
     QFile file;
     bool written = openOutput(file, options.outputFile);
-    switch (options.format) {
-    case PictureFormat::Png:
+    if (options.format == PictureFormat::Png)
         written = written && writePng(compactSurfaceImage(picture, seeThrough), file);
-        break;
-    }
+    else
+        written = written && file.write(lines) == lines.size() && file.flush();
     if (!written) {
         std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
         return 1;

@@ -2,8 +2,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace saddleplot {
@@ -42,25 +42,28 @@ constexpr std::array kCheckOptions{
                 "check \"inv\" (the background becomes transparent)"},
 };
 
-struct PictureFileType {
-    const char* extension; // lower case, without the dot
-    PictureFormat format;
+struct PaletteName {
+    const char* name;
+    PaletteChoice palette;
 };
 
-constexpr std::array kPictureFileTypes{
-    PictureFileType{"png", PictureFormat::Png},
+constexpr std::array kPaletteNames{
+    PaletteName{"standard", PaletteChoice::Standard},
+    PaletteName{"cvd", PaletteChoice::ColourBlind},
 };
 
-const char* const kUsage = "Usage: saddleplot-render [options] -o FILE";
+const char* const kUsage = "Usage: saddleplot-render [options] -o FILE | --at COLUMN,ROW";
 
 const char* const kDescription =
     "Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and\n"
-    "writes the 500 x 500 picture. Every value is the text typed into the field; fields\n"
-    "left out keep the window's start-up texts and empty ones are filled in.";
+    "writes the 500 x 500 picture: PNG, exactly the window's pixels, or the same curves as\n"
+    "lines in SVG or PDF, for print. Every value is the text typed into the field; fields\n"
+    "left out keep the window's start-up texts and empty ones are filled in. With --at it\n"
+    "tells, as a line of JSON, which curve painted a pixel, and what that curve is.";
 
 const char* const kEpilogue = R"(
 Exit status:
-  0  the picture is written
+  0  the picture is written, the readouts printed
   1  the values were rejected (the window's message or the error is printed on
      standard error), or the picture could not be written
   2  wrong usage
@@ -70,15 +73,20 @@ Examples:
       a = 2, b = 1.5, x = 3, z = -4 and the unit axes, into saddle.png
   saddleplot-render --inv -o - | display -
       the start-up picture on a see-through background, shown at once
+  saddleplot-render --palette cvd -o worksheet.pdf
+      the start-up picture as lines, in colours for colour-blind eyes, for print
+  saddleplot-render --at 410,15 --at 250,175
+      {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
+      one line for each pixel: its colour, and the curve that painted it (or null)
 )";
 
 // ".png", ".png or .svg", ".png, .svg or .pdf"
 QString extensionList() {
     QString list;
-    for (std::size_t i = 0; i < kPictureFileTypes.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kPictureFormats); ++i) {
         if (i > 0)
-            list += i + 1 == kPictureFileTypes.size() ? " or " : ", ";
-        list += QStringLiteral(".") + kPictureFileTypes[i].extension;
+            list += i + 1 == std::size(kPictureFormats) ? " or " : ", ";
+        list += QStringLiteral(".") + extensionOf(kPictureFormats[i]);
     }
     return list;
 }
@@ -86,12 +94,21 @@ QString extensionList() {
 std::optional<PictureFormat> formatOf(const QString& outputFile) {
     if (outputFile == kStandardOutput)
         return PictureFormat::Png;
-    const QString extension = QFileInfo(outputFile).suffix().toLower();
-    for (const PictureFileType& type : kPictureFileTypes) {
-        if (extension == QLatin1String(type.extension))
-            return type.format;
-    }
-    return std::nullopt;
+    return pictureFormatOf(outputFile);
+}
+
+// "410,15": a pixel of the picture, both within 0 ... 499.
+std::optional<PixelQuestion> pixelOf(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool columnRead = false, rowRead = false;
+    const PixelQuestion pixel{parts[0].trimmed().toInt(&columnRead),
+                              parts[1].trimmed().toInt(&rowRead)};
+    const auto inside = [](int coordinate) { return coordinate >= 0 && coordinate < kPlotSize; };
+    if (!columnRead || !rowRead || !inside(pixel.column) || !inside(pixel.row))
+        return std::nullopt;
+    return pixel;
 }
 
 } // namespace
@@ -107,13 +124,19 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     for (const CheckOption& option : kCheckOptions)
         parser.addOption({option.name, option.description});
     const QCommandLineOption separator("sep", "decimal separator (default: the locale's)", "C");
+    const QCommandLineOption palette(
+        "palette", "the families' colours: standard, or cvd for colour-blind eyes", "NAME");
+    const QCommandLineOption at("at",
+                                "tell the curve that painted this pixel of the picture, as a line "
+                                "of JSON (may be repeated; -o is then optional)",
+                                "COLUMN,ROW");
     const QCommandLineOption output("o",
                                     "the picture file, in the format its extension names (" +
                                         extensionList() + "); - writes PNG to standard output",
                                     "FILE");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, output, help, version});
+    parser.addOptions({separator, palette, output, at, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -149,14 +172,33 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--sep takes a single character");
         result.decimalSeparator = static_cast<char>(value.at(0).unicode());
     }
-    if (!parser.isSet(output))
+    if (parser.isSet(palette)) {
+        const QString name = parser.value(palette);
+        const auto known = std::find_if(kPaletteNames.begin(), kPaletteNames.end(),
+                                        [&](const PaletteName& p) { return name == p.name; });
+        if (known == kPaletteNames.end())
+            return usageError("--palette takes standard or cvd, not " + name);
+        result.palette = known->palette;
+    }
+    for (const QString& text : parser.values(at)) {
+        const auto pixel = pixelOf(text);
+        if (!pixel)
+            return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
+        result.readouts.push_back(*pixel);
+    }
+    if (!parser.isSet(output)) {
+        if (!result.readouts.empty())
+            return result;
         return usageError("no output file: give -o FILE with the extension " + extensionList());
+    }
     result.outputFile = parser.value(output);
     const auto format = formatOf(result.outputFile);
     if (!format) {
         return usageError("cannot write " + result.outputFile + ": the name must end in " +
                           extensionList() + ", or be - for PNG on standard output");
     }
+    if (result.outputFile == kStandardOutput && !result.readouts.empty())
+        return usageError("-o - and --at would both write to standard output");
     result.format = *format;
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette.h"
+#include "picture_file.h"
 #include "plot_window.h"
 
 #include <QString>
@@ -13,17 +15,23 @@
 
 namespace saddleplot {
 
-// The picture formats the renderer writes; the output name's extension chooses one.
-enum class PictureFormat { Png };
+// A pixel of the picture whose curve the command line asks about.
+struct PixelQuestion {
+    int column = 0;
+    int row = 0;
+};
 
 // What the command line asks to draw: the texts typed into some fields, the options to change,
-// the separator, and where the picture goes in which format.
+// the palette and the separator, where the picture goes in which format, and which pixels'
+// curves to tell.
 struct RenderOptions {
     std::vector<std::pair<Field, std::string>> texts;
     std::vector<std::pair<Option, bool>> options;
+    PaletteChoice palette = PaletteChoice::Standard;
     std::optional<char> decimalSeparator;
-    QString outputFile; // kStandardOutput for standard output
+    QString outputFile; // empty: no picture (only the readouts); kStandardOutput: PNG there
     PictureFormat format = PictureFormat::Png;
+    std::vector<PixelQuestion> readouts;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

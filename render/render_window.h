@@ -23,10 +23,12 @@ public:
     void focusField(Field) override {}
     void showMessage(const std::string& text) override { message_ = text; }
     bool optionChecked(Option option) const override;
+    PaletteChoice palette() const override { return palette_; }
     void setTransparent(bool transparent) override;
     PlotSurface& surface() override;
 
     void setOption(Option option, bool checked);
+    void setPalette(PaletteChoice palette) { palette_ = palette; }
     // The message the command stopped with, if it did.
     const std::optional<std::string>& message() const { return message_; }
     // The finished picture, if the command drew one.
@@ -35,6 +37,7 @@ public:
 private:
     std::array<std::string, 9> texts_;
     std::array<bool, 3> options_{};
+    PaletteChoice palette_ = PaletteChoice::Standard;
     std::optional<std::string> message_;
     bool transparent_ = false;
     MessageFontText messageFont_;

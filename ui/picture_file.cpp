@@ -8,12 +8,6 @@
 
 namespace saddleplot {
 
-namespace {
-
-constexpr PictureFormat kFormats[] = {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf};
-
-} // namespace
-
 QString extensionOf(PictureFormat format) {
     switch (format) {
     case PictureFormat::Png:
@@ -28,7 +22,7 @@ QString extensionOf(PictureFormat format) {
 
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (PictureFormat format : kFormats) {
+    for (PictureFormat format : kPictureFormats) {
         if (suffix == extensionOf(format))
             return format;
     }

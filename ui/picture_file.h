@@ -12,6 +12,8 @@ namespace saddleplot {
 
 // The formats a picture leaves the program in: the exact pixels, or the curves as lines.
 enum class PictureFormat { Png, Svg, Pdf };
+inline constexpr PictureFormat kPictureFormats[] = {PictureFormat::Png, PictureFormat::Svg,
+                                                    PictureFormat::Pdf};
 
 // By the file name's extension, whatever its case; none for any other name.
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);

@@ -32,6 +32,13 @@ private slots:
     void standardOutputGetsThePngFile();
     void invMakesTheBackgroundSeeThrough();
     void unwritableFileFails();
+    void readoutsTellTheCurves_data();
+    void readoutsTellTheCurves();
+    void readoutsOfRejectedValuesFailAsPicturesDo();
+    void linesInTheFormatOfTheExtension_data();
+    void linesInTheFormatOfTheExtension();
+    void farAxesWriteNoLines();
+    void colourBlindPaletteRecoloursTheSamePixels();
 
 private:
     struct Run {
@@ -141,10 +148,19 @@ void RenderTest::usageErrors_data() {
         << QStringList{"--sep", "..", "-o", "x.png"} << "--sep";
     QTest::newRow("separator beyond ASCII") << QStringList{"--sep", "٫", "-o", "x.png"} << "--sep";
     QTest::newRow("extension of a format not written")
-        << QStringList{"-o", "x.jpg"} << "cannot write x.jpg: the name must end in .png, or be -";
+        << QStringList{"-o", "x.jpg"}
+        << "cannot write x.jpg: the name must end in .png, .svg or .pdf, or be -";
     QTest::newRow("no extension") << QStringList{"-o", "picture"} << "must end in .png";
     QTest::newRow("extension of the folder only")
         << QStringList{"-o", "pictures.png/x"} << "must end in .png";
+    QTest::newRow("unknown palette")
+        << QStringList{"--palette", "protan", "-o", "x.png"} << "--palette takes standard or cvd";
+    QTest::newRow("pixel beyond the picture") << QStringList{"--at", "500,15"} << "--at takes";
+    QTest::newRow("pixel before the picture") << QStringList{"--at", "-1,15"} << "--at takes";
+    QTest::newRow("pixel with one coordinate") << QStringList{"--at", "410"} << "--at takes";
+    QTest::newRow("pixel that is no number") << QStringList{"--at", "x,y"} << "--at takes";
+    QTest::newRow("readouts and a picture on standard output")
+        << QStringList{"--at", "1,1", "-o", "-"} << "would both write to standard output";
 }
 
 void RenderTest::usageErrors() {
@@ -156,14 +172,15 @@ void RenderTest::usageErrors() {
     const QString firstLine = run.standardError.section('\n', 0, 0);
     QVERIFY2(firstLine.startsWith("saddleplot-render: ") && firstLine.contains(says),
              qPrintable(firstLine));
-    QVERIFY(run.standardError.contains("\nUsage: saddleplot-render [options] -o FILE\n"));
+    QVERIFY(run.standardError.contains(
+        "\nUsage: saddleplot-render [options] -o FILE | --at COLUMN,ROW\n"));
 }
 
 void RenderTest::helpAndVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("startsWith");
 
-    const QString usage = "Usage: saddleplot-render [options] -o FILE\n";
+    const QString usage = "Usage: saddleplot-render [options] -o FILE | --at COLUMN,ROW\n";
     QTest::newRow("-h") << QStringList{"-h"} << usage;
     QTest::newRow("--help") << QStringList{"--help"} << usage;
     QTest::newRow("help wins over other options") << QStringList{"--a", "0", "--help"} << usage;
@@ -287,6 +304,110 @@ void RenderTest::unwritableFileFails() {
     const Run run = render({"-o", folder.filePath("no/such/folder/x.png")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.standardError.contains("cannot write"));
+}
+
+void RenderTest::readoutsTellTheCurves_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lines");
+
+    const QString parabola = R"({"family":"parabola","index":1,"plane":"y","value":0,)"
+                             R"("text":"Сечение плоскостью y = y0 = 0\nПарабола z = x²"})";
+    QTest::newRow("the parabola's ends, one line each, in order")
+        << QStringList{"--at", "410,15", "--at=90,15"}
+        << R"({"column":410,"row":15,"colour":"#00ffff","section":)" + parabola + "}\n" +
+               R"({"column":90,"row":15,"colour":"#00ffff","section":)" + parabola + "}\n";
+    QTest::newRow("nothing painted") << QStringList{"--at", "5,5"}
+                                     << R"({"column":5,"row":5,"colour":"#000000","section":null})"
+                                        "\n";
+    QTest::newRow("the deepest level over the red section's corner")
+        << QStringList{"--at", "490,255"}
+        << R"({"column":490,"row":255,"colour":"#008000","section":{"family":"level-below",)"
+           R"("index":20,"plane":"z","value":-1,)"
+           R"("text":"Сечение плоскостью z = −1\nГипербола x² − y² = −1"}})"
+           "\n";
+    QTest::newRow("a red section, off centre, with a comma")
+        << QStringList{"--x0", "1", "--p", "2", "--sep", ",", "--at", "361,252"}
+        << R"({"column":361,"row":252,"colour":"#ff0000","section":{"family":"x-section",)"
+           R"("index":7,"plane":"x","value":1.35,)"
+           R"("text":"Сечение плоскостью x = 1,35\nПарабола z = 0,1225 − y²"}})"
+           "\n";
+    QTest::newRow("an axis has no plane")
+        << QStringList{"--axes", "--at", "250,100"}
+        << R"({"column":250,"row":100,"colour":"#ffffff","section":{"family":"axis",)"
+           R"("index":2,"plane":null,"value":null,"text":"Ось Oz"}})"
+           "\n";
+    QTest::newRow("the colour-blind palette")
+        << QStringList{"--palette", "cvd", "--at", "410,15"}
+        << R"({"column":410,"row":15,"colour":"#f0e442","section":)" + parabola + "}\n";
+}
+
+void RenderTest::readoutsTellTheCurves() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lines);
+    const Run run = render(arguments);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.standardOutput), lines);
+}
+
+void RenderTest::readoutsOfRejectedValuesFailAsPicturesDo() {
+    const Run run = render({"--ox", "2", "--at", "410,15"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError, QStringLiteral("Введите целое число не меньше 3 \n"));
+    QVERIFY(run.standardOutput.isEmpty());
+}
+
+void RenderTest::linesInTheFormatOfTheExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("SVG") << "lines.svg" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    QTest::newRow("SVG, extension in capitals") << "LINES.SVG" << QByteArray("<?xml");
+    QTest::newRow("PDF") << "lines.pdf" << QByteArray("%PDF-");
+}
+
+void RenderTest::linesInTheFormatOfTheExtension() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    for (const QStringList& options : {QStringList{}, QStringList{"--axes", "--inv"}}) {
+        const QString file = folder.filePath(name);
+        QFile::remove(file);
+        const Run run = render(options + QStringList{"-o", file});
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(contents(file).startsWith(start));
+    }
+}
+
+void RenderTest::farAxesWriteNoLines() {
+    for (const char* name : {"far.svg", "far.pdf"}) {
+        const QString file = folder.filePath(name);
+        const Run run = render({"--y0", "1e20", "--axes", "-o", file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.standardError, QStringLiteral("Invalid floating point operation.\n"));
+        QVERIFY(!QFile::exists(file));
+    }
+}
+
+// Only the colours change: every pixel keeps its place, and each family's colour turns into
+// one other colour.
+void RenderTest::colourBlindPaletteRecoloursTheSamePixels() {
+    const QString standard = folder.filePath("standard.png"), cvd = folder.filePath("cvd.png");
+    QCOMPARE(render({"-o", standard}).exitCode, 0);
+    QCOMPARE(render({"--palette", "cvd", "-o", cvd}).exitCode, 0);
+    const QImage one = QImage(standard).convertToFormat(QImage::Format_RGB32);
+    const QImage other = QImage(cvd).convertToFormat(QImage::Format_RGB32);
+    QMap<QRgb, QRgb> recoloured;
+    for (int row = 0; row < 500; ++row) {
+        for (int column = 0; column < 500; ++column) {
+            const QRgb from = one.pixel(column, row), to = other.pixel(column, row);
+            QCOMPARE(from == qRgb(0, 0, 0), to == qRgb(0, 0, 0));
+            QCOMPARE(recoloured.value(from, to), to);
+            recoloured.insert(from, to);
+        }
+    }
+    QCOMPARE(recoloured.size(), 5); // black and the four families without axes
+    QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xF0, 0xE4, 0x42)); // the parabola
+    QCOMPARE(QSet<QRgb>(recoloured.begin(), recoloured.end()).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
