@@ -98,8 +98,10 @@ start_program() {
     # From its build folder, where the help page lies beside it.
     (cd "$(dirname "$program")" && exec "${qt_env[@]}" "$program") &
     pid=$!
-    poll 15 visible_window "$window_title" || fail "the main window did not appear"
-    poll 10 window_painted || fail "the main window was not painted"
+    # Generous: CTest runs the browser's tests beside this one, and a loaded machine starts
+    # Qt slowly; a window that works appears in a second or two.
+    poll 45 visible_window "$window_title" || fail "the main window did not appear"
+    poll 20 window_painted || fail "the main window was not painted"
     plot_empty || fail "the plot image is not empty at start-up"
 }
 
@@ -118,7 +120,7 @@ expect_picture() {
     local what=$1
     shift
     "${qt_env[@]}" "$render" "$@" -o "$work/reference.png" || fail "$what: saddleplot-render failed"
-    if ! poll 15 plot_matches "$work/reference.png"; then
+    if ! poll 30 plot_matches "$work/reference.png"; then
         cp "$work/plot.png" "$shots/e2e-failure-plot.png"
         fail "$what: $(differing_pixels "$work/plot.png" "$work/reference.png") pixels differ" \
             "from saddleplot-render's picture (plot kept in $shots/e2e-failure-plot.png)"
@@ -157,13 +159,13 @@ start_program
 click "${edit_a[@]}"
 type_text "0"
 click "${draw_button[@]}"
-poll 10 visible_window "^$message_title\$" || fail "no message box appeared"
+poll 20 visible_window "^$message_title\$" || fail "no message box appeared"
 box=$(xdotool search --onlyvisible --name "^$message_title\$" | head -1)
 [[ $(xdotool getwindowname "$box") == "$message_title" ]] || fail "the message box has the wrong title"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 press Return
-poll 10 no_visible_window "^$message_title\$" || fail "Enter did not dismiss the message box"
+poll 20 no_visible_window "^$message_title\$" || fail "Enter did not dismiss the message box"
 sleep 0.5 # any drawing the dismissal might wrongly set off would show by now
 plot_empty || fail "a picture was drawn after the rejected value"
 echo "ok: rejected value shows a message and draws nothing"
@@ -180,7 +182,7 @@ start_program
 click "${draw_button[@]}"
 expect_picture "defaults drawn before pointing at a curve"
 xdotool mousemove $((292 + 300)) $((36 + 159)) # on the parabola, away from its ends
-poll 10 highlighted || fail "resting on the parabola did not highlight it (#$(screen_pixel 90 15))"
+poll 20 highlighted || fail "resting on the parabola did not highlight it (#$(screen_pixel 90 15))"
 xdotool mousemove 10 700
 expect_picture "the highlight gone when the pointer left the picture"
 stop_program
