@@ -735,22 +735,31 @@ class CommaLanguageTest(PageTest):
                          "Сечение плоскостью x = 0,35\nПарабола z = 0,1225 − y²")
 
 
-def measure(presses=20):
-    """The mean time of a press at the defaults in the browser, in milliseconds."""
+def measure(presses=20, warm_up_rounds=4):
+    """The mean time of a press at the defaults in the browser, in milliseconds: of the first
+    presses after the page loads, and once the browser has compiled the module's hot code
+    again with its optimising compiler (it starts on a quick baseline one and swaps in the
+    better code in the background, between presses)."""
     server = Server(ARGS.site)
+    press = f"""
+        const button = document.getElementById("Button1");
+        const start = performance.now();
+        for (let i = 0; i < {presses}; ++i)
+            button.click();
+        return (performance.now() - start) / {presses};"""
     with tempfile.TemporaryDirectory() as downloads:
         driver, profile = start_browser("en-US", downloads)
         try:
             driver.get(server.url)
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return !document.getElementById('Form1').inert"))
-            return driver.execute_script(f"""
-                const button = document.getElementById("Button1");
-                button.click(); // the first press fills in the fields
-                const start = performance.now();
-                for (let i = 0; i < {presses}; ++i)
-                    button.click();
-                return (performance.now() - start) / {presses};""")
+            driver.execute_script('document.getElementById("Button1").click()')  # fills in
+            first = driver.execute_script(press)
+            for _ in range(warm_up_rounds):
+                time.sleep(1)
+                driver.execute_script(press)
+            time.sleep(1)
+            return first, driver.execute_script(press)
         finally:
             driver.quit()
             server.close()
@@ -775,7 +784,8 @@ def main():
         print("SKIP: missing " + ", ".join(missing))
         return SKIPPED
     if ARGS.measure:
-        print(f"a press at the defaults: {measure():.1f} ms")
+        first, steady = measure()
+        print(f"a press at the defaults: {first:.1f} ms at first, {steady:.1f} ms once optimised")
         return 0
     result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
     return 0 if result.wasSuccessful() else 1
