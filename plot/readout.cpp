@@ -170,6 +170,16 @@ std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column,
     return nearest;
 }
 
+std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row) {
+    constexpr int kPointerReach = 2; // pixels
+    if (!surface.drawing)
+        return std::nullopt;
+    const auto pixel = nearestPaintedPixel(surface, column, row, kPointerReach);
+    if (!pixel)
+        return std::nullopt;
+    return surface.curveAt(static_cast<int>(pixel->column), static_cast<int>(pixel->row));
+}
+
 std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve) {
     std::vector<Pixel> pixels;
     const CurveCode code = curveCode(curve);

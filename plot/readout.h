@@ -35,6 +35,11 @@ std::string describePicture(const Drawing& drawing);
 std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,
                                          int radius);
 
+// The curve a pointer at (column, row) points at: that of the nearest painted pixel within two
+// pixels, so that a thin curve is easy to hit; none where nothing near was painted, or on a
+// raster that no drawing finished painting.
+std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row);
+
 // Every pixel that the curve painted last.
 std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve);
 

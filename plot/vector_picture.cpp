@@ -27,20 +27,16 @@ void VectorCanvas::beginCurve(Curve curve) {
 }
 
 void VectorCanvas::sample(int branch, double x, double y, double z, Rgb colour) {
-    // Where the pixel mapping puts the sample before rounding: 250 + M*(x - K*y) and
-    // 10 + M*(R - z + K*y), on the wide numbers so that no extreme input overflows on the way.
-    using W = WideDouble;
-    const ViewFrame& f = drawing_.frame;
-    const W Ky = W(ViewFrame::K) * W(y);
-    const double horizontal = (W(f.M) * (W(x) - Ky)).stored();
-    const double vertical = (W(f.M) * ((W(f.R) - W(z)) + Ky)).stored();
+    // Where the pixel mapping puts the sample before it rounds, on the wide numbers so that no
+    // extreme input overflows on the way.
+    const auto scaled = drawing_.frame.offsets(x, y, z);
     VectorCurve& curve = picture_.curves.back();
     curve.colour = colour;
     if (curve.branches.size() <= static_cast<std::size_t>(branch))
         curve.branches.resize(static_cast<std::size_t>(branch) + 1);
     curve.branches[static_cast<std::size_t>(branch)].push_back(
-        {ViewFrame::kCentreColumn + horizontal + kPixelCentre,
-         ViewFrame::kTopRow + vertical + kPixelCentre});
+        {ViewFrame::kCentreColumn + scaled.right.stored() + kPixelCentre,
+         ViewFrame::kTopRow + scaled.down.stored() + kPixelCentre});
 }
 
 void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {

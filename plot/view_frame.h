@@ -55,10 +55,18 @@ struct ViewFrame {
         return offsetRounded(kTopRow, N(M) * vertical);
     }
 
+    // Where a point relative to the saddle point lands before rounding, in pixels right of
+    // column 250 and below row 10: M*(x - K*y) and M*(R - z + K*y).
+    template <class N> struct Offsets { N right, down; };
+    template <class N = WideDouble> Offsets<N> offsets(double x, double y, double z) const {
+        const N Ky = N(K) * N(y);
+        return {N(M) * (N(x) - Ky), N(M) * ((N(R) - N(z)) + Ky)};
+    }
+
     // A point relative to the saddle point.
     template <class N = WideDouble> Pixel pixel(double x, double y, double z) const {
-        const N Ky = N(K) * N(y);
-        return {column(N(x) - Ky), row((N(R) - N(z)) + Ky)};
+        const Offsets<N> scaled = offsets<N>(x, y, z);
+        return {offsetRounded(kCentreColumn, scaled.right), offsetRounded(kTopRow, scaled.down)};
     }
 };
 

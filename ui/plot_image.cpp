@@ -14,8 +14,6 @@ namespace saddleplot {
 
 namespace {
 
-constexpr int kPointerReach = 2; // pixels: a one-pixel curve must be easy to hit
-
 // The curve over a see-through image, lit as the core says.
 QImage highlightOf(const PlotSurface& surface, Curve curve) {
     const CurveHighlight highlight = curveHighlight(surface, curve);
@@ -133,12 +131,7 @@ void PlotImage::leaveEvent(QEvent* event) {
 }
 
 std::optional<Curve> PlotImage::curveNear(QPoint position) const {
-    if (!raster_ || !raster_->drawing)
-        return std::nullopt;
-    const auto pixel = nearestPaintedPixel(*raster_, position.x(), position.y(), kPointerReach);
-    if (!pixel)
-        return std::nullopt;
-    return raster_->curveAt(static_cast<int>(pixel->column), static_cast<int>(pixel->row));
+    return raster_ ? saddleplot::curveNear(*raster_, position.x(), position.y()) : std::nullopt;
 }
 
 void PlotImage::showReadout(QPoint position, QPoint globalPosition) {

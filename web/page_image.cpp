@@ -7,8 +7,6 @@ namespace saddleplot {
 
 namespace {
 
-constexpr int kPointerReach = 2; // pixels: a one-pixel curve must be easy to hit
-
 void putRgba(std::vector<std::uint8_t>& rgba, std::size_t at, Rgb colour, std::uint8_t alpha) {
     rgba[4 * at] = static_cast<std::uint8_t>(colour >> 16);
     rgba[4 * at + 1] = static_cast<std::uint8_t>(colour >> 8);
@@ -75,12 +73,7 @@ void PageImage::update() {
 }
 
 std::optional<Curve> PageImage::curveNear(int column, int row) const {
-    if (!raster_ || !raster_->drawing)
-        return std::nullopt;
-    const auto pixel = nearestPaintedPixel(*raster_, column, row, kPointerReach);
-    if (!pixel)
-        return std::nullopt;
-    return raster_->curveAt(static_cast<int>(pixel->column), static_cast<int>(pixel->row));
+    return raster_ ? saddleplot::curveNear(*raster_, column, row) : std::nullopt;
 }
 
 void PageImage::pointerMoved(int column, int row) {
