@@ -24,6 +24,15 @@ std::int32_t parseCountField(std::string_view text);
 // ("250.5", "-3", "1"), whatever the locale: for numbers in files.
 std::string decimalNotation(double value, int decimals);
 
+// The separator a locale gives (UTF-8), as the drawing command takes it: "." where it is not
+// a single printable ASCII character.
+inline char decimalSeparatorFrom(std::string_view localeSeparator) {
+    if (localeSeparator.size() == 1 && localeSeparator.front() > ' ' &&
+        localeSeparator.front() < 0x7F)
+        return localeSeparator.front();
+    return '.';
+}
+
 // x0 and z0 as the messages about the bounding planes show them: fixed notation cut to 15
 // significant characters, or a short exponent form for tiny and huge values.
 std::string formatMessageNumber(double value, char decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include "palette.h"
 
+#include <optional>
 #include <string>
 
 namespace saddleplot {
@@ -11,9 +12,25 @@ class PlotSurface;
 // The nine parameter fields, in the order every step of the drawing command visits them.
 enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9 };
 
+inline constexpr int kFieldCount = 9;
+
 // The three options: axes ("Оси"), highlighted z = z0 lines ("z = z0"), transparent
 // background ("inv").
 enum class Option { CheckBox1, CheckBox2, CheckBox3 };
+inline constexpr int kOptionCount = 3;
+
+// A field or option by its number from 0 (Edit1 is 0, CheckBox1 is 0), as a page that numbers
+// its controls hands it over; none for a number out of range.
+constexpr std::optional<Field> fieldAt(int number) {
+    if (number < 0 || number >= kFieldCount)
+        return std::nullopt;
+    return static_cast<Field>(number);
+}
+constexpr std::optional<Option> optionAt(int number) {
+    if (number < 0 || number >= kOptionCount)
+        return std::nullopt;
+    return static_cast<Option>(number);
+}
 
 // What the drawing command needs of the main window, and nothing more: the window
 // implements it, tests and the command-line renderer supply stand-ins.

@@ -1,13 +1,15 @@
+// saddleplot-render: the drawing command from the command line. It runs the command on a
+// window without a screen, then prints what pixels show (--at) and writes the picture file.
+#include "error_report.h"
 #include "grafic.h"
 #include "locale_separator.h"
 #include "message_font_text.h"
 #include "picture_file.h"
 #include "plot_errors.h"
-#include "png_writer.h"
 #include "readout_json.h"
 #include "render_options.h"
 #include "render_window.h"
-#include "surface_image.h"
+#include "see_through.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -79,10 +81,7 @@ int main(int argc, char* argv[]) {
 
     const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
     const auto reportFailure = [](const PlotError& failure) {
-        std::string message = failure.message();
-        if (message.empty() || message.back() != '.')
-            message += '.';
-        std::cerr << message << '\n';
+        std::cerr << withFullStop(failure.message()) << '\n';
         return 1;
     };
     try {
@@ -94,35 +93,28 @@ int main(int argc, char* argv[]) {
         std::cerr << *window.message() << '\n';
         return 1;
     }
-    const PlotSurface& picture = *window.picture();
+    const PlotSurface& raster = *window.raster();
     for (const PixelQuestion& pixel : options.readouts)
-        std::cout << readoutJson(picture, pixel.column, pixel.row, separator) << '\n';
+        std::cout << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
     if (options.outputFile.isEmpty())
         return 0;
-
-    // Lines are drawn again from the picture's drawing before anything is written.
-    QByteArray lines;
-    if (options.format != PictureFormat::Png) {
-        try {
-            lines = vectorPictureFile(picture.drawing.value(), options.format, MessageFontText());
-        } catch (const PlotError& failure) {
-            return reportFailure(failure);
-        }
-    }
 
     // PNG is built into QtGui. Without a plugin folder, QImageWriter does not load every
     // image-format plugin installed, and the libraries behind them, only to ask each whether
     // it writes PNG too.
     QCoreApplication::setLibraryPaths({});
-    const auto seeThrough =
-        picture.Transparent ? std::optional<Rgb>(seeThroughColour(picture)) : std::nullopt;
+    // The whole file is made before it is opened: far axes raise here and leave no file.
+    QByteArray bytes;
+    try {
+        const auto seeThrough =
+            raster.Transparent ? std::optional<Rgb>(seeThroughColour(raster)) : std::nullopt;
+        bytes = pictureFileBytes(raster, seeThrough, options.format, MessageFontText());
+    } catch (const PlotError& failure) {
+        return reportFailure(failure);
+    }
     QFile file;
-    bool written = openOutput(file, options.outputFile);
-    if (options.format == PictureFormat::Png)
-        written = written && writePng(compactSurfaceImage(picture, seeThrough), file);
-    else
-        written = written && file.write(lines) == lines.size() && file.flush();
-    if (!written) {
+    if (!(openOutput(file, options.outputFile) && file.write(bytes) == bytes.size() &&
+          file.flush())) {
         std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
         return 1;
     }

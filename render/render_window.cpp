@@ -1,5 +1,7 @@
 #include "render_window.h"
 
+#include "startup_texts.h"
+
 namespace saddleplot {
 
 namespace {
@@ -11,8 +13,11 @@ constexpr std::size_t index(Option option) {
 }
 } // namespace
 
-RenderWindow::RenderWindow() : texts_{"", "", "0", "0", "0", "", "", "41", "40"} {
-    options_[index(Option::CheckBox2)] = true; // "z = z0" starts checked
+RenderWindow::RenderWindow() {
+    for (std::size_t field = 0; field < texts_.size(); ++field)
+        texts_[field] = kStartupTexts[field];
+    for (std::size_t option = 0; option < options_.size(); ++option)
+        options_[option] = kStartupOptions[option];
 }
 
 std::string RenderWindow::fieldText(Field field) const {

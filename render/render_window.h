@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+// The window as the command-line renderer has it: the drawing command's seam over texts,
+// options and a raster in memory.
 namespace saddleplot {
 
 // The main window without a screen: fields that start with the window's start-up texts, the
@@ -31,8 +33,8 @@ public:
     void setPalette(PaletteChoice palette) { palette_ = palette; }
     // The message the command stopped with, if it did.
     const std::optional<std::string>& message() const { return message_; }
-    // The finished picture, if the command drew one.
-    const PlotSurface* picture() const { return raster_.get(); }
+    // The finished picture's raster, if the command drew one.
+    const PlotSurface* raster() const { return raster_.get(); }
 
 private:
     std::array<std::string, 9> texts_;

@@ -17,5 +17,5 @@ MSG
     exit 1
 fi
 # The help button looks for help/help.htm beside the working folder first.
-cd build/ui
+cd build/window
 exec ./saddleplot

@@ -1,5 +1,7 @@
 #include "canvas_text.h"
 
+#include <emscripten/val.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace saddleplot {
 
 TextImage CanvasText::render(std::string_view utf8Text) const {
-    const emscripten::val box = page_.call<emscripten::val>("renderText", std::string(utf8Text));
+    const emscripten::val box = page_.renderText(std::string(utf8Text));
     const int width = box["width"].as<int>();
     const int height = box["height"].as<int>();
     const auto rgba = emscripten::convertJSArrayToNumberVector<std::uint8_t>(box["pixels"]);

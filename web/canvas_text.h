@@ -1,8 +1,7 @@
 #pragma once
 
+#include "page.h"
 #include "plot_surface.h"
-
-#include <emscripten/val.h>
 
 namespace saddleplot {
 
@@ -10,12 +9,12 @@ namespace saddleplot {
 // on an opaque white box the size of the text, handed over as pixels.
 class CanvasText : public TextRenderer {
 public:
-    explicit CanvasText(emscripten::val page) : page_(std::move(page)) {}
+    explicit CanvasText(const Page& page) : page_(page) {}
 
     TextImage render(std::string_view utf8Text) const override;
 
 private:
-    emscripten::val page_;
+    const Page& page_;
 };
 
 } // namespace saddleplot

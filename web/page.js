@@ -27,9 +27,7 @@ const readout = control("Readout");
 // Where the axis letters are set before the core copies them into its raster.
 const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
 
-let form = null; // the core's handlers
-let hasPicture = false;
-let stopped = false;
+let form = null; // the core's handlers, which also know whether a picture is shown
 let pointer = null; // the pointer over the picture: its pixel and its place on the page
 let restTimer = 0;
 let awakeUntil = 0; // performance.now() until which the readout shows at once
@@ -58,12 +56,10 @@ const page = {
     showPicture(rgba, description) {
         canvas.putImageData(imageOf(rgba), 0, 0);
         image.setAttribute("aria-description", description);
-        hasPicture = true;
     },
     clearPicture() {
         canvas.clearRect(0, 0, kPlotSize, kPlotSize);
         image.setAttribute("aria-description", "");
-        hasPicture = false;
     },
 
     // The readout's text below and right of the pointer, as a tooltip sits, inside the
@@ -131,7 +127,6 @@ const page = {
 
     // After Cancel in the error report: nothing works any more until the page is reloaded.
     stopProgram() {
-        stopped = true;
         menu.hidden = true;
         clearTimeout(restTimer);
         page.hideReadout();
@@ -174,7 +169,7 @@ function togglePalette() {
 // The picture leaves the page as the window's does: saved as a PNG file or copied, with the
 // see-through background at alpha 0. Only while a picture is shown.
 function savePicture() {
-    if (!hasPicture || stopped)
+    if (!form.HasPicture() || form.Stopped())
         return;
     const link = document.createElement("a");
     link.href = image.toDataURL("image/png");
@@ -183,7 +178,7 @@ function savePicture() {
 }
 
 async function copyPicture() {
-    if (!hasPicture || stopped)
+    if (!form.HasPicture() || form.Stopped())
         return;
     try {
         const png = new Promise((resolve) => image.toBlob(resolve, "image/png"));
@@ -196,10 +191,10 @@ async function copyPicture() {
 
 function showPictureMenu(event) {
     event.preventDefault();
-    if (stopped)
+    if (form.Stopped())
         return;
     for (const item of [control("SavePicture"), control("CopyPicture")])
-        item.disabled = !hasPicture;
+        item.disabled = !form.HasPicture();
     menu.style.left = `${event.pageX}px`;
     menu.style.top = `${event.pageY}px`;
     menu.hidden = false;
@@ -291,5 +286,8 @@ function connectHandlers() {
 loadPaletteChoice();
 const core = await createCore();
 form = new core.PageForm(page, localeSeparator());
+// The form opens as the window does, from the core's table of start-up texts.
+edits.forEach((edit, field) => { edit.value = core.startupText(field); });
+checkBoxes.forEach((checkBox, option) => { checkBox.checked = core.startupChecked(option); });
 connectHandlers();
 form1.inert = false; // the form waited for the core

@@ -3,27 +3,29 @@
 #include "error_report.h"
 #include "grafic.h"
 #include "key_action.h"
-#include "locale_separator.h"
+#include "number_text.h"
 #include "page_keys.h"
 #include "page_plot_window.h"
 
 namespace saddleplot {
 
 PageForm::PageForm(emscripten::val page, const std::string& localeSeparator)
-    : page_(page), decimalSeparator_(decimalSeparatorFrom(localeSeparator)), canvasText_(page),
-      image_(page, canvasText_, decimalSeparator_) {}
+    : page_(std::move(page)), decimalSeparator_(decimalSeparatorFrom(localeSeparator)),
+      canvasText_(page_), image_(page_, canvasText_, decimalSeparator_) {}
 
 void PageForm::Button1Click() {
     handle([this] { drawPlot(); });
 }
 
 // Any change of an input makes the picture belong to other inputs.
-void PageForm::EditChange(int) {
-    handle([this] { clearPlot(); });
+void PageForm::EditChange(int field) {
+    if (fieldAt(field))
+        handle([this] { clearPlot(); });
 }
 
-void PageForm::CheckBoxChange(int) {
-    handle([this] { clearPlot(); });
+void PageForm::CheckBoxChange(int option) {
+    if (optionAt(option))
+        handle([this] { clearPlot(); });
 }
 
 // The picture is in the other colours.
@@ -33,72 +35,61 @@ void PageForm::PaletteChange() {
 
 bool PageForm::EditKeyDown(int field, const std::u32string& key, const std::u32string& code,
                            bool ctrl, bool alt) {
+    const auto edit = fieldAt(field);
     const auto character = keyDownCharacter(key, code, ctrl, alt);
-    if (!character)
+    if (!edit || !character)
         return false;
     bool swallowed = false;
-    handle([&] {
-        if (*character == kBackspace && key != U"Backspace") {
-            // Ctrl+H is a backspace too, which the field itself would not know.
-            page_.call<void>("backspace", field);
-            swallowed = true;
-            return;
-        }
-        swallowed = filterKey(static_cast<Field>(field), *character);
-    });
+    handle([&] { swallowed = filterKey(*edit, *character, key == U"Backspace"); });
     return swallowed;
 }
 
 bool PageForm::EditTextTyped(int field, const std::u32string& text) {
-    if (text.empty())
+    const auto edit = fieldAt(field);
+    if (!edit || text.empty())
         return false;
     bool swallowed = false;
-    handle([&] { swallowed = filterKey(static_cast<Field>(field), characterOfText(text)); });
+    // Typed text is inserted by the field itself, a backspace character too.
+    handle([&] { swallowed = filterKey(*edit, characterOfText(text), true); });
     return swallowed;
 }
 
 void PageForm::Image2MouseMove(int column, int row) {
-    handle([&] { image_.pointerMoved(column, row); });
+    handle([&] { image_.model().pointerMoved(column, row); });
 }
 
 void PageForm::Image2MouseRest(int column, int row) {
-    handle([&] { image_.pointerRested(column, row); });
+    handle([&] { image_.model().pointerRested(column, row); });
 }
 
 // Leaving the picture hides the tooltip, and so does a click; the highlight goes with it.
 void PageForm::Image2MouseLeave() {
-    handle([this] { image_.dropReadout(); });
+    handle([this] { image_.model().dropReadout(); });
 }
 
 void PageForm::Image2MouseDown() {
-    handle([this] { image_.dropReadout(); });
+    handle([this] { image_.model().dropReadout(); });
 }
 
 void PageForm::drawPlot() {
-    PagePlotWindow window(page_, image_);
+    PagePlotWindow window(page_, image_.model());
     GRAFIC(window, decimalSeparator_);
 }
 
 void PageForm::clearPlot() {
-    image_.dropRaster();
+    image_.model().dropRaster();
 }
 
-bool PageForm::filterKey(Field field, char32_t character) {
-    const auto text = page_.call<std::u16string>("fieldText", static_cast<int>(field));
-    const KeyAction action = keyAction(field, text, character);
-    switch (action.verdict) {
-    case KeyVerdict::Swallow:
-        return true;
-    case KeyVerdict::Through:
-        return false;
-    case KeyVerdict::FocusField:
-        page_.call<void>("focusField", static_cast<int>(action.focusTo));
-        return false;
-    case KeyVerdict::RunCommand:
+bool PageForm::filterKey(Field field, char32_t character, bool fieldDeletesBackspace) {
+    const KeyResponse response =
+        respondToKey(field, page_.fieldTextUtf16(field), character, fieldDeletesBackspace);
+    if (response.deleteBackward)
+        page_.backspace(field);
+    if (response.focusTo)
+        page_.focusField(*response.focusTo);
+    if (response.runCommand)
         drawPlot();
-        return false;
-    }
-    return false;
+    return response.swallow;
 }
 
 void PageForm::handle(const std::function<void()>& handler) {
@@ -106,9 +97,9 @@ void PageForm::handle(const std::function<void()>& handler) {
         return;
     runGuarded(handler, [this](std::string_view message) {
         image_.update(); // what the failed command painted shows behind the report
-        if (!page_.call<bool>("errorReportIgnored", errorReportText(message))) {
+        if (!page_.errorReportIgnored(errorReportText(message))) {
             stopped_ = true;
-            page_.call<void>("stopProgram");
+            page_.stopProgram();
         }
     });
     if (!stopped_)

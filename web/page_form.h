@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas_text.h"
+#include "page.h"
 #include "page_image.h"
 #include "plot_window.h"
 
@@ -9,12 +10,13 @@
 #include <functional>
 #include <string>
 
+// The main window on a web page: the handlers of its fields, options and draw button, which
+// the page's module wires to the form's events as the window connects its widgets.
 namespace saddleplot {
 
-// The main window on a web page: the handlers of its fields, options and draw button. The
-// page's module wires the form's events to them, as the window connects its widgets; what
-// they need of the page they ask of the JavaScript object `page` (see web/page.js).
-// Fields and options are numbered from 0: Edit1 is 0, CheckBox1 is 0.
+// What the handlers need of the page they ask of the JavaScript object `page` (web/page.js),
+// through Page. Fields and options are numbered from 0 (Edit1 is 0, CheckBox1 is 0); a number
+// out of range is ignored.
 class PageForm {
 public:
     // localeSeparator: the decimal separator of the browser's language, read at start-up.
@@ -37,15 +39,20 @@ public:
     void Image2MouseLeave();
     void Image2MouseDown();
 
+    // Whether a picture is shown, to save or copy; and whether the program has stopped after
+    // an error report's Cancel.
+    bool HasPicture() const { return image_.model().hasRaster(); }
+    bool Stopped() const { return stopped_; }
+
 private:
     void drawPlot();
     void clearPlot();
-    bool filterKey(Field field, char32_t character);
+    bool filterKey(Field field, char32_t character, bool fieldDeletesBackspace);
     // Every handler runs through here: an error that escapes one is shown in the error
     // report; OK carries on, Cancel stops the program. Afterwards the canvas shows the raster.
     void handle(const std::function<void()>& handler);
 
-    emscripten::val page_;
+    const Page page_;
     const char decimalSeparator_;
     CanvasText canvasText_;
     PageImage image_;

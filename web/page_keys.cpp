@@ -6,8 +6,6 @@ namespace saddleplot {
 
 namespace {
 
-constexpr char32_t kLineFeed = 10;
-
 // "KeyA" to "KeyZ": the letter printed on that key of a US keyboard.
 std::optional<char32_t> letterOfCode(std::u32string_view code) {
     if (code.size() == 4 && code.substr(0, 3) == U"Key" && code[3] >= U'A' && code[3] <= U'Z')

@@ -1,45 +1,44 @@
 #include "page_plot_window.h"
 
-#include "page_image.h"
+#include "picture_model.h"
 
 namespace saddleplot {
 
-PagePlotWindow::PagePlotWindow(emscripten::val page, PageImage& image)
-    : page_(std::move(page)), image_(image) {}
+PagePlotWindow::PagePlotWindow(const Page& page, PictureModel& picture)
+    : page_(page), picture_(picture) {}
 
 std::string PagePlotWindow::fieldText(Field field) const {
-    return page_.call<std::string>("fieldText", static_cast<int>(field));
+    return page_.fieldText(field);
 }
 
 void PagePlotWindow::setFieldText(Field field, const std::string& text) {
     // Only a real change raises the field's change event, which drops the picture.
     if (fieldText(field) != text)
-        page_.call<void>("setFieldText", static_cast<int>(field), text);
+        page_.setFieldText(field, text);
 }
 
 void PagePlotWindow::focusField(Field field) {
-    page_.call<void>("focusField", static_cast<int>(field));
+    page_.focusField(field);
 }
 
 void PagePlotWindow::showMessage(const std::string& text) {
-    page_.call<void>("showMessage", text);
+    page_.showMessage(text);
 }
 
 bool PagePlotWindow::optionChecked(Option option) const {
-    return page_.call<bool>("optionChecked", static_cast<int>(option));
+    return page_.optionChecked(option);
 }
 
 PaletteChoice PagePlotWindow::palette() const {
-    return page_.call<bool>("colourBlindPalette") ? PaletteChoice::ColourBlind
-                                                  : PaletteChoice::Standard;
+    return page_.colourBlindPalette() ? PaletteChoice::ColourBlind : PaletteChoice::Standard;
 }
 
 void PagePlotWindow::setTransparent(bool transparent) {
-    image_.setTransparent(transparent);
+    picture_.setTransparent(transparent);
 }
 
 PlotSurface& PagePlotWindow::surface() {
-    return image_.surface();
+    return picture_.surface();
 }
 
 } // namespace saddleplot

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "page.h"
 #include "plot_window.h"
-
-#include <emscripten/val.h>
 
 namespace saddleplot {
 
-class PageImage;
+class PictureModel;
 
 // The drawing command's view of the page: it reaches the form only through here. Made for
 // one run of the command; holds no state of its own.
 class PagePlotWindow : public PlotWindow {
 public:
-    PagePlotWindow(emscripten::val page, PageImage& image);
+    PagePlotWindow(const Page& page, PictureModel& picture);
 
     std::string fieldText(Field field) const override;
     void setFieldText(Field field, const std::string& text) override;
@@ -24,8 +23,8 @@ public:
     PlotSurface& surface() override;
 
 private:
-    emscripten::val page_;
-    PageImage& image_;
+    const Page& page_;
+    PictureModel& picture_;
 };
 
 } // namespace saddleplot

@@ -1,0 +1,78 @@
+#include "picture_model.h"
+
+#include "see_through.h"
+
+namespace saddleplot {
+
+PictureModel::PictureModel(const TextRenderer& textRenderer, char decimalSeparator,
+                           PictureView& view)
+    : textRenderer_(textRenderer), decimalSeparator_(decimalSeparator), view_(view) {}
+
+PlotSurface& PictureModel::surface() {
+    dropReadout(); // the curves are about to be painted again
+    if (!raster_) {
+        raster_ = std::make_unique<PlotSurface>(textRenderer_);
+        raster_->Transparent = transparent_;
+        seeThrough_.reset();
+        view_.rasterChanged(true);
+    }
+    stale_ = true;
+    return *raster_;
+}
+
+void PictureModel::dropRaster() {
+    dropReadout();
+    const bool hadRaster = hasRaster();
+    raster_.reset();
+    seeThrough_.reset();
+    stale_ = false;
+    if (hadRaster)
+        view_.rasterChanged(false);
+}
+
+void PictureModel::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    if (raster_) {
+        raster_->Transparent = transparent;
+        stale_ = true;
+    }
+}
+
+std::optional<Rgb> PictureModel::hiddenColour() {
+    if (!raster_)
+        return std::nullopt;
+    if (!seeThrough_)
+        seeThrough_ = seeThroughColour(*raster_);
+    return raster_->Transparent ? seeThrough_ : std::nullopt;
+}
+
+std::optional<Curve> PictureModel::curveNear(int column, int row) const {
+    return raster_ ? saddleplot::curveNear(*raster_, column, row) : std::nullopt;
+}
+
+void PictureModel::pointerMoved(int column, int row) {
+    if (pointedCurve_ && curveNear(column, row) != pointedCurve_)
+        dropReadout();
+}
+
+void PictureModel::pointerRested(int column, int row) {
+    const std::optional<Curve> curve = curveNear(column, row);
+    if (!curve) {
+        dropReadout();
+        return;
+    }
+    view_.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
+    if (curve == pointedCurve_)
+        return;
+    pointedCurve_ = curve;
+    view_.showHighlight(curveHighlight(*raster_, *curve));
+}
+
+void PictureModel::dropReadout() {
+    if (!pointedCurve_)
+        return;
+    pointedCurve_.reset();
+    view_.hideReadout();
+}
+
+} // namespace saddleplot

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "curve.h"
+#include "plot_surface.h"
+#include "readout.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The life of the picture on screen, the same in the window and the browser page: the raster
+// the drawing command paints into, created on demand and dropped on any change; its
+// see-through colour with «inv»; and the readout of the curve under a resting pointer with
+// its highlight. Each edition only shows what this model tells its view.
+namespace saddleplot {
+
+// What an edition shows of the model, told as it changes.
+class PictureView {
+public:
+    // A raster appeared, or the one there was dropped.
+    virtual void rasterChanged(bool hasRaster) = 0;
+    // The readout's text, each time the pointer rests on a curve.
+    virtual void showReadout(const std::string& text) = 0;
+    // The curve the readout names, lit over the picture (never in the raster).
+    virtual void showHighlight(const CurveHighlight& highlight) = 0;
+    // The readout and its highlight are gone.
+    virtual void hideReadout() = 0;
+
+protected:
+    ~PictureView() = default;
+};
+
+class PictureModel {
+public:
+    // textRenderer sets the axis letters and outlives every raster; the readout writes its
+    // numbers with decimalSeparator, as the messages do.
+    PictureModel(const TextRenderer& textRenderer, char decimalSeparator, PictureView& view);
+
+    // The raster, or a new black one that is kept from now on. The caller is about to paint
+    // into it: the readout goes, and the picture is stale until an edition has shown it.
+    PlotSurface& surface();
+    void dropRaster();
+    const PlotSurface* raster() const { return raster_.get(); }
+    bool hasRaster() const { return raster_ != nullptr; }
+
+    // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour show
+    // the background behind the picture.
+    void setTransparent(bool transparent);
+    // The colour shown as background while «inv» is set: taken from the finished picture the
+    // first time it is asked for, then kept with the raster. None without a raster or «inv».
+    std::optional<Rgb> hiddenColour();
+
+    // Whether the raster changed since an edition last showed it; shown() tells it did.
+    bool stale() const { return stale_; }
+    void shown() { stale_ = false; }
+
+    // The pointer at a pixel of the picture: the readout goes once it has left its curve.
+    void pointerMoved(int column, int row);
+    // The pointer has rested there: the readout of the curve near it, or none.
+    void pointerRested(int column, int row);
+    // The pointer has left the picture, or clicked it.
+    void dropReadout();
+    std::optional<Curve> pointedCurve() const { return pointedCurve_; }
+
+private:
+    std::optional<Curve> curveNear(int column, int row) const;
+
+    const TextRenderer& textRenderer_;
+    const char decimalSeparator_;
+    PictureView& view_;
+    std::unique_ptr<PlotSurface> raster_;
+    bool transparent_ = false;
+    std::optional<Rgb> seeThrough_;
+    bool stale_ = false;
+    std::optional<Curve> pointedCurve_;
+};
+
+} // namespace saddleplot

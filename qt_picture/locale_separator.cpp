@@ -1,0 +1,13 @@
+#include "locale_separator.h"
+
+#include "number_text.h"
+
+#include <QLocale>
+
+namespace saddleplot {
+
+char localeDecimalSeparator() {
+    return decimalSeparatorFrom(QLocale().decimalPoint().toStdString());
+}
+
+} // namespace saddleplot

@@ -1,0 +1,140 @@
+// The picture's life on screen as both editions see it: what the model tells its view when a
+// press paints, a change wipes, and the pointer moves over the curves.
+#include "grafic.h"
+#include "picture_model.h"
+#include "test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace saddleplot {
+namespace {
+
+using testing::BoxText;
+using testing::TestWindow;
+
+// Logs what the model tells, in order.
+class RecordingView : public PictureView {
+public:
+    std::vector<std::string> log;
+    CurveHighlight lastHighlight;
+
+    void rasterChanged(bool hasRaster) override {
+        log.push_back(hasRaster ? "raster" : "no raster");
+    }
+    void showReadout(const std::string& text) override { log.push_back("readout " + text); }
+    void showHighlight(const CurveHighlight& highlight) override {
+        lastHighlight = highlight;
+        log.push_back("highlight");
+    }
+    void hideReadout() override { log.push_back("hide"); }
+};
+
+// The tests' window, its picture kept by the model as an edition keeps it.
+class ModelWindow : public TestWindow {
+public:
+    explicit ModelWindow(PictureModel& model) : model_(model) {}
+    void setTransparent(bool value) override { model_.setTransparent(value); }
+    PlotSurface& surface() override { return model_.surface(); }
+
+private:
+    PictureModel& model_;
+};
+
+class PictureModelTest : public ::testing::Test {
+protected:
+    void press() {
+        GRAFIC(window, ',');
+        view.log.clear();
+    }
+
+    BoxText boxText;
+    RecordingView view;
+    PictureModel model{boxText, ',', view};
+    ModelWindow window{model};
+};
+
+constexpr int kParabolaColumn = 410, kParabolaRow = 15; // the parabola's ends at the defaults
+constexpr int kOtherEndColumn = 90;
+const std::string kParabolaText = "Сечение плоскостью y = y0 = 0\nПарабола z = x²";
+
+TEST_F(PictureModelTest, APressMakesOneRasterAndAChangeWipesItOnce) {
+    GRAFIC(window, ',');
+    GRAFIC(window, ','); // nothing changed: painted over the same raster
+    EXPECT_EQ(view.log, (std::vector<std::string>{"raster"}));
+    ASSERT_TRUE(model.hasRaster());
+    EXPECT_TRUE(model.stale());
+    model.shown();
+    EXPECT_FALSE(model.stale());
+
+    model.dropRaster();
+    model.dropRaster();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"raster", "no raster"}));
+    EXPECT_FALSE(model.hasRaster());
+    EXPECT_FALSE(model.stale());
+}
+
+TEST_F(PictureModelTest, TheReadoutFollowsThePointerAlongItsCurveAndGoesWhenItLeaves) {
+    press();
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    model.pointerMoved(kOtherEndColumn, kParabolaRow); // still on the same curve
+    model.pointerRested(kOtherEndColumn, kParabolaRow);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"readout " + kParabolaText, "highlight",
+                                                  "readout " + kParabolaText}));
+    EXPECT_EQ(model.pointedCurve(), (Curve{Family::Parabola, 1}));
+    EXPECT_FALSE(view.lastHighlight.pixels.empty());
+
+    view.log.clear();
+    model.pointerMoved(5, 5); // the black corner: no curve within reach
+    model.pointerRested(5, 5);
+    model.dropReadout();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide"}));
+    EXPECT_FALSE(model.pointedCurve());
+}
+
+TEST_F(PictureModelTest, PaintingOrWipingDropsTheReadoutFirst) {
+    for (const bool wipe : {false, true}) {
+        SCOPED_TRACE(wipe ? "wiped" : "painted again");
+        press();
+        model.pointerRested(kParabolaColumn, kParabolaRow);
+        view.log.clear();
+        if (wipe)
+            model.dropRaster();
+        else
+            model.surface();
+        const std::vector<std::string> expected =
+            wipe ? std::vector<std::string>{"hide", "no raster"} : std::vector<std::string>{"hide"};
+        EXPECT_EQ(view.log, expected);
+        EXPECT_FALSE(model.pointedCurve());
+    }
+}
+
+TEST_F(PictureModelTest, WithoutARasterThePointerFindsNothing) {
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    model.pointerMoved(kParabolaColumn, kParabolaRow);
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_FALSE(model.hiddenColour());
+}
+
+TEST_F(PictureModelTest, TheSeeThroughColourIsTheFinishedPicturesCornerKeptWithItsRaster) {
+    press();
+    EXPECT_FALSE(model.hiddenColour()); // "inv" unchecked
+    window.options[2] = true;
+    model.dropRaster();
+    press();
+    ASSERT_TRUE(model.hiddenColour());
+    EXPECT_EQ(*model.hiddenColour(), colors::kBlack);
+    // Painting the corner afterwards does not change the colour taken for this raster...
+    model.surface().SetPixel(0, kPlotSize - 1, colors::kWhite);
+    EXPECT_EQ(*model.hiddenColour(), colors::kBlack);
+    // ...a new raster takes it afresh.
+    model.dropRaster();
+    model.surface().SetPixel(0, kPlotSize - 1, colors::kWhite);
+    model.setTransparent(true);
+    EXPECT_EQ(*model.hiddenColour(), colors::kWhite);
+}
+
+} // namespace
+} // namespace saddleplot

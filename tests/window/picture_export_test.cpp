@@ -1,0 +1,192 @@
+#include "main_form.h"
+#include "qt_desktop.h"
+#include "recording_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using saddleplot::TForm1;
+
+namespace {
+
+struct FieldText {
+    int field; // 1 to 9
+    const char* text;
+};
+
+} // namespace
+
+class PictureExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offeredOnlyWhileAPictureIsShown();
+    void savedPictureIsTheRenderersPicture_data();
+    void savedPictureIsTheRenderersPicture();
+    void giveUpInTheDialogWritesNothing();
+    void nameWithoutExtensionGetsPng();
+    void unwritableFileIsReported();
+    void copyPutsThePictureOnTheClipboard();
+    void shortcutsWithoutAPictureTypeNothing();
+
+private:
+    QLineEdit* edit(int number) const;
+    void draw();
+
+    RecordingDesktop desktop;
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir folder;
+};
+
+void PictureExportTest::init() {
+    form = std::make_unique<TForm1>('.', desktop);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void PictureExportTest::cleanup() {
+    form.reset();
+    desktop = RecordingDesktop();
+}
+
+QLineEdit* PictureExportTest::edit(int number) const {
+    return form->edit(static_cast<saddleplot::Field>(number - 1));
+}
+
+void PictureExportTest::draw() {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(form->Image2->hasRaster());
+}
+
+void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
+    QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> menu = form->Image2->actions();
+    QCOMPARE(menu.size(), 3); // and the palette
+    QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
+    QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
+    const auto enabled = [&] { return menu[0]->isEnabled() && menu[1]->isEnabled(); };
+    const auto disabled = [&] { return !menu[0]->isEnabled() && !menu[1]->isEnabled(); };
+
+    QVERIFY(disabled());
+    draw();
+    QVERIFY(enabled());
+    QTest::keyClick(form->Edit3, '1');
+    QVERIFY(disabled());
+}
+
+void PictureExportTest::savedPictureIsTheRenderersPicture_data() {
+    QTest::addColumn<QList<FieldText>>("texts");
+    QTest::addColumn<QStringList>("options"); // the renderer's
+    QTest::addColumn<QStringList>("renderArguments");
+
+    QTest::newRow("defaults") << QList<FieldText>{} << QStringList{} << QStringList{};
+    QTest::newRow("typed values with axes, without z = z0")
+        << QList<FieldText>{{1, "2"}, {2, "1.5"}, {3, "-1"}, {6, "1"}, {7, "-3"}, {8, "9"}}
+        << QStringList{"--axes", "--no-z0"} << QStringList{"--a", "2", "--b", "1.5", "--x0", "-1",
+                                                           "--p", "1", "--q", "-3",  "--ox", "9"};
+    QTest::newRow("see-through background with axes")
+        << QList<FieldText>{{5, "2"}, {7, "1"}} << QStringList{"--inv", "--axes"}
+        << QStringList{"--z0", "2", "--q", "1"};
+}
+
+void PictureExportTest::savedPictureIsTheRenderersPicture() {
+    QFETCH(QList<FieldText>, texts);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, renderArguments);
+
+    for (const FieldText& text : texts) {
+        edit(text.field)->clear();
+        QTest::keyClicks(edit(text.field), text.text);
+    }
+    form->CheckBox1->setChecked(options.contains("--axes"));
+    form->CheckBox2->setChecked(!options.contains("--no-z0"));
+    form->CheckBox3->setChecked(options.contains("--inv"));
+    draw();
+
+    const QString saved = folder.filePath("saved.png");
+    desktop.pictureFileAnswer = saved;
+    QTest::keyClick(form->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(desktop.pictureFileQuestions, 1);
+
+    const QString rendered = folder.filePath("rendered.png");
+    QProcess render;
+    render.start(RENDER_PROGRAM,
+                 renderArguments + options + QStringList{"--sep", ".", "-o", rendered});
+    QVERIFY(render.waitForFinished(60'000));
+    QCOMPARE(render.exitCode(), 0);
+
+    QFile savedFile(saved), renderedFile(rendered);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly) && renderedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(savedFile.readAll(), renderedFile.readAll());
+    const QImage savedImage(saved);
+    QCOMPARE(savedImage.size(), QSize(500, 500));
+    QCOMPARE(savedImage.hasAlphaChannel(), options.contains("--inv"));
+    if (options.contains("--inv"))
+        QCOMPARE(qAlpha(savedImage.pixel(0, 499)), 0);
+}
+
+void PictureExportTest::giveUpInTheDialogWritesNothing() {
+    draw();
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    QTest::keyClick(form->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(desktop.pictureFileQuestions, 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    QCOMPARE(desktop.messages, QStringList());
+}
+
+void PictureExportTest::nameWithoutExtensionGetsPng() {
+    const auto dialog = saddleplot::makePictureFileDialog();
+    dialog->setDirectory(folder.path());
+    dialog->selectFile(QStringLiteral("worksheet"));
+    static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // the filter the dialog opens with is PNG's
+    QCOMPARE(saddleplot::withPictureExtension(dialog->selectedFiles().constFirst(),
+                                              dialog->selectedNameFilter()),
+             folder.filePath("worksheet.png"));
+}
+
+void PictureExportTest::unwritableFileIsReported() {
+    draw();
+    const QString nowhere = folder.filePath("no such folder/saved.png");
+    desktop.pictureFileAnswer = nowhere;
+    form->savePictureAction->trigger();
+    QCOMPARE(desktop.messages.size(), 1);
+    QVERIFY(desktop.messages.front().contains(nowhere));
+    QVERIFY(desktop.reports.isEmpty());
+}
+
+void PictureExportTest::copyPutsThePictureOnTheClipboard() {
+    form->CheckBox3->setChecked(true);
+    draw();
+    QApplication::clipboard()->clear();
+    const QString before = form->Edit3->text();
+    QTest::keyClick(form->Edit3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form->Edit3->text(), before);
+
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+             form->Image2->shownImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(qAlpha(copied.pixel(0, 499)), 0);
+}
+
+void PictureExportTest::shortcutsWithoutAPictureTypeNothing() {
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(form->Edit3, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form->Edit3, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form->Edit3->text(), QStringLiteral("0"));
+    QCOMPARE(desktop.pictureFileQuestions, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+QTEST_MAIN(PictureExportTest)
+#include "picture_export_test.moc"

@@ -1,0 +1,141 @@
+#include "main_form.h"
+#include "recording_desktop.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+using saddleplot::Curve;
+using saddleplot::Family;
+using saddleplot::TForm1;
+
+namespace {
+
+constexpr QRgb kAqua = 0xFF00FFFF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+} // namespace
+
+class PictureReadoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void restingOnACurveTellsItAndHighlightsIt_data();
+    void restingOnACurveTellsItAndHighlightsIt();
+    void theHighlightNeverReachesThePicture();
+    void restingOnTheBackgroundTellsNothing();
+    void leavingTheCurveDropsTipAndHighlight();
+    void aChangeOfTheInputsWipesTheReadout();
+
+private:
+    void rest(QPoint position);
+    void moveTo(QPoint position);
+    QRgb onScreen(QPoint position) const { return form->Image2->grab().toImage().pixel(position); }
+
+    RecordingDesktop desktop;
+    std::unique_ptr<TForm1> form;
+};
+
+void PictureReadoutTest::init() {
+    form = std::make_unique<TForm1>(',', desktop);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Button1->click();
+    QVERIFY(form->Image2->hasRaster());
+}
+
+void PictureReadoutTest::cleanup() {
+    QToolTip::hideText();
+    form.reset();
+}
+
+// What the window system sends when the pointer has rested on the picture a moment.
+void PictureReadoutTest::rest(QPoint position) {
+    QHelpEvent event(QEvent::ToolTip, position, form->Image2->mapToGlobal(position));
+    QCoreApplication::sendEvent(form->Image2, &event);
+}
+
+void PictureReadoutTest::moveTo(QPoint position) {
+    QMouseEvent event(QEvent::MouseMove, position, form->Image2->mapToGlobal(position),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Image2, &event);
+}
+
+void PictureReadoutTest::restingOnACurveTellsItAndHighlightsIt_data() {
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("lit"); // a pixel of the curve, highlighted
+
+    QTest::newRow("end of the parabola")
+        << QPoint(410, 15) << int(Family::Parabola)
+        << QStringLiteral("Сечение плоскостью y = y0 = 0\nПарабола z = x²") << QPoint(90, 15);
+    QTest::newRow("two pixels beside the parabola")
+        << QPoint(93, 16) << int(Family::Parabola)
+        << QStringLiteral("Сечение плоскостью y = y0 = 0\nПарабола z = x²") << QPoint(410, 15);
+    QTest::newRow("the deepest level at the corner of the lower plane")
+        << QPoint(490, 255) << int(Family::LevelBelow)
+        << QStringLiteral("Сечение плоскостью z = −1\nГипербола x² − y² = −1") << QPoint(10, 415);
+    QTest::newRow("a line of z = z0")
+        << QPoint(298, 202) << int(Family::Z0Line)
+        << QStringLiteral("Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0")
+        << QPoint(298, 202);
+}
+
+void PictureReadoutTest::restingOnACurveTellsItAndHighlightsIt() {
+    QFETCH(QPoint, position);
+    QFETCH(int, family);
+    QFETCH(QString, text);
+    QFETCH(QPoint, lit);
+
+    QCOMPARE_NE(onScreen(lit), kWhite);
+    rest(position);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+    QVERIFY(form->Image2->pointedCurve());
+    QCOMPARE(int(form->Image2->pointedCurve()->family), family);
+    QCOMPARE(onScreen(lit), kWhite);
+}
+
+void PictureReadoutTest::theHighlightNeverReachesThePicture() {
+    rest(QPoint(410, 15));
+    QCOMPARE(onScreen(QPoint(90, 15)), kWhite);
+    // what is saved and copied
+    QCOMPARE(form->Image2->shownImage().pixel(90, 15), kAqua);
+    QCOMPARE(form->Image2->raster()->pixel(90, 15), saddleplot::colors::kAqua);
+}
+
+void PictureReadoutTest::restingOnTheBackgroundTellsNothing() {
+    rest(QPoint(5, 5));
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!form->Image2->pointedCurve());
+}
+
+void PictureReadoutTest::leavingTheCurveDropsTipAndHighlight() {
+    rest(QPoint(300, 159));
+    QVERIFY(QToolTip::isVisible());
+    moveTo(QPoint(303, 157)); // along the parabola
+    QVERIFY(form->Image2->pointedCurve());
+    moveTo(QPoint(5, 5));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!form->Image2->pointedCurve());
+    QCOMPARE(onScreen(QPoint(90, 15)), kAqua);
+}
+
+void PictureReadoutTest::aChangeOfTheInputsWipesTheReadout() {
+    rest(QPoint(410, 15));
+    QVERIFY(QToolTip::isVisible());
+    form->CheckBox1->click();
+    QVERIFY(!form->Image2->hasRaster());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!form->Image2->pointedCurve());
+}
+
+QTEST_MAIN(PictureReadoutTest)
+#include "picture_readout_test.moc"

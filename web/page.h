@@ -1,0 +1,50 @@
+#pragma once
+
+#include "plot_window.h"
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The page as the core calls it: every function of the JavaScript object `page` (web/page.js)
+// behind a typed method, its name written once in a table. The table is checked when the
+// core starts, so a missing or misspelt function is a clear error at load, not mid-press.
+namespace saddleplot {
+
+class Page {
+public:
+    // Throws a JavaScript Error naming the first function the page lacks.
+    explicit Page(emscripten::val page);
+
+    std::string fieldText(Field field) const;
+    std::u16string fieldTextUtf16(Field field) const;
+    // Raises the field's change event, as a rewrite in the window does.
+    void setFieldText(Field field, const std::string& text) const;
+    void focusField(Field field) const;
+    // Modal: both return once the user has answered.
+    void showMessage(const std::string& text) const;
+    bool errorReportIgnored(const std::string& text) const;
+    bool optionChecked(Option option) const;
+    bool colourBlindPalette() const;
+
+    // rgba: 500 x 500 pixels, row by row, shown at once from the module's memory.
+    void showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const;
+    void clearPicture() const;
+    void showReadout(const std::string& text) const;
+    void showHighlight(const std::vector<std::uint8_t>& rgba) const;
+    void hideReadout() const;
+
+    // The text in the picture's letter font on a white box: {width, height, pixels (RGBA)}.
+    emscripten::val renderText(const std::string& text) const;
+    // Deletes the selection, or the character before the caret, as Backspace does.
+    void backspace(Field field) const;
+    // After Cancel in the error report: the page stops answering.
+    void stopProgram() const;
+
+private:
+    emscripten::val page_;
+};
+
+} // namespace saddleplot

@@ -1,0 +1,327 @@
+#include "main_form.h"
+
+#include "desktop.h"
+#include "form_plot_window.h"
+#include "formula_picture.h"
+#include "grafic.h"
+#include "help_page.h"
+#include "key_action.h"
+#include "key_press_filter.h"
+#include "message_font_text.h"
+#include "palette_setting.h"
+#include "picture_file.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace saddleplot {
+
+namespace {
+
+constexpr QSize kContentSize(800, 544); // pixels, the window's inner area
+
+} // namespace
+
+TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
+    : QScrollArea(parent), decimalSeparator_(decimalSeparator), desktop_(desktop) {
+    setWindowTitle(QStringLiteral("Гиперболический параболоид.   "
+                                  "saddleplot — наглядное пособие по аналитической геометрии"));
+    // "Times New Roman" is asked for by name; fontconfig gives its metric twin where it is
+    // not installed, so texts keep the widths the layout was made for.
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(21);
+    content_->setFont(font);
+    setBackgroundRole(QPalette::Button);
+    setFrameShape(QFrame::NoFrame);
+    // Tab belongs to the controls; the scroll area itself never takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+
+    Image1->setPixmap(QPixmap::fromImage(formulaPicture()));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const auto& [option, box] : {std::pair{Option::CheckBox1, CheckBox1},
+                                      std::pair{Option::CheckBox2, CheckBox2},
+                                      std::pair{Option::CheckBox3, CheckBox3}})
+        box->setChecked(startupChecked(option));
+    savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    colourBlindPaletteAction->setCheckable(true);
+    colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
+
+    placeControls();
+    fitCaptionsToText();
+    nameControlsForAssistiveTechnology();
+    setWidget(content_);
+    setTabOrders();
+    connectHandlers();
+
+    resize(kContentSize);
+    move(-4, -4);
+}
+
+void TForm1::placeControls() {
+    content_->resize(kContentSize);
+    Label1->setGeometry(0, 0, 581, 24);
+    Image1->setGeometry(0, 24, 288, 82);
+    Image2->setGeometry(296, 40, 500, 500);
+    Label2->setGeometry(8, 113, 32, 24);
+    Edit1->setGeometry(40, 113, 192, 23);
+    Label3->setGeometry(8, 144, 33, 24);
+    Edit2->setGeometry(40, 144, 192, 23);
+    Label4->setGeometry(8, 176, 44, 24);
+    Edit3->setGeometry(56, 176, 176, 23);
+    Label5->setGeometry(8, 208, 43, 24);
+    Edit4->setGeometry(56, 208, 176, 23);
+    Label6->setGeometry(8, 240, 43, 24);
+    Edit5->setGeometry(56, 240, 176, 23);
+    Label7->setGeometry(8, 272, 200, 24);
+    Label8->setGeometry(8, 312, 33, 24);
+    Edit6->setGeometry(48, 312, 184, 23);
+    Label9->setGeometry(8, 344, 32, 24);
+    Edit7->setGeometry(48, 344, 184, 23);
+    Label10->setGeometry(8, 376, 262, 24);
+    Label11->setGeometry(8, 408, 89, 24);
+    Edit8->setGeometry(104, 408, 56, 23);
+    Label12->setGeometry(8, 440, 93, 24);
+    Edit9->setGeometry(104, 440, 56, 23);
+    Button1->setGeometry(184, 408, 99, 56);
+    CheckBox1->setGeometry(8, 480, 53, 27);
+    CheckBox2->setGeometry(104, 480, 69, 27);
+    CheckBox3->setGeometry(224, 480, 44, 27);
+    Button2->setGeometry(608, 8, 136, 25);
+}
+
+void TForm1::fitCaptionsToText() {
+    // The widths were made to fit the texts on another system's font renderer and widget
+    // style; where this one needs a few pixels more, a caption grows to the right rather
+    // than lose its last letters. There is room: nothing sits right next to them.
+    QWidget* const captioned[] = {Label1,  Label2,  Label3,    Label4,    Label5,
+                                  Label6,  Label7,  Label8,    Label9,    Label10,
+                                  Label11, Label12, CheckBox1, CheckBox2, CheckBox3};
+    for (QWidget* widget : captioned)
+        widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+}
+
+void TForm1::nameControlsForAssistiveTechnology() {
+    // A field's accessible name is its label's caption; the pictures say what they show.
+    const std::pair<QLabel*, QLineEdit*> buddies[] = {
+        {Label2, Edit1}, {Label3, Edit2}, {Label4, Edit3},  {Label5, Edit4}, {Label6, Edit5},
+        {Label8, Edit6}, {Label9, Edit7}, {Label11, Edit8}, {Label12, Edit9}};
+    for (const auto& [label, edit] : buddies)
+        label->setBuddy(edit);
+    Image1->setAccessibleName(QStringLiteral("Формула поверхности"));
+    Image1->setAccessibleDescription(QStringLiteral("z = (x − x0)²/a² − (y − y0)²/b² + z0"));
+    Image2->setAccessibleName(QStringLiteral("Рисунок поверхности"));
+}
+
+void TForm1::setTabOrders() {
+    QWidget* const order[] = {Edit1, Edit2, Edit3,   Edit4,     Edit5,     Edit6,     Edit7,
+                              Edit8, Edit9, Button1, CheckBox1, CheckBox2, CheckBox3, Button2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::connectHandlers() {
+    // Every handler goes through runGuarded: an error must not unwind through Qt.
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] { runGuarded(desktop_, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+
+    using ChangeHandler = void (TForm1::*)();
+    using KeyPressHandler = bool (TForm1::*)(const QKeyEvent&);
+    struct FieldHandlers {
+        QLineEdit* edit;
+        ChangeHandler change;
+        KeyPressHandler keyPress;
+    };
+    const FieldHandlers fields[] = {
+        {Edit1, &TForm1::Edit1Change, &TForm1::Edit1KeyPress},
+        {Edit2, &TForm1::Edit2Change, &TForm1::Edit2KeyPress},
+        {Edit3, &TForm1::Edit3Change, &TForm1::Edit3KeyPress},
+        {Edit4, &TForm1::Edit4Change, &TForm1::Edit4KeyPress},
+        {Edit5, &TForm1::Edit5Change, &TForm1::Edit5KeyPress},
+        {Edit6, &TForm1::Edit6Change, &TForm1::Edit6KeyPress},
+        {Edit7, &TForm1::Edit7Change, &TForm1::Edit7KeyPress},
+        {Edit8, &TForm1::Edit8Change, &TForm1::Edit8KeyPress},
+        {Edit9, &TForm1::Edit9Change, &TForm1::Edit9KeyPress},
+    };
+    for (const FieldHandlers& field : fields) {
+        // textChanged, unlike textEdited, also fires when the drawing command rewrites a field.
+        connect(field.edit, &QLineEdit::textChanged, this, guarded(field.change));
+        const KeyPressHandler keyPress = field.keyPress;
+        field.edit->installEventFilter(
+            new KeyPressFilter(field.edit, [this, keyPress](const QKeyEvent& event) {
+                bool swallowed = false;
+                runGuarded(desktop_, [&] { swallowed = (this->*keyPress)(event); });
+                return swallowed;
+            }));
+        // An input method would hand over its text without key presses, past the filter.
+        field.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+    connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Change));
+    connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
+    connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
+
+    for (QAction* action : {savePictureAction, copyPictureAction}) {
+        action->setEnabled(Image2->hasRaster());
+        connect(Image2, &PlotImage::hasRasterChanged, action, &QAction::setEnabled);
+        Image2->addAction(action); // its context menu
+        addAction(action);         // its shortcut, anywhere in the window
+    }
+    Image2->addAction(colourBlindPaletteAction);
+    Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
+    connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
+    connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
+        runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
+    });
+}
+
+void TForm1::Button1Click() {
+    drawPlot();
+}
+
+void TForm1::Button2Click() {
+    openHelp(desktop_, helpPageCandidates());
+}
+
+// Any change of an input makes the picture belong to other inputs.
+void TForm1::Edit1Change() {
+    clearPlot();
+}
+void TForm1::Edit2Change() {
+    clearPlot();
+}
+void TForm1::Edit3Change() {
+    clearPlot();
+}
+void TForm1::Edit4Change() {
+    clearPlot();
+}
+void TForm1::Edit5Change() {
+    clearPlot();
+}
+void TForm1::Edit6Change() {
+    clearPlot();
+}
+void TForm1::Edit7Change() {
+    clearPlot();
+}
+void TForm1::Edit8Change() {
+    clearPlot();
+}
+void TForm1::Edit9Change() {
+    clearPlot();
+}
+void TForm1::CheckBox1Change() {
+    clearPlot();
+}
+void TForm1::CheckBox2Change() {
+    clearPlot();
+}
+void TForm1::CheckBox3Change() {
+    clearPlot();
+}
+
+bool TForm1::Edit1KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit1, event);
+}
+bool TForm1::Edit2KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit2, event);
+}
+bool TForm1::Edit3KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit3, event);
+}
+bool TForm1::Edit4KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit4, event);
+}
+bool TForm1::Edit5KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit5, event);
+}
+bool TForm1::Edit6KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit6, event);
+}
+bool TForm1::Edit7KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit7, event);
+}
+bool TForm1::Edit8KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit8, event);
+}
+bool TForm1::Edit9KeyPress(const QKeyEvent& event) {
+    return filterKey(Field::Edit9, event);
+}
+
+void TForm1::savePicture() {
+    const PlotSurface* raster = Image2->raster();
+    if (!raster)
+        return;
+    const QString fileName = desktop_.pictureFileName();
+    if (fileName.isEmpty())
+        return;
+    const PictureFormat format = pictureFormatOf(fileName).value_or(PictureFormat::Png);
+    // Made before the file is opened: far axes raise here, as they did on screen, and nothing
+    // is written.
+    const QByteArray bytes =
+        pictureFileBytes(*raster, Image2->hiddenColour(), format, MessageFontText());
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (!written || !file.commit())
+        desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
+}
+
+void TForm1::copyPicture() {
+    const QImage image = Image2->shownImage();
+    if (!image.isNull())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
+void TForm1::colourBlindPaletteToggled(bool checked) {
+    savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
+    clearPlot(); // the picture is in the other colours
+}
+
+void TForm1::drawPlot() {
+    FormPlotWindow window(*this, desktop_);
+    // Told even when the drawing stops at far axes: what was painted stays on screen.
+    const auto describe = qScopeGuard([this] { Image2->describePicture(); });
+    GRAFIC(window, decimalSeparator_);
+}
+
+void TForm1::clearPlot() {
+    Image2->dropRaster();
+}
+
+bool TForm1::filterKey(Field field, const QKeyEvent& event) {
+    const auto character = typedCharacter(event);
+    if (!character)
+        return false;
+    const QString text = edit(field)->text();
+    const std::u16string_view currentText(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<std::size_t>(text.size()));
+    const KeyResponse response =
+        respondToKey(field, currentText, *character, event.key() == Qt::Key_Backspace);
+    if (response.deleteBackward)
+        edit(field)->backspace();
+    if (response.focusTo)
+        edit(*response.focusTo)->setFocus();
+    if (response.runCommand)
+        drawPlot();
+    return response.swallow;
+}
+
+QLineEdit* TForm1::edit(Field field) const {
+    const std::array edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
+    return edits.at(static_cast<std::size_t>(field));
+}
+
+} // namespace saddleplot

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "plot_image.h"
+#include "plot_window.h"
+#include "startup_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+// The main window: every control under the name the handlers use, its layout, and the wiring
+// of its events to the form's behaviour; the drawing itself is the core's.
+namespace saddleplot {
+
+class Desktop;
+
+// A parameter field with its start-up text.
+inline QLineEdit* startupEdit(Field field, QWidget* parent) {
+    const std::string_view text = startupText(field);
+    return new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+}
+
+// The main window: the formula, the nine parameter fields with their labels, the three
+// options, the draw and help buttons and the plot image, on an 800 x 544 area that scrolls
+// when the window is made smaller. The controls are public under the names the handlers
+// and the drawing command's seam use.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    // decimalSeparator is the locale's, read once at start-up.
+    TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent = nullptr);
+
+private:
+    const char decimalSeparator_;
+    Desktop& desktop_;
+    QWidget* const content_ = new QWidget; // the scroll area takes ownership
+
+public:
+    // In the order of the layout, which is also the tab order of the fields, the buttons
+    // and the options.
+    QLabel* const Label1 = new QLabel(
+        QStringLiteral("Построение графика функции        Гиперболический параболоид  "), content_);
+    QLabel* const Image1 = new QLabel(content_);
+    PlotImage* const Image2 = new PlotImage(decimalSeparator_, content_);
+    QLabel* const Label2 = new QLabel(QStringLiteral("a = "), content_);
+    QLineEdit* const Edit1 = startupEdit(Field::Edit1, content_);
+    QLabel* const Label3 = new QLabel(QStringLiteral("b = "), content_);
+    QLineEdit* const Edit2 = startupEdit(Field::Edit2, content_);
+    QLabel* const Label4 = new QLabel(QStringLiteral("x0 = "), content_);
+    QLineEdit* const Edit3 = startupEdit(Field::Edit3, content_);
+    QLabel* const Label5 = new QLabel(QStringLiteral("y0 = "), content_);
+    QLineEdit* const Edit4 = startupEdit(Field::Edit4, content_);
+    QLabel* const Label6 = new QLabel(QStringLiteral("z0 = "), content_);
+    QLineEdit* const Edit5 = startupEdit(Field::Edit5, content_);
+    QLabel* const Label7 = new QLabel(QStringLiteral("Граничные плоскости "), content_);
+    QLabel* const Label8 = new QLabel(QStringLiteral("x = "), content_);
+    QLineEdit* const Edit6 = startupEdit(Field::Edit6, content_);
+    QLabel* const Label9 = new QLabel(QStringLiteral("z = "), content_);
+    QLineEdit* const Edit7 = startupEdit(Field::Edit7, content_);
+    QLabel* const Label10 = new QLabel(QStringLiteral("Число секущих плоскостей /2"), content_);
+    QLabel* const Label11 = new QLabel(QStringLiteral("по оси Ox"), content_);
+    QLineEdit* const Edit8 = startupEdit(Field::Edit8, content_);
+    QLabel* const Label12 = new QLabel(QStringLiteral("по оси Oz "), content_);
+    QLineEdit* const Edit9 = startupEdit(Field::Edit9, content_);
+    QPushButton* const Button1 = new QPushButton(QStringLiteral("График "), content_);
+    QCheckBox* const CheckBox1 = new QCheckBox(QStringLiteral("Оси"), content_);
+    QCheckBox* const CheckBox2 = new QCheckBox(QStringLiteral("z = z0"), content_);
+    QCheckBox* const CheckBox3 = new QCheckBox(QStringLiteral("inv"), content_);
+    QPushButton* const Button2 = new QPushButton(QStringLiteral("Справка "), content_);
+
+    // The picture leaves the window through these: the plot image's context menu, and
+    // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
+    QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
+    // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
+    QAction* const colourBlindPaletteAction =
+        new QAction(QStringLiteral("Палитра для дальтоников"), this);
+
+    // The parameter field the drawing command calls by that name.
+    QLineEdit* edit(Field field) const;
+
+private:
+    void placeControls();
+    void fitCaptionsToText();
+    void nameControlsForAssistiveTechnology();
+    void setTabOrders();
+    void connectHandlers();
+
+    void Button1Click();
+    void Button2Click();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    void Edit6Change();
+    void Edit7Change();
+    void Edit8Change();
+    void Edit9Change();
+    void CheckBox1Change();
+    void CheckBox2Change();
+    void CheckBox3Change();
+    // Each answers true to swallow the key.
+    bool Edit1KeyPress(const QKeyEvent& event);
+    bool Edit2KeyPress(const QKeyEvent& event);
+    bool Edit3KeyPress(const QKeyEvent& event);
+    bool Edit4KeyPress(const QKeyEvent& event);
+    bool Edit5KeyPress(const QKeyEvent& event);
+    bool Edit6KeyPress(const QKeyEvent& event);
+    bool Edit7KeyPress(const QKeyEvent& event);
+    bool Edit8KeyPress(const QKeyEvent& event);
+    bool Edit9KeyPress(const QKeyEvent& event);
+    void savePicture();
+    void copyPicture();
+    void colourBlindPaletteToggled(bool checked);
+
+    void drawPlot();
+    void clearPlot();
+    bool filterKey(Field field, const QKeyEvent& event);
+
+};
+
+} // namespace saddleplot

@@ -1,0 +1,126 @@
+#include "plot_image.h"
+
+#include "readout.h"
+#include "surface_image.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <limits>
+
+namespace saddleplot {
+
+PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
+    setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
+}
+
+PlotImage::~PlotImage() = default;
+
+PlotSurface& PlotImage::surface() {
+    PlotSurface& surface = model_.surface();
+    update();
+    return surface;
+}
+
+void PlotImage::describePicture() {
+    const PlotSurface* raster = model_.raster();
+    const bool drawn = raster && raster->drawing;
+    setAccessibleDescription(
+        drawn ? QString::fromStdString(saddleplot::describePicture(*raster->drawing)) : QString());
+}
+
+void PlotImage::dropRaster() {
+    model_.dropRaster();
+    image_ = QImage();
+    describePicture();
+    update();
+}
+
+void PlotImage::setTransparent(bool transparent) {
+    model_.setTransparent(transparent);
+    update();
+}
+
+QImage PlotImage::shownImage() {
+    // The drawing command paints into the raster directly; convert it once per change
+    // rather than on every paint.
+    if (model_.hasRaster() && model_.stale()) {
+        image_ = surfaceImage(*model_.raster(), model_.hiddenColour());
+        model_.shown();
+    }
+    return image_;
+}
+
+QImage PlotImage::compactImage() {
+    return model_.hasRaster() ? compactSurfaceImage(*model_.raster(), model_.hiddenColour())
+                              : QImage();
+}
+
+void PlotImage::paintEvent(QPaintEvent*) {
+    if (!model_.hasRaster())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, shownImage());
+    if (!highlight_.isNull())
+        painter.drawImage(0, 0, highlight_);
+}
+
+bool PlotImage::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ToolTip: { // the pointer rests
+        const auto* help = static_cast<QHelpEvent*>(event);
+        tooltipAt_ = help->globalPos();
+        model_.pointerRested(help->pos().x(), help->pos().y());
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu: // a click hides the tooltip, so the highlight goes with it
+        model_.dropReadout();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void PlotImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    model_.pointerMoved(position.x(), position.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlotImage::leaveEvent(QEvent* event) {
+    model_.dropReadout();
+    QWidget::leaveEvent(event);
+}
+
+void PlotImage::rasterChanged(bool hasRaster) {
+    emit hasRasterChanged(hasRaster);
+}
+
+void PlotImage::showReadout(const std::string& text) {
+    // Shown until the pointer leaves the curve, so that tooltip and highlight go together.
+    QToolTip::showText(tooltipAt_, QString::fromStdString(text), this, {},
+                       std::numeric_limits<int>::max());
+}
+
+// The curve over a see-through image, lit as the core says.
+void PlotImage::showHighlight(const CurveHighlight& highlight) {
+    highlight_ = QImage(kPlotSize, kPlotSize, QImage::Format_ARGB32);
+    highlight_.fill(Qt::transparent);
+    for (const Pixel& pixel : highlight.pixels)
+        highlight_.setPixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row),
+                            0xFF000000u | highlight.colour);
+    update();
+}
+
+void PlotImage::hideReadout() {
+    highlight_ = QImage();
+    QToolTip::hideText();
+    update();
+}
+
+} // namespace saddleplot

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "message_font_text.h"
+#include "picture_model.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+// The plot image of the window: shows the raster of the picture model one to one from its
+// top-left corner, and the readout the model tells of as a tooltip with a highlight. With no
+// raster it paints nothing, so the window background shows.
+namespace saddleplot {
+
+// Holds the raster the drawing command paints into, created on demand and dropped whenever an
+// input changes. Where the pointer rests on a curve, or within two pixels of one, a tooltip
+// tells its cutting plane and its equation, and the curve is highlighted on screen (never in
+// the raster or the saved picture) while the tooltip shows.
+class PlotImage : public QWidget, private PictureView {
+    Q_OBJECT
+
+public:
+    // decimalSeparator: the readout writes its numbers as the messages do.
+    explicit PlotImage(char decimalSeparator = '.', QWidget* parent = nullptr);
+    ~PlotImage() override;
+
+    // The raster, or a new black one that is kept from now on. The caller is about to paint
+    // into it, so the picture on screen is redone at the next paint.
+    PlotSurface& surface();
+    const PlotSurface* raster() const { return model_.raster(); }
+    void dropRaster();
+    bool hasRaster() const { return model_.hasRaster(); }
+    // The image as shown: the raster, with the see-through pixels at alpha 0 when
+    // transparent. Null while there is no raster.
+    QImage shownImage();
+    // The same image as written to a file: with a palette where it fits (see
+    // compactSurfaceImage). Null while there is no raster.
+    QImage compactImage();
+    // The colour shown as background while "inv" is checked; none otherwise.
+    std::optional<Rgb> hiddenColour() { return model_.hiddenColour(); }
+
+    // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour
+    // show the window background.
+    void setTransparent(bool transparent);
+
+    // Tells assistive technology what the picture shows, or that there is none.
+    void describePicture();
+
+    // The curve the readout shows and highlights, if any.
+    std::optional<Curve> pointedCurve() const { return model_.pointedCurve(); }
+
+signals:
+    // A raster appeared or was dropped.
+    void hasRasterChanged(bool hasRaster);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void rasterChanged(bool hasRaster) override;
+    void showReadout(const std::string& text) override;
+    void showHighlight(const CurveHighlight& highlight) override;
+    void hideReadout() override;
+
+    MessageFontText textRenderer_; // outlives every raster that points to it
+    PictureModel model_;
+    QImage image_; // the raster as last shown
+    QPoint tooltipAt_; // where the pointer rested, on the screen
+    QImage highlight_; // the pointed curve, drawn over the picture on screen only
+};
+
+} // namespace saddleplot
