@@ -1,3 +1,5 @@
+// The fields' key rules: what each character does in each field, and what a key comes to
+// for the edition that carries it out. Form layer: no toolkit, shared by the window and the page.
 #include "key_action.h"
 
 namespace saddleplot {

@@ -1,3 +1,5 @@
+// The fields' key rules, shared by the window and the browser page: what a character does in
+// each field, and what a key comes to for the edition that carries it out.
 #pragma once
 
 #include "plot_window.h"
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string_view>
 
-// The fields' key rules, shared by the window and the browser page: what a character does in
-// each field, and what a key comes to for the edition that carries it out.
 namespace saddleplot {
 
 inline constexpr char32_t kBackspace = 8;

@@ -1,3 +1,5 @@
+// The picture on screen, decided once for the window and the page: the raster's life, its
+// see-through colour and the readout under the pointer. Form layer, standard C++ only.
 #include "picture_model.h"
 
 #include "see_through.h"

@@ -1,3 +1,7 @@
+// The life of the picture on screen, the same in the window and the browser page: the raster
+// the drawing command paints into, created on demand and dropped on any change; its
+// see-through colour with «inv»; and the readout of the curve under a resting pointer with
+// its highlight. Each edition only shows what this model tells its view.
 #pragma once
 
 #include "curve.h"
@@ -8,10 +12,6 @@
 #include <optional>
 #include <string>
 
-// The life of the picture on screen, the same in the window and the browser page: the raster
-// the drawing command paints into, created on demand and dropped on any change; its
-// see-through colour with «inv»; and the readout of the curve under a resting pointer with
-// its highlight. Each edition only shows what this model tells its view.
 namespace saddleplot {
 
 // What an edition shows of the model, told as it changes.

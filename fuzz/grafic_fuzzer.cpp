@@ -227,8 +227,8 @@ bool hasSubnormalHalfWidth(const std::array<std::string, kFields>& drawnTexts, c
 // A quarter of a million pixels a run: not worth coverage guards.
 __attribute__((no_sanitize("coverage"))) void
 checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFrame) {
-    const auto [axes, highlighted, inverted] = input.options;
-    const Rgb lines = highlighted ? (inverted ? colors::kBlue : colors::kYellow) : colors::kGreen;
+    const auto [axes, highlighted, transparent] = input.options;
+    const Rgb lines = highlighted ? (transparent ? colors::kBlue : colors::kYellow) : colors::kGreen;
     constexpr int kFirst = 10, kLast = 490; // pixels, the frame of the surface
     const Rgb* pixel = raster.pixels().data();
     for (int row = 0; row < kPlotSize; ++row) {

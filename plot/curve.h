@@ -1,5 +1,11 @@
+// The curves of a picture: which families there are, what each family is, and how a curve is
+// packed into the 16 bits that every pixel keeps of the curve that painted it.
 #pragma once
 
+#include "palette.h"
+#include "plot_parameters.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,7 +19,71 @@ enum class Family : std::uint8_t {
     LevelBelow, // a level z = const below the saddle point; I, 1 ... NZ
     LevelAbove, // a level above the saddle point; I, 1 ... NZ - 1
     Parabola,   // the section y = y0; 1
-    Axis,       // x = 1, z = 2, y = 3, in the order they are drawn
+    Axis,       // 1 ... 3 in the order of kAxisLetters
+};
+
+// The axes in the order they are drawn, by their letters: Ox is 1, Oz 2, Oy 3.
+inline constexpr std::array<std::string_view, 3> kAxisLetters{"x", "z", "y"};
+
+// The indices a family's curves run through, both ends included.
+struct IndexRange {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+// What a family is, for everything that paints, explains or names its curves.
+struct FamilyFacts {
+    Family family;
+    std::string_view name;  // in the renderer's JSON: "x-section"
+    std::string_view title; // of its group in a vector picture, in Russian
+    char plane;             // the axis its cutting planes cross: 'x', 'z', 'y'; 0 for the axes
+    Rgb Palette::*colour;   // the lines of z = z0 take the levels' colour with "z = z0" off
+    IndexRange (*indices)(std::int32_t NX, std::int32_t NZ);
+};
+
+inline constexpr std::array<FamilyFacts, 6> kFamilies{{
+    {Family::XSection, "x-section", "Сечения плоскостями x = const", 'x', &Palette::xSections,
+     [](std::int32_t NX, std::int32_t) { return IndexRange{-NX, NX}; }},
+    {Family::Z0Line, "z0-line", "Сечение плоскостью z = z0: пара прямых", 'z',
+     &Palette::saddleLines, [](std::int32_t, std::int32_t) { return IndexRange{1, 4}; }},
+    {Family::LevelBelow, "level-below", "Сечения плоскостями z = const ниже седловой точки", 'z',
+     &Palette::levels, [](std::int32_t, std::int32_t NZ) { return IndexRange{1, NZ}; }},
+    {Family::LevelAbove, "level-above", "Сечения плоскостями z = const выше седловой точки", 'z',
+     &Palette::levels, [](std::int32_t, std::int32_t NZ) { return IndexRange{1, NZ - 1}; }},
+    {Family::Parabola, "parabola", "Сечение плоскостью y = y0: парабола", 'y', &Palette::parabola,
+     [](std::int32_t, std::int32_t) { return IndexRange{1, 1}; }},
+    {Family::Axis, "axis", "Оси координат", 0, &Palette::axes,
+     [](std::int32_t, std::int32_t) {
+         return IndexRange{1, static_cast<std::int32_t>(kAxisLetters.size())};
+     }},
+}};
+
+constexpr const FamilyFacts& factsOf(Family family) {
+    return kFamilies[static_cast<std::size_t>(family)];
+}
+
+constexpr bool familiesInOrder() {
+    for (std::size_t at = 0; at < kFamilies.size(); ++at) {
+        if (static_cast<std::size_t>(kFamilies[at].family) != at)
+            return false;
+    }
+    return true;
+}
+static_assert(familiesInOrder(), "factsOf looks a family up by its number");
+
+// Which part of its curve a sample lies on, as the passes draw them: a section is whole, a level
+// below the saddle has two halves (by the sign of y), a level above four quarters (by the
+// signs of x and y), and the parabola two halves (by the sign of x).
+enum class Branch : std::uint8_t {
+    Whole = 0,
+    PlusY = 0,
+    MinusY = 1,
+    PlusXPlusY = 0,
+    PlusXMinusY = 1,
+    MinusXPlusY = 2,
+    MinusXMinusY = 3,
+    PlusX = 0,
+    MinusX = 1,
 };
 
 // One curve of the picture: its family and its index within the family.
@@ -24,22 +94,31 @@ struct Curve {
 };
 
 // "x-section", "z0-line", "level-below", "level-above", "parabola", "axis".
-std::string_view familyName(Family family);
+constexpr std::string_view familyName(Family family) {
+    return factsOf(family).name;
+}
 
-// A curve in 16 bits, so that every pixel can remember the curve that painted it: 0 is none.
-// Indices lie within -4096 ... 4095, far beyond the largest counts a press allows.
+// A curve in 16 bits, so that every pixel can remember the curve that painted it: 0 is none,
+// then 3 bits of family (plus one) and 13 bits of index (plus kCurveIndexOffset).
 using CurveCode = std::uint16_t;
-constexpr std::int32_t kCurveIndexOffset = 4096;
+constexpr int kCurveIndexBits = 13;
+constexpr std::int32_t kCurveIndexOffset = 1 << (kCurveIndexBits - 1);
+
+// Every index of the largest counts a press allows fits, and so does every family.
+static_assert(kMaxNX < kCurveIndexOffset && kMaxNZ < kCurveIndexOffset);
+static_assert(kFamilies.size() < (1u << (16 - kCurveIndexBits)));
 
 constexpr CurveCode curveCode(Curve curve) {
-    return static_cast<CurveCode>(((static_cast<unsigned>(curve.family) + 1) << 13) |
+    return static_cast<CurveCode>(((static_cast<unsigned>(curve.family) + 1) << kCurveIndexBits) |
                                   static_cast<unsigned>(curve.index + kCurveIndexOffset));
 }
 
 constexpr std::optional<Curve> curveOfCode(CurveCode code) {
     if (code == 0)
         return std::nullopt;
-    return Curve{static_cast<Family>((code >> 13) - 1), (code & 0x1FFF) - kCurveIndexOffset};
+    constexpr unsigned kIndexMask = (1u << kCurveIndexBits) - 1;
+    return Curve{static_cast<Family>((code >> kCurveIndexBits) - 1),
+                 static_cast<std::int32_t>(code & kIndexMask) - kCurveIndexOffset};
 }
 
 } // namespace saddleplot

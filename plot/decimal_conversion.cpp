@@ -1,3 +1,5 @@
+// Exact decimal reading and writing of doubles on big integers, for standard libraries
+// without floating-point from_chars/to_chars (the WebAssembly build's). Core, standard C++ only.
 #include "decimal_conversion.h"
 
 #include <algorithm>
@@ -208,45 +210,54 @@ double nearestDouble(std::string_view digits, std::int64_t exponent) {
 
 } // namespace
 
-std::from_chars_result fromChars(const char* first, const char* last, double& value) {
-    const char* p = first;
-    const bool negative = p != last && *p == '-';
-    if (negative)
-        ++p;
-
-    std::string digits; // the mantissa's digits, the point left out
-    std::int64_t digitsAfterPoint = 0;
+DecimalNumber scanDecimalNumber(std::string_view text, bool plusAllowed) {
+    DecimalNumber number;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || (plusAllowed && text[i] == '+')))
+        number.negative = text[i++] == '-';
     bool seenPoint = false;
-    for (; p != last && (isDigit(*p) || (*p == '.' && !seenPoint)); ++p) {
-        if (*p == '.') {
+    for (; i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !seenPoint)); ++i) {
+        if (text[i] == '.') {
             seenPoint = true;
         } else {
-            digits.push_back(*p);
+            number.digits.push_back(text[i]);
             if (seenPoint)
-                ++digitsAfterPoint;
+                ++number.digitsAfterPoint;
         }
     }
-    if (digits.empty())
-        return {first, std::errc::invalid_argument};
-
-    std::int64_t exponent = 0;
-    if (p != last && (*p == 'e' || *p == 'E')) {
+    if (number.digits.empty())
+        return {};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         // Taken only when digits follow; "1e" and "1e+" are the number 1 and a rest.
-        const char* q = p + 1;
-        const bool negativeExponent = q != last && *q == '-';
-        if (q != last && (*q == '+' || *q == '-'))
-            ++q;
-        if (q != last && isDigit(*q)) {
-            for (; q != last && isDigit(*q); ++q) // saturated: only the range matters then
-                exponent = std::min<std::int64_t>(exponent * 10 + (*q - '0'), 1'000'000'000);
+        std::size_t j = i + 1;
+        const bool negativeExponent = j < text.size() && text[j] == '-';
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                number.exponent =
+                    std::min<std::int64_t>(number.exponent * 10 + (text[j] - '0'), 1'000'000'000);
             if (negativeExponent)
-                exponent = -exponent;
-            p = q;
+                number.exponent = -number.exponent;
+            i = j;
         }
     }
+    number.length = i;
+    return number;
+}
+
+std::from_chars_result fromChars(const char* first, const char* last, double& value) {
+    const DecimalNumber number =
+        scanDecimalNumber(std::string_view(first, static_cast<std::size_t>(last - first)), false);
+    if (number.length == 0)
+        return {first, std::errc::invalid_argument};
+    const char* const p = first + number.length;
+    const bool negative = number.negative;
+    std::int64_t exponent = number.exponent;
+    const std::int64_t digitsAfterPoint = number.digitsAfterPoint;
 
     // value = significant * 10^exponent, without leading and trailing zeros.
-    std::string_view significant = digits;
+    std::string_view significant = number.digits;
     significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
     if (significant.empty()) {
         value = negative ? -0.0 : 0.0;

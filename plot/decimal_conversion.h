@@ -1,13 +1,30 @@
-#pragma once
-
-#include <charconv>
-
 // Conversions between doubles and decimal text on exact big-integer arithmetic: our own
 // stand-ins for the floating-point std::from_chars and std::to_chars with a precision, for
 // standard libraries that lack them (the WebAssembly build's). They give the same values, bit
 // for bit, and the same texts, character for character, at a fraction of the speed, which
 // the few numbers of a press never notice.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace saddleplot::decimal {
+
+// The parts of a decimal number at the start of a text: an optional sign ("+" only where
+// allowed), digits with at most one ".", at least one digit, and an optional exponent (e or E,
+// optional sign, at least one digit; without a digit it is not part of the number). The
+// number's value is digits * 10^(exponent - digitsAfterPoint).
+struct DecimalNumber {
+    std::size_t length = 0; // characters of the number; 0 where the text starts with none
+    bool negative = false;
+    std::string digits; // every digit of the mantissa, the point left out
+    std::int64_t digitsAfterPoint = 0;
+    std::int64_t exponent = 0; // saturated at +-10^9: beyond, only the sign and size matter
+};
+DecimalNumber scanDecimalNumber(std::string_view text, bool plusAllowed);
 
 // As std::from_chars(first, last, value, std::chars_format::general), save that "inf" and
 // "nan" are not numbers here: an optional "-", digits with at most one ".", at least one

@@ -10,7 +10,7 @@ namespace saddleplot {
 struct DrawingOptions {
     bool axes = false;                // "Оси"
     bool highlightSaddleLines = true; // "z = z0"
-    bool inverted = false;            // "inv"
+    bool transparentBackground = false; // "inv": the background shows the window behind it
     PaletteChoice palette = PaletteChoice::Standard;
 };
 

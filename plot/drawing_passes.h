@@ -1,3 +1,6 @@
+// The six passes that paint the surface as families of plane sections. They are templates
+// over the canvas so that tests can count and trace every pixel a pass paints; the program
+// paints on PlotSurface. Later passes overwrite earlier ones.
 #pragma once
 
 #include "curve.h"
@@ -14,19 +17,18 @@
 #include <string_view>
 #include <type_traits>
 
-// The six passes that paint the surface as families of plane sections. They are templates
-// over the canvas so that tests can count and trace every pixel a pass paints; the program
-// paints on PlotSurface. Later passes overwrite earlier ones.
 namespace saddleplot {
 
+// All that the passes ask of what they paint on. Every curve is begun before any of its
+// pixels, lines or letters.
 template <class T>
 concept Canvas = requires(T canvas, std::int64_t column, std::int64_t row, Rgb color) {
+    canvas.beginCurve(Curve{});
     canvas.SetPixel(column, row, color);
+    canvas.Pen.Color = color;
     canvas.MoveTo(column, row);
     canvas.LineTo(column, row);
     canvas.TextOut(column, row, std::string_view{});
-    canvas.Pen.Color = color;
-    canvas.beginCurve(Curve{});
 };
 
 namespace passes {
@@ -70,14 +72,14 @@ double levelAbove(const PlotParameters& p, const ViewFrame& frame, std::int32_t 
 }
 
 // A canvas that draws the curves as lines rather than pixels takes each sample itself, on its
-// branch of the curve (a level's halves or quarters, the parabola's halves).
+// branch of the curve.
 template <class C>
-concept SampleCanvas = requires(C canvas, int branch, double x, double y, double z, Rgb color) {
+concept SampleCanvas = requires(C canvas, Branch branch, double x, double y, double z, Rgb color) {
     canvas.sample(branch, x, y, z, color);
 };
 
 template <Canvas C>
-[[gnu::always_inline]] inline void sample(C& canvas, int branch, double x, double y, double z,
+[[gnu::always_inline]] inline void sample(C& canvas, Branch branch, double x, double y, double z,
                                           Rgb color) {
     if constexpr (SampleCanvas<C>)
         canvas.sample(branch, x, y, z, color);
@@ -86,7 +88,7 @@ template <Canvas C>
 // Inlined into every pass: a call per pixel keeps the processor from overlapping one sample
 // with the next, which makes a picture several times slower.
 template <class N, Canvas C>
-[[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, int branch, double x,
+[[gnu::always_inline]] inline void plot(C& canvas, const ViewFrame& frame, Branch branch, double x,
                                         double y, double z, Rgb color) {
     const Pixel pixel = frame.pixel<N>(x, y, z);
     canvas.SetPixel(pixel.column, pixel.row, color);
@@ -105,7 +107,7 @@ void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame
         const double D = stored(N(v) / N(1000));
         sampleUpTo<N>(-v, v, D, [&](double Y) {
             const double Z = stored(xTerm - squareOver(N(Y), B));
-            plot<N>(canvas, frame, 0, X, Y, Z, colour);
+            plot<N>(canvas, frame, Branch::Whole, X, Y, Z, colour);
         });
     }
 }
@@ -116,7 +118,6 @@ template <Canvas C>
 void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     using W = WideDouble;
     canvas.Pen.Color = colour;
-    canvas.Pen.Style = PenStyle::Solid;
     const W P = p.P, R = frame.R;
     const W S = (W(p.B) / W(p.A)) * P * W(ViewFrame::K);
     const Pixel saddle{ViewFrame::kCentreColumn, frame.row(R)};
@@ -143,8 +144,8 @@ void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         const double D = stored(P / N(1000));
         sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
             const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
-            plot<N>(canvas, frame, 0, X, Y, c, colour);
-            plot<N>(canvas, frame, 1, X, -Y, c, colour);
+            plot<N>(canvas, frame, Branch::PlusY, X, Y, c, colour);
+            plot<N>(canvas, frame, Branch::MinusY, X, -Y, c, colour);
         });
     }
 }
@@ -162,10 +163,10 @@ void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& fram
         sampleUpTo<N>(start, p.P, D, [&](double X) {
             // the absolute value guards against a tiny negative difference at the start
             const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
-            plot<N>(canvas, frame, 0, X, Y, c, colour);
-            plot<N>(canvas, frame, 1, X, -Y, c, colour);
-            plot<N>(canvas, frame, 2, -X, Y, c, colour);
-            plot<N>(canvas, frame, 3, -X, -Y, c, colour);
+            plot<N>(canvas, frame, Branch::PlusXPlusY, X, Y, c, colour);
+            plot<N>(canvas, frame, Branch::PlusXMinusY, X, -Y, c, colour);
+            plot<N>(canvas, frame, Branch::MinusXPlusY, -X, Y, c, colour);
+            plot<N>(canvas, frame, Branch::MinusXMinusY, -X, -Y, c, colour);
         });
     }
 }
@@ -181,8 +182,8 @@ void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& 
         const std::int64_t row = frame.row(R - N(Z));
         canvas.SetPixel(frame.column(N(X)), row, colour);
         canvas.SetPixel(frame.column(-N(X)), row, colour);
-        sample(canvas, 0, X, 0, Z, colour);
-        sample(canvas, 1, -X, 0, Z, colour);
+        sample(canvas, Branch::PlusX, X, 0, Z, colour);
+        sample(canvas, Branch::MinusX, -X, 0, Z, colour);
     });
 }
 
@@ -192,22 +193,20 @@ template <Canvas C>
 void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     using W = WideDouble;
     canvas.Pen.Color = colour;
-    canvas.Pen.Style = PenStyle::Solid;
     const W K = ViewFrame::K;
     const W u = W(p.X0) - K * W(p.Y0);
     const W w = (W(p.Z0) + W(frame.R)) - K * W(p.Y0);
     struct Axis {
-        W horizontal, vertical;
-        std::string_view letter;
+        W horizontal, vertical; // of its unit point
     };
-    const Axis axes[] = {{u - W(1), w, "x"}, {u, w - W(1), "z"}, {u + K, w + K, "y"}};
-    for (std::int32_t number = 1; const Axis& axis : axes) {
-        canvas.beginCurve({Family::Axis, number++});
+    const Axis axes[] = {{u - W(1), w}, {u, w - W(1)}, {u + K, w + K}}; // in kAxisLetters' order
+    for (std::size_t at = 0; const Axis& axis : axes) {
+        canvas.beginCurve({Family::Axis, static_cast<std::int32_t>(at + 1)});
         const Pixel origin{frame.column(-u), frame.row(w)};
         canvas.MoveTo(origin.column, origin.row);
         const Pixel end{frame.column(-axis.horizontal), frame.row(axis.vertical)};
         canvas.LineTo(end.column, end.row);
-        canvas.TextOut(end.column, end.row, axis.letter);
+        canvas.TextOut(end.column, end.row, kAxisLetters[at++]);
     }
 }
 
@@ -222,15 +221,17 @@ bool fitsPlainDouble(const PlotParameters& parameters, const ViewFrame& frame);
 template <class N, Canvas C>
 void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                  const DrawingOptions& options) {
-    const Palette colours = paletteFor(options.palette, options.inverted);
-    passes::sectionsAcrossOx<N>(canvas, p, frame, colours.xSections);
+    const Palette colours = paletteFor(options.palette, options.transparentBackground);
+    const auto colourOf = [&](Family family) { return colours.*factsOf(family).colour; };
+    passes::sectionsAcrossOx<N>(canvas, p, frame, colourOf(Family::XSection));
     passes::linesOfSaddleLevel(canvas, p, frame,
-                               options.highlightSaddleLines ? colours.saddleLines : colours.levels);
-    passes::levelsBelowSaddle<N>(canvas, p, frame, colours.levels);
-    passes::levelsAboveSaddle<N>(canvas, p, frame, colours.levels);
-    passes::parabolaOfSaddlePlane<N>(canvas, p, frame, colours.parabola);
+                               options.highlightSaddleLines ? colourOf(Family::Z0Line)
+                                                            : colourOf(Family::LevelBelow));
+    passes::levelsBelowSaddle<N>(canvas, p, frame, colourOf(Family::LevelBelow));
+    passes::levelsAboveSaddle<N>(canvas, p, frame, colourOf(Family::LevelAbove));
+    passes::parabolaOfSaddlePlane<N>(canvas, p, frame, colourOf(Family::Parabola));
     if (options.axes)
-        passes::axes(canvas, p, frame, colours.axes);
+        passes::axes(canvas, p, frame, colourOf(Family::Axis));
 }
 
 // Paints the surface on the canvas, on plain doubles wherever they give the same picture.

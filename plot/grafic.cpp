@@ -15,7 +15,7 @@ void GRAFIC(PlotWindow& window, char decimalSeparator) {
     const DrawingOptions options{window.optionChecked(Option::CheckBox1),
                                  window.optionChecked(Option::CheckBox2),
                                  window.optionChecked(Option::CheckBox3), window.palette()};
-    window.setTransparent(options.inverted);
+    window.setTransparent(options.transparentBackground);
     PlotSurface& surface = window.surface();
     surface.drawing = Drawing{p, frame, options};
     paintSurface(surface, p, frame, options);

@@ -1,3 +1,5 @@
+// The parameter fields' numbers as text: reading reals and counts exactly as the window
+// takes them, and the number formats of the messages and the files. Core, standard C++ only.
 #include "number_text.h"
 
 #include "decimal_conversion.h"
@@ -15,10 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxFieldLength = 255; // characters; longer texts are never numbers
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 [[noreturn]] void rejectReal(std::string_view text) {
     throw ConversionError("\"" + std::string(text) + "\" is an invalid float");
 }
@@ -29,70 +27,22 @@ bool isDigit(char c) {
 
 // Whether a validated real text that does not fit a double lies above its range (rather
 // than below the smallest denormal): the decimal exponent of its first significant digit.
-bool isBeyondDoubleRange(std::string_view number) {
-    bool seenPoint = false, seenNonZero = false;
-    std::int64_t integerDigits = 0, zerosAfterPoint = 0;
-    std::size_t i = 0;
-    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
-        ++i;
-    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
-        const char c = number[i];
-        if (c == '.') {
-            seenPoint = true;
-        } else if (!seenNonZero) {
-            if (c != '0') {
-                seenNonZero = true;
-                if (!seenPoint)
-                    integerDigits = 1;
-            } else if (seenPoint) {
-                ++zerosAfterPoint;
-            }
-        } else if (!seenPoint) {
-            ++integerDigits;
-        }
-    }
-    const std::int64_t leadingPosition =
-        integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
-    std::int64_t exponent = 0;
-    if (i < number.size()) { // the exponent: saturate, only its sign and size matter
-        ++i;
-        bool negative = false;
-        if (number[i] == '+' || number[i] == '-')
-            negative = number[i++] == '-';
-        for (; i < number.size(); ++i)
-            exponent = std::min<std::int64_t>(exponent * 10 + (number[i] - '0'), 1'000'000'000);
-        if (negative)
-            exponent = -exponent;
-    }
-    return leadingPosition + exponent >= 0;
+bool isBeyondDoubleRange(std::string_view text) {
+    const decimal::DecimalNumber number = decimal::scanDecimalNumber(text, true);
+    const std::size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return false; // zero fits
+    const auto integerDigits =
+        static_cast<std::int64_t>(number.digits.size()) - number.digitsAfterPoint;
+    const std::int64_t leadingPosition = integerDigits - 1 - static_cast<std::int64_t>(first);
+    return leadingPosition + number.exponent >= 0;
 }
 
 // The whole text is: optional sign, digits with at most one ".", at least one digit, and
 // an optional exponent with at least one digit.
-bool isRealNumber(std::string_view s) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::size_t digits = 0, points = 0;
-    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
-        if (s[i] == '.')
-            ++points;
-        else
-            ++digits;
-    }
-    if (digits == 0 || points > 1)
-        return false;
-    if (i == s.size())
-        return true;
-    if (s[i] != 'e' && s[i] != 'E')
-        return false;
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t exponentStart = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
-    return i == s.size() && i > exponentStart;
+bool isRealNumber(std::string_view text) {
+    const std::size_t length = decimal::scanDecimalNumber(text, true).length;
+    return length > 0 && length == text.size();
 }
 
 // The standard library's conversions of doubles where it has them, our exact ones elsewhere

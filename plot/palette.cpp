@@ -29,10 +29,10 @@ constexpr Palette kColourBlindInverted{0x803800,  // dark vermillion
 
 } // namespace
 
-Palette paletteFor(PaletteChoice choice, bool inverted) {
+Palette paletteFor(PaletteChoice choice, bool transparentBackground) {
     if (choice == PaletteChoice::ColourBlind)
-        return inverted ? kColourBlindInverted : kColourBlind;
-    return inverted ? kStandardInverted : kStandard;
+        return transparentBackground ? kColourBlindInverted : kColourBlind;
+    return transparentBackground ? kStandardInverted : kStandard;
 }
 
 } // namespace saddleplot

@@ -20,6 +20,6 @@ struct Palette {
 };
 
 // The colours for the black raster, or with "inv" for the window's light background.
-Palette paletteFor(PaletteChoice choice, bool inverted);
+Palette paletteFor(PaletteChoice choice, bool transparentBackground);
 
 } // namespace saddleplot

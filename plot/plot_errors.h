@@ -1,3 +1,6 @@
+// The drawing command reports bad input by message boxes; these exceptions are for what
+// escapes it: texts that are not numbers and values the floating-point unit cannot hold.
+// Their message() is the exact text the error report shows (before it adds a period).
 #pragma once
 
 #include <exception>
@@ -5,9 +8,6 @@
 #include <string>
 #include <utility>
 
-// The drawing command reports bad input by message boxes; these exceptions are for what
-// escapes it: texts that are not numbers and values the floating-point unit cannot hold.
-// Their message() is the exact text the error report shows (before it adds a period).
 namespace saddleplot {
 
 class PlotError : public std::exception {

@@ -1,3 +1,5 @@
+// The first stage of the drawing command: fill in, convert, write back and check the nine
+// fields, stopping at the first bad value with its message. Core, standard C++ only.
 #include "plot_parameters.h"
 
 #include "number_text.h"
@@ -87,9 +89,11 @@ std::optional<PlotParameters> readPlotParameters(PlotWindow& window, char decima
          "Введите уравнение сечения z=q:  q < " + formatMessageNumber(p.Z0, decimalSeparator),
          Field::Edit7},
         {p.NX <= 0, "Введите целое число не меньше 3 ", Field::Edit8},
-        {p.NX > kMaxNX, "Введите целое число не больше 1001 ", Field::Edit8},
+        {p.NX > kMaxNX, "Введите целое число не больше " + std::to_string(2 * kMaxNX + 1) + " ",
+         Field::Edit8},
         {p.NZ <= 0, "Введите целое число не меньше 2  ", Field::Edit9},
-        {p.NZ > kMaxNZ, "Введите целое число не больше 1000 ", Field::Edit9},
+        {p.NZ > kMaxNZ, "Введите целое число не больше " + std::to_string(2 * kMaxNZ) + " ",
+         Field::Edit9},
     };
     for (const Check& check : checks) {
         if (check.fails) {

@@ -1,3 +1,5 @@
+// The 500 x 500 raster the passes paint on: its line primitive, exactly clipped on 64-bit
+// endpoints, and its letters set by the window's text renderer. Core, standard C++ only.
 #include "plot_surface.h"
 
 #include <algorithm>

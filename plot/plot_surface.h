@@ -1,3 +1,5 @@
+// The raster of the plot image and the text renderer it sets letters with. Core, standard
+// C++ only: the window side supplies the fonts.
 #pragma once
 
 #include "colours.h"
@@ -38,11 +40,9 @@ public:
     virtual TextImage render(std::string_view utf8Text) const = 0;
 };
 
-enum class PenStyle { Solid };
-
+// Lines are always solid and one pixel wide: the colour is all there is to choose.
 struct SurfacePen {
     Rgb Color = colors::kBlack;
-    PenStyle Style = PenStyle::Solid; // always solid, width 1
 };
 
 // The 500 x 500 raster of the plot image. Coordinates are pixels, column to the right and
@@ -84,7 +84,8 @@ public:
     // When set, the window shows its background wherever the finished picture has the
     // colour of the bottom-left pixel (0, 499).
     bool Transparent = false;
-    // What the picture was drawn from, once the drawing command has painted it.
+    // What the picture is drawn from: set by the drawing command before its passes paint, so
+    // that a drawing stopped part way (by far axes) still explains what it painted.
     std::optional<Drawing> drawing;
 
 private:

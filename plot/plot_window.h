@@ -1,3 +1,5 @@
+// The drawing command's seam: the fields and options it reads and what it asks of a window.
+// The window, the page, the renderer and the tests each supply one. Core, standard C++ only.
 #pragma once
 
 #include "palette.h"

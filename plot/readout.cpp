@@ -1,3 +1,5 @@
+// The picture explains itself: the curve near a pixel, its plane and equation in the user's
+// numbers, its highlight, and the picture summed up in a sentence. Core, standard C++ only.
 #include "readout.h"
 
 #include "drawing_passes.h"
@@ -76,11 +78,12 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
     };
 
     SectionReadout readout;
+    if (const char plane = factsOf(curve.family).plane)
+        readout.plane = plane;
     std::string equation; // the curve in its plane
     switch (curve.family) {
     case Family::XSection: {
         const double X = passes::sectionX(p, curve.index);
-        readout.plane = 'x';
         readout.value = p.X0 + X;
         readout.planeText = concat({"x = ", number(readout.value, separator)});
         const double height = p.Z0 + (X / p.A) * (X / p.A); // on the line y = y0; never NaN
@@ -88,7 +91,6 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
         break;
     }
     case Family::Z0Line:
-        readout.plane = 'z';
         readout.value = p.Z0;
         readout.planeText = concat({"z = z0 = ", number(p.Z0, separator)});
         equation = level(0);
@@ -98,21 +100,20 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
         const double c = curve.family == Family::LevelBelow
                              ? passes::levelBelow(p, curve.index)
                              : passes::levelAbove(p, drawing.frame, curve.index);
-        readout.plane = 'z';
         readout.value = p.Z0 + c;
         readout.planeText = concat({"z = ", number(readout.value, separator)});
         equation = level(c);
         break;
     }
     case Family::Parabola:
-        readout.plane = 'y';
         readout.value = p.Y0;
         readout.planeText = concat({"y = y0 = ", number(p.Y0, separator)});
         equation = concat({"Парабола z = ", constantAnd(p.Z0, true, x, separator)});
         break;
     case Family::Axis: {
-        static constexpr std::string_view kAxes[] = {"Ox", "Oz", "Oy"};
-        readout.planeText = concat({"Ось ", kAxes[std::clamp(curve.index, 1, 3) - 1]});
+        const auto axis = static_cast<std::size_t>(
+            std::clamp(curve.index, 1, static_cast<std::int32_t>(kAxisLetters.size())) - 1);
+        readout.planeText = concat({"Ось O", kAxisLetters[axis]});
         readout.text = readout.planeText;
         return readout;
     }

@@ -1,3 +1,5 @@
+// The picture explains itself: which curve a pixel belongs to, and what that curve is, in the
+// user's own coordinates.
 #pragma once
 
 #include "curve.h"
@@ -9,8 +11,6 @@
 #include <string>
 #include <vector>
 
-// The picture explains itself: which curve a pixel belongs to, and what that curve is, in the
-// user's own coordinates.
 namespace saddleplot {
 
 struct SectionReadout {
@@ -37,7 +37,7 @@ std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column,
 
 // The curve a pointer at (column, row) points at: that of the nearest painted pixel within two
 // pixels, so that a thin curve is easy to hit; none where nothing near was painted, or on a
-// raster that no drawing finished painting.
+// raster that no drawing has painted on.
 std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row);
 
 // Every pixel that the curve painted last.

@@ -1,3 +1,5 @@
+// The vector picture written as SVG text, with a group per family and a titled path per
+// curve so that an editor shows the structure. Core, standard C++ only (the page uses it too).
 #include "svg_picture.h"
 
 #include "number_text.h"
@@ -102,7 +104,7 @@ std::string svgDocument(const VectorPicture& picture) {
             out += "<g id=\"";
             out += familyName(*group);
             out += "\"><title>";
-            appendEscaped(out, familyTitle(*group));
+            appendEscaped(out, factsOf(*group).title);
             out += "</title>\n";
         }
         out += "<path stroke=\"";

@@ -1,7 +1,11 @@
+// The picture as lines instead of pixels: a canvas that takes the passes' samples and lines
+// and keeps them as curves in picture units. Core, standard C++ only.
 #include "vector_picture.h"
 
 #include "drawing_passes.h"
 #include "readout.h"
+
+#include <cassert>
 
 namespace saddleplot {
 
@@ -17,7 +21,7 @@ VectorPoint centreOf(std::int64_t column, std::int64_t row) {
 
 VectorCanvas::VectorCanvas(const Drawing& drawing, const TextRenderer& textRenderer)
     : drawing_(drawing), textRenderer_(textRenderer) {
-    picture_.transparent = drawing.options.inverted;
+    picture_.transparent = drawing.options.transparentBackground;
 }
 
 void VectorCanvas::beginCurve(Curve curve) {
@@ -26,15 +30,21 @@ void VectorCanvas::beginCurve(Curve curve) {
         {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
 }
 
-void VectorCanvas::sample(int branch, double x, double y, double z, Rgb colour) {
+VectorCurve& VectorCanvas::current() {
+    assert(!picture_.curves.empty() && "the passes begin every curve before they draw it");
+    return picture_.curves.back();
+}
+
+void VectorCanvas::sample(Branch branch, double x, double y, double z, Rgb colour) {
     // Where the pixel mapping puts the sample before it rounds, on the wide numbers so that no
     // extreme input overflows on the way.
     const auto scaled = drawing_.frame.offsets(x, y, z);
-    VectorCurve& curve = picture_.curves.back();
+    VectorCurve& curve = current();
     curve.colour = colour;
-    if (curve.branches.size() <= static_cast<std::size_t>(branch))
-        curve.branches.resize(static_cast<std::size_t>(branch) + 1);
-    curve.branches[static_cast<std::size_t>(branch)].push_back(
+    const auto at = static_cast<std::size_t>(branch);
+    if (curve.branches.size() <= at)
+        curve.branches.resize(at + 1);
+    curve.branches[at].push_back(
         {ViewFrame::kCentreColumn + scaled.right.stored() + kPixelCentre,
          ViewFrame::kTopRow + scaled.down.stored() + kPixelCentre});
 }
@@ -44,7 +54,7 @@ void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
 }
 
 void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
-    VectorCurve& curve = picture_.curves.back();
+    VectorCurve& curve = current();
     curve.colour = Pen.Color;
     curve.branches.push_back({position_, centreOf(column, row)});
     position_ = centreOf(column, row);
@@ -52,7 +62,7 @@ void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
 
 void VectorCanvas::TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text) {
     const TextImage text = textRenderer_.render(utf8Text);
-    picture_.curves.back().letter =
+    current().letter =
         VectorLetter{std::string(utf8Text),
                      {static_cast<double>(column), static_cast<double>(row)},
                      static_cast<double>(text.width),
@@ -64,24 +74,6 @@ VectorPicture vectorPicture(const Drawing& drawing, const TextRenderer& textRend
     VectorCanvas canvas(drawing, textRenderer);
     paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
     return canvas.picture();
-}
-
-std::string_view familyTitle(Family family) {
-    switch (family) {
-    case Family::XSection:
-        return "Сечения плоскостями x = const";
-    case Family::Z0Line:
-        return "Сечение плоскостью z = z0: пара прямых";
-    case Family::LevelBelow:
-        return "Сечения плоскостями z = const ниже седловой точки";
-    case Family::LevelAbove:
-        return "Сечения плоскостями z = const выше седловой точки";
-    case Family::Parabola:
-        return "Сечение плоскостью y = y0: парабола";
-    case Family::Axis:
-        return "Оси координат";
-    }
-    return "";
 }
 
 } // namespace saddleplot

@@ -1,3 +1,5 @@
+// The picture as lines instead of pixels, for print: the same samples of the same curves in
+// the same projection, each curve a polyline through its samples' unrounded positions.
 #pragma once
 
 #include "curve.h"
@@ -9,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// The picture as lines instead of pixels, for print: the same samples of the same curves in
-// the same projection, each curve a polyline through its samples' unrounded positions.
 namespace saddleplot {
 
 // A place in the picture's 500 x 500 units, one unit a pixel of the raster, y down. The
@@ -55,7 +55,7 @@ public:
     SurfacePen Pen;
     void beginCurve(Curve curve);
     void SetPixel(std::int64_t, std::int64_t, Rgb) {}
-    void sample(int branch, double x, double y, double z, Rgb colour);
+    void sample(Branch branch, double x, double y, double z, Rgb colour);
     void MoveTo(std::int64_t column, std::int64_t row);
     void LineTo(std::int64_t column, std::int64_t row);
     void TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text);
@@ -63,6 +63,9 @@ public:
     const VectorPicture& picture() const { return picture_; }
 
 private:
+    // The curve begun last: every sample and line belongs to one.
+    VectorCurve& current();
+
     const Drawing& drawing_;
     const TextRenderer& textRenderer_;
     VectorPicture picture_;
@@ -71,8 +74,5 @@ private:
 
 // The picture of a drawing as lines; raises what the raster's drawing raises (far axes).
 VectorPicture vectorPicture(const Drawing& drawing, const TextRenderer& textRenderer);
-
-// Titles of the families, for the groups of an editable picture.
-std::string_view familyTitle(Family family);
 
 } // namespace saddleplot

@@ -1,3 +1,5 @@
+// The oblique projection of the drawing: the frame's constants from the parameters, and the
+// mapping of a point relative to the saddle to a pixel. Core, standard C++ only.
 #pragma once
 
 #include "plot_errors.h"

@@ -1,3 +1,5 @@
+// The wide numbers' storing and rounding: from a significand and a 64-bit exponent back to
+// the nearest double, and to the nearest 64-bit integer. Core, standard C++ only.
 #include "wide_double.h"
 
 #include "plot_errors.h"

@@ -1,3 +1,5 @@
+// A double's significand with a 64-bit exponent: the same correctly rounded operations as
+// double, without overflow or underflow on the way, for extreme inputs. Core, standard C++ only.
 #pragma once
 
 #include <cfloat>

@@ -1,3 +1,5 @@
+// Sets the axis letters in the system's message font with Qt, as white boxes of pixels for
+// the raster. Qt picture glue (QtGui), shared by the window and the renderer.
 #include "message_font_text.h"
 
 #include <QFontDatabase>

@@ -1,3 +1,5 @@
+// The vector picture painted into a one-page PDF with QPdfWriter, the letters as real text.
+// Qt picture glue (QtGui), shared by the window and the renderer.
 #include "pdf_picture.h"
 
 #include <QBuffer>

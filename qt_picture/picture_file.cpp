@@ -1,3 +1,5 @@
+// Pictures as files: the formats by extension, and the whole file's bytes (PNG, SVG or PDF)
+// made before anything is written. Qt picture glue (QtGui), shared by the window and the renderer.
 #include "picture_file.h"
 
 #include "pdf_picture.h"

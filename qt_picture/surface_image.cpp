@@ -1,3 +1,5 @@
+// The raster as a QImage, one pixel for one pixel, with the see-through colour at alpha 0.
+// Qt picture glue (QtGui), shared by the window and the renderer.
 #include "surface_image.h"
 
 #include <QList>

@@ -1,3 +1,5 @@
+// saddleplot-render --at: one line of JSON on the curve that painted a pixel, as the
+// window's tooltip tells it. Renderer (QtGui, no widgets).
 #include "readout_json.h"
 
 #include "readout.h"

@@ -1,3 +1,5 @@
+// saddleplot-render's command line: its options parsed with QCommandLineParser into field
+// texts, options and outputs, or a usage reply. Renderer (QtGui, no widgets).
 #include "render_options.h"
 
 #include <QCommandLineOption>

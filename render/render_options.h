@@ -1,3 +1,5 @@
+// saddleplot-render's command line as the renderer takes it: the field texts, the options,
+// the picture file and the pixels to tell. Renderer (QtGui, no widgets).
 #pragma once
 
 #include "palette.h"

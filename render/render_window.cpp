@@ -1,3 +1,5 @@
+// The window as the command-line renderer has it: the drawing command's seam over texts,
+// options and a raster in memory. Renderer (QtGui, no widgets).
 #include "render_window.h"
 
 #include "startup_texts.h"

@@ -1,3 +1,5 @@
+// The window as the command-line renderer has it: the drawing command's seam over texts,
+// options and a raster in memory.
 #pragma once
 
 #include "message_font_text.h"
@@ -9,8 +11,6 @@
 #include <optional>
 #include <string>
 
-// The window as the command-line renderer has it: the drawing command's seam over texts,
-// options and a raster in memory.
 namespace saddleplot {
 
 // The main window without a screen: fields that start with the window's start-up texts, the

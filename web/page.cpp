@@ -1,3 +1,5 @@
+// The typed page: the table of the page's function names, checked once at load, and a
+// method per function. Page (WebAssembly).
 #include "page.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// The page as the core calls it: every function of the JavaScript object `page` (web/page.js)
+// behind a typed method, its name written once in a table. The table is checked when the
+// core starts, so a missing or misspelt function is a clear error at load, not mid-press.
 #pragma once
 
 #include "plot_window.h"
@@ -8,9 +11,6 @@
 #include <string>
 #include <vector>
 
-// The page as the core calls it: every function of the JavaScript object `page` (web/page.js)
-// behind a typed method, its name written once in a table. The table is checked when the
-// core starts, so a missing or misspelt function is a clear error at load, not mid-press.
 namespace saddleplot {
 
 class Page {

@@ -1,3 +1,5 @@
+// The page's handlers: the form's events carried to the core's drawing command, key rules
+// and picture model, each under the error report's guard. Page (WebAssembly).
 #include "page_form.h"
 
 #include "error_report.h"

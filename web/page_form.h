@@ -1,3 +1,5 @@
+// The main window on a web page: the handlers of its fields, options and draw button, which
+// the page's module wires to the form's events as the window connects its widgets.
 #pragma once
 
 #include "canvas_text.h"
@@ -10,8 +12,6 @@
 #include <functional>
 #include <string>
 
-// The main window on a web page: the handlers of its fields, options and draw button, which
-// the page's module wires to the form's events as the window connects its widgets.
 namespace saddleplot {
 
 // What the handlers need of the page they ask of the JavaScript object `page` (web/page.js),

@@ -1,3 +1,5 @@
+// Shows the picture model on the page's canvases: the raster as RGBA pixels, the readout as a
+// tooltip and its highlight on a canvas of its own. Page (WebAssembly).
 #include "page_image.h"
 
 #include "readout.h"

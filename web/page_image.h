@@ -1,3 +1,6 @@
+// The plot image of the page: keeps the page's canvas showing the picture model's raster one
+// to one, and its readout as a tooltip with a highlight over the canvas (never in the raster,
+// nor on the canvas that is saved and copied).
 #pragma once
 
 #include "page.h"
@@ -6,9 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-// The plot image of the page: keeps the page's canvas showing the picture model's raster one
-// to one, and its readout as a tooltip with a highlight over the canvas (never in the raster,
-// nor on the canvas that is saved and copied).
 namespace saddleplot {
 
 class PageImage : private PictureView {
@@ -17,6 +17,7 @@ public:
     PageImage(const Page& page, const TextRenderer& textRenderer, char decimalSeparator);
 
     PictureModel& model() { return model_; }
+    const PictureModel& model() const { return model_; }
     // Brings the canvas up to date after an event, as a widget repaints.
     void update();
 

@@ -1,3 +1,5 @@
+// The drawing command's seam on the page: fields, options and the picture reached through
+// the typed page and the picture model. Page (WebAssembly).
 #include "page_plot_window.h"
 
 #include "picture_model.h"

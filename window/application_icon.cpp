@@ -1,13 +1,16 @@
 #include "application_icon.h"
 
+#include <QDir>
 #include <QIcon>
 
 namespace saddleplot {
 
 QIcon applicationIcon() {
+    // Every image the build put among the resources, each of its own size: the sizes are
+    // listed once, where the build picks the files.
     QIcon icon;
-    for (const int size : {256, 128, 64, 48, 32, 16})
-        icon.addFile(QStringLiteral(":/icons/saddleplot-%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
     return icon;
 }
 

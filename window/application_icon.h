@@ -4,7 +4,7 @@ class QIcon;
 
 namespace saddleplot {
 
-// The program's icon with its images of 256, 128, 64, 48, 32 and 16 pixels.
+// The program's icon with all its images (256 down to 16 pixels).
 QIcon applicationIcon();
 
 } // namespace saddleplot

@@ -1,3 +1,5 @@
+// The drawing command's seam on the Qt window: fields, options, messages and the plot image
+// of the form. Window (Qt Widgets).
 #include "form_plot_window.h"
 
 #include "desktop.h"

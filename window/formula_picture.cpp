@@ -1,3 +1,5 @@
+// The formula picture of the window, set in type with QPainter: the equation with two stacked
+// fractions, black serif on white. Window (Qt Widgets).
 #include "formula_picture.h"
 
 #include <QFont>
@@ -11,6 +13,8 @@ namespace saddleplot {
 
 namespace {
 
+constexpr int kFormulaWidth = 290; // pixels
+constexpr int kFormulaHeight = 80; // pixels
 constexpr int kTypeSize = 22; // pixels, the em of the main line
 constexpr int kAxisRow = 40;  // the fraction bars; "=", "-" and "+" are centred on it
 constexpr int kBarGap = 5;    // pixels between a bar and the type above or below it

@@ -4,11 +4,8 @@
 
 namespace saddleplot {
 
-constexpr int kFormulaWidth = 290; // pixels
-constexpr int kFormulaHeight = 80; // pixels
-
 // The equation of the surface, z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 with two stacked
-// fractions: black anti-aliased serif type on white, 8-bit grey.
+// fractions: black anti-aliased serif type on white, 8-bit grey, 290 x 80 pixels.
 QImage formulaPicture();
 
 } // namespace saddleplot

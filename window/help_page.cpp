@@ -1,3 +1,5 @@
+// Where the window finds its help page and how it hands it to the desktop. Window (Qt
+// Widgets).
 #include "help_page.h"
 
 #include "desktop.h"

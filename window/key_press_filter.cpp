@@ -1,3 +1,5 @@
+// The fields' key presses as the form's key rules see them: the character a Qt key event
+// would type, handed to a handler that may swallow it. Window (Qt Widgets).
 #include "key_press_filter.h"
 
 #include "key_action.h"

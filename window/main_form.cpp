@@ -1,3 +1,5 @@
+// The main window: its controls placed as the form lays them out, its handlers, and the
+// wiring of its events to the form's behaviour and the drawing command. Window (Qt Widgets).
 #include "main_form.h"
 
 #include "desktop.h"

@@ -1,3 +1,5 @@
+// The main window: every control under the name the handlers use, its layout, and the wiring
+// of its events to the form's behaviour; the drawing itself is the core's.
 #pragma once
 
 #include "plot_image.h"
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-// The main window: every control under the name the handlers use, its layout, and the wiring
-// of its events to the form's behaviour; the drawing itself is the core's.
 namespace saddleplot {
 
 class Desktop;

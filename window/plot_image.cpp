@@ -1,3 +1,5 @@
+// The window's plot image: the picture model's raster shown one to one, its readout as a
+// tooltip with a highlight over it. Window (Qt Widgets).
 #include "plot_image.h"
 
 #include "readout.h"

@@ -1,3 +1,6 @@
+// The plot image of the window: shows the raster of the picture model one to one from its
+// top-left corner, and the readout the model tells of as a tooltip with a highlight. With no
+// raster it paints nothing, so the window background shows.
 #pragma once
 
 #include "message_font_text.h"
@@ -8,9 +11,6 @@
 
 #include <optional>
 
-// The plot image of the window: shows the raster of the picture model one to one from its
-// top-left corner, and the readout the model tells of as a tooltip with a highlight. With no
-// raster it paints nothing, so the window background shows.
 namespace saddleplot {
 
 // Holds the raster the drawing command paints into, created on demand and dropped whenever an

@@ -1,3 +1,5 @@
+// The desktop as the window meets it through Qt: message boxes, the error report, the save
+// dialog and the shell that opens the help page. Window (Qt Widgets).
 #include "qt_desktop.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// The six passes traced pixel by pixel: the known counts and worked pixels of the default
+// picture on both number types, and the lines and axes drawn on the wide numbers.
 #include "drawing_passes.h"
 #include "test_parameters.h"
 
@@ -52,6 +54,15 @@ protected:
 using NumberTypes = ::testing::Types<double, WideDouble>;
 TYPED_TEST_SUITE(DefaultPicture, NumberTypes);
 
+// The lines of z = z0 and the axes are drawn on the wide numbers whatever the sample passes
+// run on: their facts are checked once.
+class DefaultLines : public ::testing::Test {
+protected:
+    PlotParameters p = testing::plotParameters();
+    ViewFrame frame = ViewFrame::from(p);
+    TraceCanvas canvas;
+};
+
 TYPED_TEST(DefaultPicture, EachPassPaintsItsKnownNumberOfPixels) {
     passes::sectionsAcrossOx<TypeParam>(this->canvas, this->p, this->frame, colors::kRed);
     EXPECT_EQ(this->canvas.pixels.size(), 82'020u);
@@ -91,31 +102,6 @@ TYPED_TEST(DefaultPicture, RedSectionsGet2000Or2001SamplesAndStartAtTheLowerPlan
         EXPECT_EQ(color, colors::kRed);
 }
 
-TYPED_TEST(DefaultPicture, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
-    const struct {
-        const char* name;
-        bool highlighted, inverted;
-        Rgb color;
-    } cases[] = {
-        {"highlighted", true, false, colors::kYellow},
-        {"highlighted on a transparent background", true, true, colors::kBlue},
-        {"plain", false, false, colors::kGreen},
-        {"plain ignores inv", false, true, colors::kGreen},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TraceCanvas trace;
-        paintPasses<TypeParam>(trace, this->p, this->frame, {false, c.highlighted, c.inverted});
-        const Pixel ends[] = {{353, 232}, {147, 118}, {467, 118}, {33, 232}};
-        ASSERT_EQ(trace.lines.size(), 4u);
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(trace.lines[i].from, (Pixel{250, 175}));
-            EXPECT_EQ(trace.lines[i].to, ends[i]);
-            EXPECT_EQ(trace.lines[i].color, c.color);
-        }
-    }
-}
-
 TYPED_TEST(DefaultPicture, TheParabolaEndsAtTheTopCornersWithoutSamplingXEqualP) {
     passes::parabolaOfSaddlePlane<TypeParam>(this->canvas, this->p, this->frame, colors::kAqua);
     ASSERT_EQ(this->canvas.pixels.size(), 2000u);
@@ -134,26 +120,52 @@ TYPED_TEST(DefaultPicture, LevelSectionsGetAThousandthStepAcrossTheStrip) {
     EXPECT_EQ(deepestFirst, (Pixel{10, 415}));
 }
 
-TYPED_TEST(DefaultPicture, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
-    passes::axes(this->canvas, this->p, this->frame, colors::kWhite);
-    ASSERT_EQ(this->canvas.lines.size(), 3u);
-    const Pixel ends[] = {{410, 175}, {250, 15}, {193, 232}};
-    const char* letters[] = {"x", "z", "y"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(this->canvas.lines[i].from, (Pixel{250, 175}));
-        EXPECT_EQ(this->canvas.lines[i].to, ends[i]);
-        EXPECT_EQ(this->canvas.lines[i].color, colors::kWhite);
-        EXPECT_EQ(this->canvas.texts[i].first, ends[i]);
-        EXPECT_EQ(this->canvas.texts[i].second, letters[i]);
+TEST_F(DefaultLines, TheSaddleLinesRunFromTheSaddlePointInTheChosenColour) {
+    const struct {
+        const char* name;
+        bool highlighted, transparentBackground;
+        Rgb color;
+    } cases[] = {
+        {"highlighted", true, false, colors::kYellow},
+        {"highlighted on a transparent background", true, true, colors::kBlue},
+        {"plain", false, false, colors::kGreen},
+        {"plain ignores inv", false, true, colors::kGreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceCanvas trace;
+        // the whole drawing, whose sample passes draw no lines
+        paintPasses<double>(trace, p, frame, {false, c.highlighted, c.transparentBackground});
+        const Pixel ends[] = {{353, 232}, {147, 118}, {467, 118}, {33, 232}};
+        ASSERT_EQ(trace.lines.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(trace.lines[i].from, (Pixel{250, 175}));
+            EXPECT_EQ(trace.lines[i].to, ends[i]);
+            EXPECT_EQ(trace.lines[i].color, c.color);
+        }
     }
 }
 
-TYPED_TEST(DefaultPicture, AxesFarAwayRaiseInvalidOperationOnlyBeyondSixtyFourBits) {
-    this->p.Y0 = 1e14; // pixels far outside, but 64-bit
-    EXPECT_NO_THROW(passes::axes(this->canvas, this->p, this->frame, colors::kWhite));
-    this->p.Y0 = 1e20;
+TEST_F(DefaultLines, AxesAtTheSaddlePointAreUnitLongAndLabelled) {
+    passes::axes(canvas, p, frame, colors::kWhite);
+    ASSERT_EQ(canvas.lines.size(), 3u);
+    const Pixel ends[] = {{410, 175}, {250, 15}, {193, 232}};
+    const char* letters[] = {"x", "z", "y"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(canvas.lines[i].from, (Pixel{250, 175}));
+        EXPECT_EQ(canvas.lines[i].to, ends[i]);
+        EXPECT_EQ(canvas.lines[i].color, colors::kWhite);
+        EXPECT_EQ(canvas.texts[i].first, ends[i]);
+        EXPECT_EQ(canvas.texts[i].second, letters[i]);
+    }
+}
+
+TEST_F(DefaultLines, AxesFarAwayRaiseInvalidOperationOnlyBeyondSixtyFourBits) {
+    p.Y0 = 1e14; // pixels far outside, but 64-bit
+    EXPECT_NO_THROW(passes::axes(canvas, p, frame, colors::kWhite));
+    p.Y0 = 1e20;
     TraceCanvas far;
-    EXPECT_THROW(passes::axes(far, this->p, this->frame, colors::kWhite),
+    EXPECT_THROW(passes::axes(far, p, frame, colors::kWhite),
                  InvalidFloatingPointOperation);
     EXPECT_TRUE(far.lines.empty());
 }

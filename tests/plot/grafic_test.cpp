@@ -1,3 +1,5 @@
+// The drawing command as a whole: from the field texts to a picture, a message or an error,
+// with fill-ins, write-backs and extreme values.
 #include "grafic.h"
 #include "plot_errors.h"
 #include "test_window.h"
@@ -86,35 +88,43 @@ TEST(GRAFIC, FarAxesKeepWhatWasPaintedAndRaiseInvalidOperation) {
     EXPECT_EQ(window.raster->pixel(410, 15), colors::kAqua);
 }
 
-// Whatever the values, the command ends in a picture, a message or one of the error kinds,
-// and a picture holds only the colours of the passes.
+// Whatever the values, the command ends in the outcome each row names: a picture holding only
+// the colours of the passes, or one of the error kinds.
 TEST(GRAFIC, ExtremeValuesDrawOrFailCleanly) {
+    enum class Outcome { Picture, Error };
     const struct {
         const char* name;
         std::map<Field, std::string> texts;
         bool axes;
+        Outcome outcome;
     } cases[] = {
-        {"huge a and p", {{Field::Edit1, "1e200"}, {Field::Edit6, "1e200"}}, false},
-        {"tiny a and p", {{Field::Edit1, "1e-300"}, {Field::Edit6, "1e-300"}}, false},
-        {"denormal p: the step is zero", {{Field::Edit6, "1e-322"}}, false},
+        {"huge a and p", {{Field::Edit1, "1e200"}, {Field::Edit6, "1e200"}}, false,
+         Outcome::Picture},
+        {"tiny a and p", {{Field::Edit1, "1e-300"}, {Field::Edit6, "1e-300"}}, false,
+         Outcome::Picture},
+        {"denormal p: the step is zero", {{Field::Edit6, "1e-322"}}, false, Outcome::Picture},
         {"denormal everything",
          {{Field::Edit1, "5e-324"},
           {Field::Edit2, "5e-324"},
           {Field::Edit6, "5e-324"},
           {Field::Edit7, "-5e-324"}},
-         false},
-        {"huge b", {{Field::Edit2, "7e154"}}, false},
-        {"very deep q", {{Field::Edit7, "-1e300"}}, false},
+         false, Outcome::Picture},
+        {"huge b", {{Field::Edit2, "7e154"}}, false, Outcome::Picture},
+        {"very deep q", {{Field::Edit7, "-1e300"}}, false, Outcome::Picture},
         {"huge saddle point with axes",
          {{Field::Edit3, "1e300"},
           {Field::Edit6, "1.0000000001e300"},
           {Field::Edit5, "-1e300"},
           {Field::Edit7, "-1.0000001e300"}},
-         true},
-        {"far origin with axes", {{Field::Edit3, "-1e15"}, {Field::Edit4, "3e15"}}, true},
-        {"largest counts", {{Field::Edit8, "1001"}, {Field::Edit9, "1000"}}, true},
-        {"smallest counts", {{Field::Edit8, "3"}, {Field::Edit9, "2"}}, true},
-        {"tiny z0 against q", {{Field::Edit5, "1e-300"}, {Field::Edit7, "-1e-300"}}, false},
+         true, Outcome::Error}, // the origin lies beyond any pixel
+
+        {"far origin with axes", {{Field::Edit3, "-1e15"}, {Field::Edit4, "3e15"}}, true,
+         Outcome::Picture},
+        {"largest counts", {{Field::Edit8, "1001"}, {Field::Edit9, "1000"}}, true,
+         Outcome::Picture},
+        {"smallest counts", {{Field::Edit8, "3"}, {Field::Edit9, "2"}}, true, Outcome::Picture},
+        {"tiny z0 against q", {{Field::Edit5, "1e-300"}, {Field::Edit7, "-1e-300"}}, false,
+         Outcome::Picture},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,15 +132,24 @@ TEST(GRAFIC, ExtremeValuesDrawOrFailCleanly) {
         window.options[0] = c.axes;
         for (const auto& [field, text] : c.texts)
             window.text(field) = text;
+        Outcome outcome = Outcome::Picture;
         try {
             GRAFIC(window, '.');
-        } catch (const PlotError& error) {
-            continue; // reported by the window
+        } catch (const PlotError&) {
+            outcome = Outcome::Error;
         }
-        if (!window.raster)
-            continue; // rejected with a message
-        for (Rgb colour : window.raster->pixels())
+        EXPECT_EQ(outcome, c.outcome);
+        for (const std::string& entry : window.log)
+            EXPECT_NE(entry.rfind("message", 0), 0u) << entry;
+        if (outcome == Outcome::Error)
+            continue; // the error report tells the rest
+        ASSERT_TRUE(window.raster);
+        std::size_t painted = 0;
+        for (Rgb colour : window.raster->pixels()) {
             ASSERT_TRUE(kPassColours.count(colour)) << std::hex << colour;
+            painted += colour != colors::kBlack;
+        }
+        EXPECT_GT(painted, 0u);
     }
 }
 

@@ -1,3 +1,5 @@
+// The fields' number texts: real and count conversion with both separators and every prefix,
+// and the message number format.
 #include "number_text.h"
 #include "plot_errors.h"
 

@@ -164,16 +164,16 @@ TEST(Palette, ThePaletteChangesColoursNeverPlaces) {
     const PlotParameters p = testing::plotParameters();
     const ViewFrame frame = ViewFrame::from(p);
     testing::BoxText boxText;
-    for (bool inverted : {false, true}) {
-        SCOPED_TRACE(inverted ? "inv" : "black background");
+    for (bool transparentBackground : {false, true}) {
+        SCOPED_TRACE(transparentBackground ? "inv" : "black background");
         PlotSurface standard(boxText), colourBlind(boxText);
-        paintPasses<double>(standard, p, frame, {true, true, inverted, PaletteChoice::Standard});
+        paintPasses<double>(standard, p, frame, {true, true, transparentBackground, PaletteChoice::Standard});
         paintPasses<double>(colourBlind, p, frame,
-                            {true, true, inverted, PaletteChoice::ColourBlind});
+                            {true, true, transparentBackground, PaletteChoice::ColourBlind});
         // the same pixels, painted last by the same curves
         ASSERT_EQ(standard.curveCodes(), colourBlind.curveCodes());
         // in their family's colour; an axis's letter box keeps its white and black
-        const Palette palette = paletteFor(PaletteChoice::ColourBlind, inverted);
+        const Palette palette = paletteFor(PaletteChoice::ColourBlind, transparentBackground);
         const std::map<Family, Rgb> colourOf{{Family::XSection, palette.xSections},
                                              {Family::Z0Line, palette.saddleLines},
                                              {Family::LevelBelow, palette.levels},

@@ -1,3 +1,5 @@
+// The first stage of the drawing command: fill-ins, conversions, count write-backs and the
+// checks with their exact messages, in order.
 #include "plot_errors.h"
 #include "plot_parameters.h"
 #include "test_window.h"

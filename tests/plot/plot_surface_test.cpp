@@ -1,3 +1,5 @@
+// The raster: its pixels, its line primitive against a step-by-step reference (clipping
+// included, to 64-bit endpoints), and its letters.
 #include "plot_surface.h"
 #include "test_window.h"
 

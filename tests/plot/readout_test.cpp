@@ -1,3 +1,5 @@
+// The readout: every painted pixel's curve, the texts written as on a blackboard, the pointer's
+// reach and the highlight.
 #include "drawing_passes.h"
 #include "grafic.h"
 #include "readout.h"

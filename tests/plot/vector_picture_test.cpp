@@ -1,3 +1,5 @@
+// The vector picture: its curves, branches and letters, every sample inside the pixel the
+// raster painted for it, and the SVG document's structure.
 #include "drawing_passes.h"
 #include "plot_errors.h"
 #include "svg_picture.h"
@@ -41,7 +43,7 @@ struct SamplesAgainstPixels {
         vector.beginCurve(curve);
     }
     void SetPixel(std::int64_t column, std::int64_t row, Rgb) { pixels.push_back({column, row}); }
-    void sample(int branch, double x, double y, double z, Rgb colour) {
+    void sample(Branch branch, double x, double y, double z, Rgb colour) {
         vector.sample(branch, x, y, z, colour);
         const auto& points = vector.picture().curves.back().branches[std::size_t(branch)];
         const VectorPoint point = points.back();

@@ -1,3 +1,5 @@
+// The view frame's constants and pixel mapping against the worked examples, and its
+// overflow and invalid-operation errors at extreme inputs.
 #include "plot_errors.h"
 #include "plot_parameters.h"
 #include "test_parameters.h"

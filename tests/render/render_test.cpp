@@ -1,3 +1,5 @@
+// saddleplot-render as a script uses it: a real process, its options, exit statuses, standard
+// error and the files it writes.
 #include "render_options.h"
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// What the core's tests, the benchmark and the fuzzers draw with: a window that logs what the
+// drawing command does, and letters as plain boxes.
 #pragma once
 
 #include "plot_surface.h"

@@ -1,3 +1,4 @@
+// The page's key mapping, native: what a browser's key event hands the form's key rules.
 #include "key_action.h"
 #include "page_keys.h"
 

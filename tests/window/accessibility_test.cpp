@@ -1,3 +1,5 @@
+// The window for screen readers and colour-blind eyes: every control named, the picture
+// described after every draw, and the palette choice kept between runs.
 #include "main_form.h"
 #include "recording_desktop.h"
 

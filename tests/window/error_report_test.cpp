@@ -1,3 +1,5 @@
+// The error report in the window: its text and buttons, OK carrying on and Cancel ending the
+// program, for errors that escape any handler.
 #include "error_report.h"
 #include "main_form.h"
 #include "plot_errors.h"

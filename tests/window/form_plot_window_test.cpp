@@ -1,3 +1,5 @@
+// The drawing command's seam on the real window: field texts, change events, focus, messages
+// and options as the command sees them.
 #include "form_plot_window.h"
 #include "main_form.h"
 #include "recording_desktop.h"

@@ -1,3 +1,5 @@
+// The help button: which page the window looks for, in which order, and what it hands the
+// desktop.
 #include "help_page.h"
 #include "main_form.h"
 #include "recording_desktop.h"

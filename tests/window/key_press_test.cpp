@@ -1,3 +1,5 @@
+// Keys in the real window's fields: what each character does in each field, Enter's walk and
+// draws, and the chords that must do nothing.
 #include "main_form.h"
 #include "recording_desktop.h"
 

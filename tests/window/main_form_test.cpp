@@ -1,3 +1,5 @@
+// The main window as it opens: its controls, captions, positions, start-up texts, fonts and
+// tab order.
 #include "formula_picture.h"
 #include "main_form.h"
 #include "recording_desktop.h"

@@ -1,3 +1,5 @@
+// Saving and copying the picture: the dialog, the file byte for byte what the renderer writes,
+// the clipboard, and failures reported without a partial file.
 #include "main_form.h"
 #include "qt_desktop.h"
 #include "recording_desktop.h"

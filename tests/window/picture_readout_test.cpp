@@ -1,3 +1,5 @@
+// The readout in the real window: tooltip and highlight where the pointer rests on a curve,
+// dropped when it leaves, on a click or a change, and never in a saved picture.
 #include "main_form.h"
 #include "recording_desktop.h"
 

@@ -1,3 +1,5 @@
+// Every change of a field or an option wipes the picture, the program's own rewrites
+// included, and a second press with nothing changed paints the same picture.
 #include "main_form.h"
 #include "recording_desktop.h"
 

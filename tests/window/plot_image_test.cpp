@@ -1,3 +1,5 @@
+// The window's plot image: the raster shown one to one, the see-through colour with «inv»,
+// and the image written to files.
 #include "plot_image.h"
 
 #include <QTest>

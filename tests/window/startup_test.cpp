@@ -1,3 +1,5 @@
+// The program's start-up: the application, its icon, the locale's decimal separator and the
+// window it shows.
 #include "application_icon.h"
 #include "locale_separator.h"
 

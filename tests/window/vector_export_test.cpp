@@ -1,3 +1,5 @@
+// SVG and PDF pictures from the window, rendered back and laid over the raster: their curves
+// lie on its pixels.
 #include "main_form.h"
 #include "qt_desktop.h"
 #include "recording_desktop.h"
