@@ -293,3 +293,8 @@ const core = await createCore();
 form = new core.PageForm(page, localeSeparator());
 connectHandlers();
 form1.inert = false; // the form waited for the core
+
+// After one visit the page opens without the network and can be installed as an app. Where
+// the browser refuses (a page not on HTTPS or this computer), it simply stays online-only.
+if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch(() => {});
