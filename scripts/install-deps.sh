@@ -10,7 +10,7 @@ packages=(
     g++-aarch64-linux-gnu qemu-user
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
-    help2man dpkg-dev file desktop-file-utils man-db
+    help2man dpkg-dev file desktop-file-utils man-db lintian appstream
     # the browser edition, and its tests in a headless browser
     emscripten chromium chromium-driver python3-selenium
 )

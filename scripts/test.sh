@@ -22,10 +22,12 @@ echo "== the browser edition, whose page the tests below drive in a headless bro
 SADDLEPLOT_WERROR=ON scripts/web.sh --build-only
 
 echo "== g++, Release: build and run all tests"
-build build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+# No install prefix given, as most people and packaging scripts configure: the package below
+# must come out under /usr all the same.
+build build-test -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
-echo "== the Debian package: build, install, check, remove"
+echo "== the Debian package: build, lintian, software-centre entry, install, check, remove"
 tests/package/package_test.sh build-test
 
 echo "== g++, Debug: build"

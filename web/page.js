@@ -291,3 +291,8 @@ edits.forEach((edit, field) => { edit.value = core.startupText(field); });
 checkBoxes.forEach((checkBox, option) => { checkBox.checked = core.startupChecked(option); });
 connectHandlers();
 form1.inert = false; // the form waited for the core
+
+// After one visit the page opens without the network and can be installed as an app. Where
+// the browser refuses (a page not on HTTPS or this computer), it simply stays online-only.
+if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch(() => {});

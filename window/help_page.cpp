@@ -16,11 +16,15 @@ const QString kPage = QStringLiteral("help/help.htm"); // relative to a base fol
 
 QStringList helpPageCandidates() {
     // A program started from the desktop menu runs in the home folder, so the working
-    // directory alone would almost never find the page of an installed copy.
+    // directory alone would almost never find the page of an installed copy. The installed
+    // page is found from the program's own folder, not from the prefix it was built for, so
+    // one binary works from the build tree, from any install prefix and from the package.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installedPage = QStringLiteral(SADDLEPLOT_HELP_FROM_BINDIR "/help.htm");
     return {
         QDir::current().filePath(kPage),
-        QStringLiteral(SADDLEPLOT_HELP_DIR "/help.htm"),
-        QDir(QCoreApplication::applicationDirPath()).filePath(kPage),
+        QDir::cleanPath(programFolder.filePath(installedPage)),
+        programFolder.filePath(kPage),
     };
 }
 

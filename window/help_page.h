@@ -8,7 +8,8 @@ namespace saddleplot {
 class Desktop;
 
 // Where the help page may be, in the order it is looked for: below the working directory
-// (the place the program was started from), the installed data folder, beside the executable.
+// (the place the program was started from), the data folder of an installed copy as seen from
+// the executable's folder (../share/saddleplot/help), beside the executable (the build tree).
 QStringList helpPageCandidates();
 
 // The first candidate that is an existing file, or an empty string.

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setWindowIcon(saddleplot::applicationIcon());
+    app.setDesktopFileName(QStringLiteral(SADDLEPLOT_APP_ID)); // the menu entry's icon and name
     saddleplot::QtDesktop desktop;
     saddleplot::TForm1 Form1(saddleplot::localeDecimalSeparator(), desktop);
     Form1.show();

@@ -61,7 +61,7 @@ void HelpPageTest::findHelpPage_data() {
 
     using Candidates = QList<int>;
     QTest::newRow("the working directory comes first") << Candidates{0, 1, 2} << Candidates{} << 0;
-    QTest::newRow("then the installed data folder") << Candidates{1, 2} << Candidates{} << 1;
+    QTest::newRow("then an installed copy's data folder") << Candidates{1, 2} << Candidates{} << 1;
     QTest::newRow("then beside the program") << Candidates{2} << Candidates{} << 2;
     QTest::newRow("a folder named help.htm is no page") << Candidates{2} << Candidates{0} << 2;
     QTest::newRow("nothing anywhere") << Candidates{} << Candidates{} << -1;
@@ -89,9 +89,11 @@ void HelpPageTest::candidatesInOrder() {
     QCOMPARE(candidates.size(), 3);
     QCOMPARE(QFileInfo(candidates[0]).absoluteFilePath(),
              QDir(folder.path()).filePath("help/help.htm"));
-    QVERIFY(QDir::isAbsolutePath(candidates[1]));
-    QVERIFY(candidates[1].endsWith("/saddleplot/help/help.htm"));
-    QCOMPARE(candidates[2], QDir(QCoreApplication::applicationDirPath()).filePath("help/help.htm"));
+    // An installed copy's page, found from the program's folder whatever the prefix.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QCOMPARE(candidates[1],
+             QDir::cleanPath(programFolder.filePath("../share/saddleplot/help/help.htm")));
+    QCOMPARE(candidates[2], programFolder.filePath("help/help.htm"));
 }
 
 void HelpPageTest::helpButton_data() {
