@@ -76,8 +76,9 @@ std::optional<Curve> PageImage::curveNear(int column, int row) const {
     return raster_ ? saddleplot::curveNear(*raster_, column, row) : std::nullopt;
 }
 
+// The hint is about resting: it goes as soon as the pointer moves on.
 void PageImage::pointerMoved(int column, int row) {
-    if (pointedCurve_ && curveNear(column, row) != pointedCurve_)
+    if (hintShown_ || (pointedCurve_ && curveNear(column, row) != pointedCurve_))
         dropReadout();
 }
 
@@ -85,8 +86,11 @@ void PageImage::pointerRested(int column, int row) {
     const std::optional<Curve> curve = curveNear(column, row);
     if (!curve) {
         dropReadout();
+        hintShown_ = true;
+        page_.call<void>("showHint");
         return;
     }
+    hintShown_ = false;
     page_.call<void>("showReadout",
                      describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
     if (curve == pointedCurve_)
@@ -101,9 +105,10 @@ void PageImage::pointerRested(int column, int row) {
 }
 
 void PageImage::dropReadout() {
-    if (!pointedCurve_)
+    if (!pointedCurve_ && !hintShown_)
         return;
     pointedCurve_.reset();
+    hintShown_ = false;
     page_.call<void>("hideReadout");
 }
 

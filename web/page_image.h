@@ -19,6 +19,7 @@ namespace saddleplot {
 // It explains itself as the window's does: where the pointer rests on a curve, or within two
 // pixels of one, a tooltip tells its plane and its equation, and the curve is highlighted over
 // the canvas (never in the raster, nor on the canvas that is saved and copied) while it shows.
+// Resting anywhere else on the picture shows the hint of how to use it.
 class PageImage {
 public:
     // decimalSeparator: the readout writes its numbers as the messages do.
@@ -36,9 +37,9 @@ public:
 
     // The pointer at a pixel of the picture: the readout goes once it has left its curve.
     void pointerMoved(int column, int row);
-    // The pointer has rested there: the readout of the curve near it, or none.
+    // The pointer has rested there: the readout of the curve near it, else the hint.
     void pointerRested(int column, int row);
-    // The pointer has left the picture, or clicked it.
+    // The pointer has left the picture, or clicked it: the readout or the hint goes.
     void dropReadout();
 
 private:
@@ -54,6 +55,7 @@ private:
     bool stale_ = false;
     std::vector<std::uint8_t> rgba_; // the picture as last shown, 500 x 500 RGBA, row by row
     std::optional<Curve> pointedCurve_;
+    bool hintShown_ = false;
     std::vector<std::uint8_t> highlightRgba_; // the pointed curve alone, the rest see-through
 };
 
