@@ -12,7 +12,6 @@ import argparse
 import base64
 import functools
 import http.server
-import math
 import os
 import shutil
 import struct
