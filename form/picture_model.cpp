@@ -53,7 +53,7 @@ std::optional<Curve> PictureModel::curveNear(int column, int row) const {
 }
 
 void PictureModel::pointerMoved(int column, int row) {
-    if (pointedCurve_ && curveNear(column, row) != pointedCurve_)
+    if (hintShown_ || (pointedCurve_ && curveNear(column, row) != pointedCurve_))
         dropReadout();
 }
 
@@ -61,8 +61,11 @@ void PictureModel::pointerRested(int column, int row) {
     const std::optional<Curve> curve = curveNear(column, row);
     if (!curve) {
         dropReadout();
+        hintShown_ = true;
+        view_.showHint();
         return;
     }
+    hintShown_ = false;
     view_.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
     if (curve == pointedCurve_)
         return;
@@ -71,9 +74,10 @@ void PictureModel::pointerRested(int column, int row) {
 }
 
 void PictureModel::dropReadout() {
-    if (!pointedCurve_)
+    if (!pointedCurve_ && !hintShown_)
         return;
     pointedCurve_.reset();
+    hintShown_ = false;
     view_.hideReadout();
 }
 

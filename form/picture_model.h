@@ -23,7 +23,9 @@ public:
     virtual void showReadout(const std::string& text) = 0;
     // The curve the readout names, lit over the picture (never in the raster).
     virtual void showHighlight(const CurveHighlight& highlight) = 0;
-    // The readout and its highlight are gone.
+    // Where the pointer rests with no curve near: the picture's hint (kPictureHint).
+    virtual void showHint() = 0;
+    // The readout and its highlight, or the hint, are gone.
     virtual void hideReadout() = 0;
 
 protected:
@@ -54,11 +56,12 @@ public:
     bool stale() const { return stale_; }
     void shown() { stale_ = false; }
 
-    // The pointer at a pixel of the picture: the readout goes once it has left its curve.
+    // The pointer at a pixel of the picture: the readout goes once it has left its curve, the
+    // hint as soon as it moves.
     void pointerMoved(int column, int row);
-    // The pointer has rested there: the readout of the curve near it, or none.
+    // The pointer has rested there: the readout of the curve near it, else the hint.
     void pointerRested(int column, int row);
-    // The pointer has left the picture, or clicked it.
+    // The pointer has left the picture, or clicked it: the readout or the hint goes.
     void dropReadout();
     std::optional<Curve> pointedCurve() const { return pointedCurve_; }
 
@@ -73,6 +76,7 @@ private:
     std::optional<Rgb> seeThrough_;
     bool stale_ = false;
     std::optional<Curve> pointedCurve_;
+    bool hintShown_ = false;
 };
 
 } // namespace saddleplot

@@ -22,15 +22,17 @@ enum class Function {
     showReadout,
     showHighlight,
     hideReadout,
+    showHint,
     renderText,
     backspace,
     stopProgram,
 };
 
-constexpr std::array<const char*, 15> kFunctionNames{
-    "fieldText",     "setFieldText", "focusField",    "showMessage", "errorReportIgnored",
+constexpr std::array<const char*, 16> kFunctionNames{
+    "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
     "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
-    "showHighlight", "hideReadout", "renderText",     "backspace",   "stopProgram",
+    "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
+    "stopProgram",
 };
 static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::stopProgram) + 1);
 
@@ -110,6 +112,10 @@ void Page::showReadout(const std::string& text) const {
 
 void Page::showHighlight(const std::vector<std::uint8_t>& rgba) const {
     call(page_, Function::showHighlight, viewOf(rgba));
+}
+
+void Page::showHint(const std::string& text) const {
+    call(page_, Function::showHint, text);
 }
 
 void Page::hideReadout() const {

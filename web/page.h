@@ -34,6 +34,8 @@ public:
     void clearPicture() const;
     void showReadout(const std::string& text) const;
     void showHighlight(const std::vector<std::uint8_t>& rgba) const;
+    // The picture's hint, once the pointer has rested long enough.
+    void showHint(const std::string& text) const;
     void hideReadout() const;
 
     // The text in the picture's letter font on a white box: {width, height, pixels (RGBA)}.

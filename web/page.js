@@ -13,23 +13,32 @@ const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or 
 const kRestDelay = 700; // ms
 const kAwakeRestDelay = 20;
 const kAwakeFor = 2000;
+// A touch screen has no right button: a finger held on the picture opens its menu, unless the
+// browser takes the finger over for scrolling first.
+const kLongPress = 500; // ms
 
 const control = (id) => document.getElementById(id);
 const form1 = control("Form1");
 const edits = Array.from({ length: 9 }, (_, i) => control(`Edit${i + 1}`));
 const checkBoxes = [1, 2, 3].map((i) => control(`CheckBox${i}`));
+const picture = control("Picture"); // the canvases, the one thing shown in full-screen mode
 const image = control("Image2");
 const canvas = image.getContext("2d");
 const highlight = control("Highlight").getContext("2d");
 const menu = control("PictureMenu");
 const paletteItem = control("ColourBlindPalette");
+const fullScreenItem = control("FullScreen");
 const readout = control("Readout");
 // Where the axis letters are set before the core copies them into its raster.
 const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
 
 let form = null; // the core's handlers, which also know whether a picture is shown
-let pointer = null; // the pointer over the picture: its pixel and its place on the page
+// The pointer over the picture: its pixel, its place where the readout floats (see placeOf)
+// and when it stopped there.
+let pointer = null;
 let restTimer = 0;
+let hintTimer = 0;
+let longPressTimer = 0;
 let awakeUntil = 0; // performance.now() until which the readout shows at once
 
 // The decimal separator of the browser's language.
@@ -62,24 +71,25 @@ const page = {
         image.setAttribute("aria-description", "");
     },
 
-    // The readout's text below and right of the pointer, as a tooltip sits, inside the
-    // browser's window.
+    // The readout of a curve, and where no curve is near, the core's hint of how the picture
+    // is used: only after a full rest, never in the moment the pointer passes between curves.
     showReadout(text) {
-        readout.textContent = text;
-        readout.hidden = false;
-        const right = window.scrollX + document.documentElement.clientWidth;
-        const bottom = window.scrollY + document.documentElement.clientHeight;
-        const left = Math.min(pointer.pageX + 2, right - readout.offsetWidth);
-        let top = pointer.pageY + 16;
-        if (top + readout.offsetHeight > bottom)
-            top = pointer.pageY - 4 - readout.offsetHeight;
-        readout.style.left = `${Math.max(window.scrollX, left)}px`;
-        readout.style.top = `${Math.max(window.scrollY, top)}px`;
+        clearTimeout(hintTimer);
+        showTooltip(text);
+    },
+    showHint(text) {
+        clearTimeout(hintTimer);
+        const wait = pointer.since + kRestDelay - performance.now();
+        if (wait > 0)
+            hintTimer = setTimeout(() => showTooltip(text), wait);
+        else
+            showTooltip(text);
     },
     showHighlight(rgba) {
         highlight.putImageData(imageOf(rgba), 0, 0);
     },
     hideReadout() {
+        clearTimeout(hintTimer);
         readout.hidden = true;
         highlight.clearRect(0, 0, kPlotSize, kPlotSize);
         awakeUntil = performance.now() + kAwakeFor;
@@ -128,6 +138,8 @@ const page = {
     // After Cancel in the error report: nothing works any more until the page is reloaded.
     stopProgram() {
         menu.hidden = true;
+        if (document.fullscreenElement)
+            document.exitFullscreen();
         clearTimeout(restTimer);
         page.hideReadout();
         for (const element of form1.querySelectorAll("input, button"))
@@ -137,6 +149,48 @@ const page = {
         line.scrollIntoView({ block: "nearest" });
     },
 };
+
+// The tooltip's text below and right of the pointer, as a tooltip sits.
+function showTooltip(text) {
+    readout.textContent = text;
+    float(readout, pointer.x + 2, pointer.y + 16, pointer.y - 4);
+}
+
+// The menu and the readout float over the page, or over the picture while it fills the screen
+// (nothing else shows then): a point of an event in their coordinates.
+function placeOf(event) {
+    return document.fullscreenElement ? { x: event.clientX, y: event.clientY }
+        : { x: event.pageX, y: event.pageY };
+}
+
+// Shows a floating box with its top-left corner at (x, top), or with its bottom at `bottom`
+// where there is no room below, moved left as far as it must to stay inside what shows of the
+// page.
+function float(box, x, top, bottom) {
+    const layer = document.fullscreenElement;
+    const view = layer ?? document.documentElement;
+    const visible = { left: layer ? 0 : window.scrollX, top: layer ? 0 : window.scrollY };
+    visible.right = visible.left + view.clientWidth;
+    visible.bottom = visible.top + view.clientHeight;
+    box.style.left = "0"; // so that its size is measured unsqueezed
+    box.hidden = false;
+    const size = box.getBoundingClientRect();
+    const width = Math.ceil(size.width); // whole pixels, so that the text wraps as measured
+    const height = Math.ceil(size.height);
+    const left = Math.min(x, visible.right - width);
+    const above = top + height > visible.bottom;
+    box.style.left = `${Math.max(visible.left, left)}px`;
+    box.style.top = `${Math.max(visible.top, above ? bottom - height : top)}px`;
+}
+
+// The picture's pixel under the pointer, at whatever size the canvas is shown.
+function pixelOf(event) {
+    const box = image.getBoundingClientRect();
+    const along = (offset, size) =>
+        Math.min(kPlotSize - 1, Math.max(0, Math.floor((offset * kPlotSize) / size)));
+    return { column: along(event.clientX - box.left, box.width),
+             row: along(event.clientY - box.top, box.height) };
+}
 
 // 500 x 500 RGBA pixels from the core's memory, without a copy: a copy of the megabyte would
 // cost more than the drawing.
@@ -189,16 +243,44 @@ async function copyPicture() {
     }
 }
 
-function showPictureMenu(event) {
-    event.preventDefault();
+// The picture alone fills the screen, or the page comes back. The browser may refuse, as it
+// does in a frame that does not allow it: then the page stays as it is.
+function toggleFullScreen() {
+    if (document.fullscreenElement)
+        document.exitFullscreen();
+    else
+        picture.requestFullscreen().catch(() => {});
+}
+
+// The menu and the readout go where they can show: onto the picture while it fills the
+// screen, back onto the page after. Whatever showed goes with the change of size.
+function fullScreenChanged() {
+    menu.hidden = true;
+    clearTimeout(restTimer);
+    form.Image2MouseLeave();
+    if (document.fullscreenElement)
+        document.fullscreenElement.append(menu, readout);
+    else
+        control("Stopped").before(menu, readout);
+}
+
+function showPictureMenu({ x, y }) {
     if (form.Stopped())
         return;
     for (const item of [control("SavePicture"), control("CopyPicture")])
         item.disabled = !form.HasPicture();
-    menu.style.left = `${event.pageX}px`;
-    menu.style.top = `${event.pageY}px`;
-    menu.hidden = false;
+    fullScreenItem.setAttribute("aria-checked", String(document.fullscreenElement === picture));
+    float(menu, x, y, y);
     menu.querySelector("button:enabled")?.focus();
+}
+
+function startLongPress(event) {
+    const place = placeOf(event);
+    longPressTimer = setTimeout(() => showPictureMenu(place), kLongPress);
+}
+
+function cancelLongPress() {
+    clearTimeout(longPressTimer);
 }
 
 function connectHandlers() {
@@ -224,7 +306,12 @@ function connectHandlers() {
     checkBoxes.forEach((checkBox, option) =>
         checkBox.addEventListener("change", () => form.CheckBoxChange(option)));
 
-    image.addEventListener("contextmenu", showPictureMenu);
+    // A long press is a right click on a touch screen; some browsers say so themselves.
+    image.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        cancelLongPress();
+        showPictureMenu(placeOf(event));
+    });
     control("SavePicture").addEventListener("click", () => {
         menu.hidden = true;
         savePicture();
@@ -237,12 +324,19 @@ function connectHandlers() {
         menu.hidden = true;
         togglePalette();
     });
+    fullScreenItem.parentElement.hidden = !document.fullscreenEnabled;
+    fullScreenItem.addEventListener("click", () => {
+        menu.hidden = true;
+        toggleFullScreen();
+    });
+    document.addEventListener("fullscreenchange", fullScreenChanged);
 
-    // The readout, from the pixel under the pointer.
+    // The readout, from the pixel under the pointer; a finger has none, it only presses.
     image.addEventListener("pointermove", (event) => {
-        const column = Math.floor((event.offsetX * kPlotSize) / image.clientWidth);
-        const row = Math.floor((event.offsetY * kPlotSize) / image.clientHeight);
-        pointer = { column, row, pageX: event.pageX, pageY: event.pageY };
+        if (event.pointerType === "touch")
+            return;
+        const { column, row } = pixelOf(event);
+        pointer = { column, row, ...placeOf(event), since: performance.now() };
         form.Image2MouseMove(column, row);
         clearTimeout(restTimer);
         const awake = !readout.hidden || performance.now() < awakeUntil;
@@ -256,10 +350,14 @@ function connectHandlers() {
         clearTimeout(restTimer);
         form.Image2MouseLeave();
     });
-    image.addEventListener("pointerdown", () => {
+    image.addEventListener("pointerdown", (event) => {
         clearTimeout(restTimer);
         form.Image2MouseDown();
+        if (event.pointerType === "touch")
+            startLongPress(event);
     });
+    for (const end of ["pointerup", "pointercancel"])
+        image.addEventListener(end, cancelLongPress);
     document.addEventListener("pointerdown", (event) => {
         if (!menu.contains(event.target))
             menu.hidden = true;

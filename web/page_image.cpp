@@ -53,6 +53,10 @@ void PageImage::showHighlight(const CurveHighlight& highlight) {
     page_.showHighlight(highlightRgba_);
 }
 
+void PageImage::showHint() {
+    page_.showHint(std::string(kPictureHint));
+}
+
 void PageImage::hideReadout() {
     page_.hideReadout();
 }

@@ -25,6 +25,7 @@ private:
     void rasterChanged(bool hasRaster) override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
+    void showHint() override;
     void hideReadout() override;
 
     const Page& page_;

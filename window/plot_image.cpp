@@ -119,6 +119,12 @@ void PlotImage::showHighlight(const CurveHighlight& highlight) {
     update();
 }
 
+void PlotImage::showHint() {
+    QToolTip::showText(tooltipAt_, QString::fromUtf8(kPictureHint.data(),
+                                                     static_cast<qsizetype>(kPictureHint.size())),
+                       this);
+}
+
 void PlotImage::hideReadout() {
     highlight_ = QImage();
     QToolTip::hideText();

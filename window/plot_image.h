@@ -64,6 +64,7 @@ private:
     void rasterChanged(bool hasRaster) override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
+    void showHint() override;
     void hideReadout() override;
 
     MessageFontText textRenderer_; // outlives every raster that points to it

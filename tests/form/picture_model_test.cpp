@@ -29,6 +29,7 @@ public:
         lastHighlight = highlight;
         log.push_back("highlight");
     }
+    void showHint() override { log.push_back("hint"); }
     void hideReadout() override { log.push_back("hide"); }
 };
 
@@ -89,8 +90,10 @@ TEST_F(PictureModelTest, TheReadoutFollowsThePointerAlongItsCurveAndGoesWhenItLe
     view.log.clear();
     model.pointerMoved(5, 5); // the black corner: no curve within reach
     model.pointerRested(5, 5);
+    model.pointerMoved(6, 5); // the hint goes as soon as the pointer moves
+    model.pointerRested(6, 5);
     model.dropReadout();
-    EXPECT_EQ(view.log, (std::vector<std::string>{"hide"}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide", "hint", "hide", "hint", "hide"}));
     EXPECT_FALSE(model.pointedCurve());
 }
 
@@ -111,10 +114,10 @@ TEST_F(PictureModelTest, PaintingOrWipingDropsTheReadoutFirst) {
     }
 }
 
-TEST_F(PictureModelTest, WithoutARasterThePointerFindsNothing) {
+TEST_F(PictureModelTest, WithoutARasterThePointerFindsNoCurveOnlyTheHint) {
     model.pointerRested(kParabolaColumn, kParabolaRow);
-    model.pointerMoved(kParabolaColumn, kParabolaRow);
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hint"}));
+    EXPECT_FALSE(model.pointedCurve());
     EXPECT_FALSE(model.hiddenColour());
 }
 

@@ -47,6 +47,10 @@ PARABOLA_TEXT = "Сечение плоскостью y = y0 = 0\nПарабол�
 DEFAULTS_DESCRIPTION = ("41 сечение плоскостями x = const, 39 уровней z = const, пара прямых "
                         "в плоскости z = z0, парабола в плоскости y = y0")
 REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."
+HINT = ("Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
+        "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
+FINGERTIP = 44  # pixels, the least height of what a finger presses
+MENU_ITEMS = ["SavePicture", "CopyPicture", "ColourBlindPalette", "FullScreen"]
 
 # Every control at its place: left, top, width, height within the form, and its caption.
 CONTROLS = {
@@ -101,6 +105,13 @@ READ_CLIPBOARD_TYPES = """
 const done = arguments[0];
 navigator.clipboard.read().then((items) => done(items.flatMap((item) => item.types)),
                                 () => done(null));
+"""
+# The page's picture, its place in the browser's window and the window's size, in CSS pixels.
+PICTURE_IN_VIEW = """
+const image = document.getElementById("Image2");
+image.scrollIntoView({block: "nearest"});
+const box = image.getBoundingClientRect();
+return [box.left, box.top, box.width, box.height, innerWidth, innerHeight];
 """
 # The letters on magenta boxes without glyphs: where the page puts them, at the page's size.
 MAGENTA_LETTERS = """
@@ -301,6 +312,11 @@ class PageTest(unittest.TestCase):
     def element(self, id):
         return self.driver.find_element(By.ID, id)
 
+    def control(self, id):
+        """A control as a user presses it: a check box with its caption."""
+        element = self.element(id)
+        return element.find_element(By.XPATH, "..") if id.startswith("CheckBox") else element
+
     def field_texts(self):
         return [self.element(f"Edit{i}").get_attribute("value") for i in range(1, 10)]
 
@@ -369,19 +385,21 @@ class PageTest(unittest.TestCase):
 
 class FormTest(PageTest):
     def test_every_control_at_its_place_with_its_caption_and_font(self):
-        form = self.element("Form1").rect
-        self.assertEqual((form["width"], form["height"]), (800, 544))
-        for id, (place, caption) in CONTROLS.items():
-            with self.subTest(id):
-                element = self.element(id)
-                # A check box's place is that of the box with its caption.
-                if id.startswith("CheckBox"):
-                    element = element.find_element(By.XPATH, "..")
-                rect = element.rect
-                self.assertEqual((rect["x"] - form["x"], rect["y"] - form["y"], rect["width"],
-                                  rect["height"]), place)
-                if caption is not None:
-                    self.assertEqual(element.get_property("textContent"), caption)
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        for width in (1024, 820):  # a desktop's window, and the narrowest that shows the form
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": 768, "deviceScaleFactor": 1, "mobile": False})
+            self.open_page()
+            form = self.element("Form1").rect
+            self.assertEqual((form["width"], form["height"]), (800, 544))
+            for id, (place, caption) in CONTROLS.items():
+                with self.subTest(id, width=width):
+                    element = self.control(id)
+                    rect = element.rect
+                    self.assertEqual((rect["x"] - form["x"], rect["y"] - form["y"],
+                                      rect["width"], rect["height"]), place)
+                    if caption is not None:
+                        self.assertEqual(element.get_property("textContent"), caption)
         family = self.driver.execute_script(
             "return getComputedStyle(document.getElementById('Form1')).fontFamily")
         self.assertTrue(family.startswith('"Times New Roman", "Liberation Serif", serif'), family)
@@ -408,6 +426,7 @@ class FormTest(PageTest):
             "SavePicture": ("menuitem", "Сохранить рисунок…"),
             "CopyPicture": ("menuitem", "Копировать рисунок"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
+            "FullScreen": ("menuitemcheckbox", "Во весь экран"),
         })
         for id, name in names.items():
             with self.subTest(id):
@@ -583,11 +602,23 @@ class ReadoutTest(PageTest):
         self.assertEqual(pixel(read_png(saved), 90, 15), AQUA)
         os.remove(saved)
 
-    def test_resting_away_from_the_curves_tells_nothing(self):
+    def test_resting_away_from_the_curves_gives_the_hint_until_the_pointer_moves(self):
+        for picture in ("drawn", "none yet"):
+            with self.subTest(picture=picture):
+                if picture == "none yet":
+                    self.open_page()
+                self.assertEqual(self.rest_at(5, 5), HINT)
+                self.assertEqual(self.lit(), 0)
+                self.point_at(6, 5)
+                self.assertFalse(self.readout_shown())
+        # Passing between curves, where the readout shows at once, the hint waits a full rest.
+        self.element("Button1").click()
+        self.rest_at(410, 15)
         self.point_at(5, 5)
-        time.sleep(1)  # longer than a tooltip waits
+        time.sleep(0.3)
         self.assertFalse(self.readout_shown())
-        self.assertEqual(self.lit(), 0)
+        self.assertEqual(self.rest_at(5, 5), HINT)
+        self.assertEqual(self.rest_at(410, 15), PARABOLA_TEXT)
 
     def test_the_readout_goes_off_its_curve_off_the_picture_on_a_click_and_a_change(self):
         self.rest_at(300, 159)
@@ -609,6 +640,140 @@ class ReadoutTest(PageTest):
                 self.assertFalse(self.readout_shown())
                 self.assertEqual(self.lit(), 0)
         self.assertFalse(self.picture_shown())
+
+
+class ShownScaledTest(PageTest):
+    """The picture shown at another size than its 500 x 500 pixels: the pointer goes to a point
+    of the screen, anywhere within a pixel."""
+
+    def picture_in_view(self):
+        return self.driver.execute_script(PICTURE_IN_VIEW)
+
+    def screen_point(self, column, row):
+        """The middle of a pixel of the picture in the browser's window."""
+        left, top, width, height, _, _ = self.picture_in_view()
+        return left + (column + 0.5) * width / PLOT, top + (row + 0.5) * height / PLOT
+
+    def point_at(self, column, row):
+        x, y = self.screen_point(column, row)
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                    {"type": "mouseMoved", "x": x, "y": y})
+
+    def assert_shown_crisp(self):
+        """Every pixel on screen is one of the picture's colours, none a blend of two."""
+        shown, picture = self.on_screen(), self.canvas()
+        colours = {picture[i:i + 4] for i in range(0, len(picture), 4)}
+        blends = {shown[i:i + 4] for i in range(0, len(shown), 4)} - colours
+        self.assertEqual(len(blends), 0, f"{len(blends)} colours not in the picture, such as "
+                         f"{[tuple(blend) for blend in sorted(blends)[:3]]}")
+
+    def assert_readout_finds_the_curves(self):
+        for (column, row), text in [
+                ((410, 15), PARABOLA_TEXT),
+                ((490, 255), "Сечение плоскостью z = −1\nГипербола x² − y² = −1"),
+                ((361, 252), "Сечение плоскостью x = 0.35\nПарабола z = 0.1225 − y²")]:
+            with self.subTest(column=column, row=row):
+                self.point_at(5, 5)
+                self.assertEqual(self.rest_at(column, row), text)
+
+
+class NarrowScreenTest(ShownScaledTest):
+    """A phone's screen, 390 x 844, with touch."""
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        super().setUp()
+
+    def tearDown(self):
+        super().tearDown()
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def touch(self, column, row, hold, drift=0):
+        """A finger on a pixel of the picture for `hold` seconds, moved `drift` pixels right."""
+        x, y = self.screen_point(column, row)
+        touch = functools.partial(self.driver.execute_cdp_cmd, "Input.dispatchTouchEvent")
+        touch({"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        if drift:
+            touch({"type": "touchMove", "touchPoints": [{"x": x + drift, "y": y}]})
+        time.sleep(hold)
+        touch({"type": "touchEnd", "touchPoints": []})
+
+    def test_the_form_stacks_above_the_picture_in_the_screens_width(self):
+        page_width = self.driver.execute_script("return document.documentElement.clientWidth")
+        self.assertEqual(page_width, 390)  # laid out for the phone, not shrunk from a desktop's
+        self.assertEqual(self.driver.execute_script(
+            "return document.documentElement.scrollWidth"), page_width)
+        picture = self.element("Image2").rect
+        self.assertEqual((picture["x"], picture["width"], picture["height"]), (8, 374, 374))
+        for id in TAB_ORDER:
+            with self.subTest(id):
+                rect = self.control(id).rect
+                self.assertGreaterEqual(rect["height"], FINGERTIP)
+                self.assertGreaterEqual(rect["x"], 0)
+                self.assertLessEqual(rect["x"] + rect["width"], page_width)
+                self.assertLessEqual(rect["y"] + rect["height"], picture["y"])
+
+    def test_the_picture_is_the_renderers_shown_crisp_and_read_where_pointed(self):
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render())
+        self.assert_shown_crisp()
+        self.assert_readout_finds_the_curves()
+
+    def test_a_long_press_opens_the_menu_in_the_screen(self):
+        # The headless browser, as some phones', tells no long press as a context menu itself.
+        cases = [  # name, seconds held, pixels drifted, whether the menu opens
+            ("a long press", 0.8, 0, True),
+            ("a tap", 0.1, 0, False),
+            ("a finger that moves on", 0.8, 40, False),
+        ]
+        for name, hold, drift, opens in cases:
+            with self.subTest(name):
+                self.open_page()
+                self.element("Button1").click()
+                self.touch(480, 250, hold, drift)
+                time.sleep(0.2)
+                menu = self.element("PictureMenu")
+                self.assertEqual(menu.is_displayed(), opens)
+                if not opens:
+                    continue
+                rect = menu.rect
+                self.assertGreaterEqual(rect["x"], 0)
+                self.assertLessEqual(rect["x"] + rect["width"], 390)
+                for id in MENU_ITEMS:
+                    self.assertGreaterEqual(self.element(id).rect["height"], FINGERTIP, id)
+                self.assertTrue(self.element("SavePicture").is_enabled())
+
+
+class FullScreenTest(ShownScaledTest):
+    def test_the_picture_fills_the_screen_sharp_and_read_where_pointed_until_it_returns(self):
+        self.element("Button1").click()
+        self.full_screen()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.fullscreenElement?.id") == "Picture")
+        left, top, width, height, screen_width, screen_height = self.picture_in_view()
+        side = min(screen_width, screen_height)
+        self.assertEqual((width, height), (side, side))
+        self.assertEqual((left, top), ((screen_width - side) / 2, (screen_height - side) / 2))
+        self.assert_same_picture(self.canvas(), render())
+        self.assert_shown_crisp()
+        self.assert_readout_finds_the_curves()
+        self.assertEqual(self.rest_at(5, 5), HINT)
+
+        self.full_screen()  # the item is checked now, and takes the picture back
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.fullscreenElement") is None)
+        self.assertEqual(self.picture_in_view()[2:4], [PLOT, PLOT])
+        self.assertEqual(self.rest_at(410, 15), PARABOLA_TEXT)
+
+    def full_screen(self):
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        item = self.element("FullScreen")
+        checked = self.driver.execute_script("return document.fullscreenElement !== null")
+        self.assertEqual(item.get_attribute("aria-checked"), str(checked).lower())
+        item.click()
 
 
 class InputTest(PageTest):
