@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The picture explains itself: which curve a pixel belongs to, and what that curve is, in the
@@ -29,6 +30,12 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char decimalSe
 // What the picture shows, in a sentence for those who cannot see it: the families and their
 // counts ("41 сечение плоскостями x = const, 39 уровней z = const, …").
 std::string describePicture(const Drawing& drawing);
+
+// What the picture tells a pointer resting where no curve is near: that the curves explain
+// themselves, and how its menu opens, with the mouse or on a touch screen.
+inline constexpr std::string_view kPictureHint =
+    "Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
+    "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).";
 
 // The painted pixel nearest to (column, row), no further than radius pixels away, so that a thin
 // curve is easy to point at; of equally near ones the first in reading order.

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,11 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(21);
     content_->setFont(font);
+    // Tooltips (the picture's readout and hint) at the size of the interface, not the smaller
+    // one the style gives them, so that a class can read them off a projected screen.
+    QFont tipFont = QToolTip::font();
+    tipFont.setPixelSize(font.pixelSize());
+    QToolTip::setFont(tipFont);
     setBackgroundRole(QPalette::Button);
     setFrameShape(QFrame::NoFrame);
     // Tab belongs to the controls; the scroll area itself never takes the focus.

@@ -120,12 +120,19 @@ bool PlotImage::event(QEvent* event) {
 }
 
 void PlotImage::mouseMoveEvent(QMouseEvent* event) {
-    if (pointedCurve_ && curveNear(event->position().toPoint()) != pointedCurve_)
+    const std::optional<Curve> curve = curveNear(event->position().toPoint());
+    if (pointedCurve_ && (!curve || !sameSection(*curve, *pointedCurve_)))
         dropReadout();
+    // The hint is about the background; on a curve the curve's readout is due instead.
+    if (hintShown_ && curve) {
+        hintShown_ = false;
+        QToolTip::hideText();
+    }
     QWidget::mouseMoveEvent(event);
 }
 
 void PlotImage::leaveEvent(QEvent* event) {
+    hintShown_ = false;
     dropReadout();
     QWidget::leaveEvent(event);
 }
@@ -134,15 +141,23 @@ std::optional<Curve> PlotImage::curveNear(QPoint position) const {
     return raster_ ? saddleplot::curveNear(*raster_, position.x(), position.y()) : std::nullopt;
 }
 
+QString PlotImage::readoutOf(Curve curve) const {
+    if (!raster_ || !raster_->drawing)
+        return {};
+    return QString::fromStdString(describeCurve(curve, *raster_->drawing, decimalSeparator_).text);
+}
+
 void PlotImage::showReadout(QPoint position, QPoint globalPosition) {
     const std::optional<Curve> curve = curveNear(position);
     if (!curve) {
         dropReadout();
+        QToolTip::showText(globalPosition, QString::fromUtf8(kPictureHint), this);
+        hintShown_ = true;
         return;
     }
-    const SectionReadout readout = describeCurve(*curve, *raster_->drawing, decimalSeparator_);
+    hintShown_ = false;
     // Shown until the pointer leaves the curve, so that tooltip and highlight go together.
-    QToolTip::showText(globalPosition, QString::fromStdString(readout.text), this, {},
+    QToolTip::showText(globalPosition, readoutOf(*curve), this, {},
                        std::numeric_limits<int>::max());
     if (curve != pointedCurve_) {
         pointedCurve_ = curve;

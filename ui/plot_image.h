@@ -17,8 +17,9 @@ namespace saddleplot {
 // no raster it paints nothing, so the window background shows.
 //
 // It explains itself: where the pointer rests on a curve, or within two pixels of one, a
-// tooltip tells its cutting plane and its equation, and the curve is highlighted on screen
-// (never in the raster or the picture) while the tooltip shows.
+// tooltip tells its cutting plane and its equation, and the curve's section is highlighted on
+// screen (never in the raster or the picture) while the tooltip shows; where it rests on the
+// empty background, a tooltip hints at that and at the picture's menu.
 class PlotImage : public QWidget {
     Q_OBJECT
 
@@ -50,6 +51,10 @@ public:
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     // The curve the readout shows and highlights, if any.
     std::optional<Curve> pointedCurve() const { return pointedCurve_; }
+    // The curve a pointer at a pixel of the picture points at, if any.
+    std::optional<Curve> curveNear(QPoint position) const;
+    // The readout's text for a curve of the picture shown.
+    QString readoutOf(Curve curve) const;
 
 signals:
     // A raster appeared or was dropped.
@@ -62,7 +67,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    std::optional<Curve> curveNear(QPoint position) const;
     void showReadout(QPoint position, QPoint globalPosition);
     void dropReadout();
     // The colour shown as background, while "inv" is checked.
@@ -77,7 +81,8 @@ private:
     bool pictureStale_ = false;
     char decimalSeparator_ = '.';
     std::optional<Curve> pointedCurve_;
-    QImage highlight_; // the pointed curve, drawn over the picture on screen only
+    QImage highlight_;       // the pointed curve, drawn over the picture on screen only
+    bool hintShown_ = false; // the background's hint is up
 };
 
 } // namespace saddleplot
