@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     CheckBox2->setChecked(true);
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
@@ -177,7 +179,7 @@ void TForm1::connectHandlers() {
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
 
-    for (QAction* action : {savePictureAction, copyPictureAction}) {
+    for (QAction* action : {savePictureAction, copyPictureAction, fullScreenAction}) {
         action->setEnabled(Image2->hasPicture());
         connect(Image2, &PlotImage::hasPictureChanged, action, &QAction::setEnabled);
         Image2->addAction(action); // its context menu
@@ -187,6 +189,7 @@ void TForm1::connectHandlers() {
     Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
+    connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::openFullScreen));
     connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
         runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
     });
@@ -297,6 +300,19 @@ void TForm1::copyPicture() {
 void TForm1::colourBlindPaletteToggled(bool checked) {
     savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
     clearPlot(); // the picture is in the other colours
+}
+
+void TForm1::openFullScreen() {
+    if (fullScreen_ || !Image2->hasPicture())
+        return;
+    fullScreen_ = new FullScreenPicture(*Image2, this);
+    // Back to the window, its fields and shortcuts, once the class has seen the picture.
+    connect(fullScreen_, &FullScreenPicture::closed, this, [this] { activateWindow(); });
+    fullScreen_->setScreen(screen());
+    // Covering the screen even where no window manager carries out the request (a kiosk).
+    fullScreen_->setGeometry(screen()->geometry());
+    fullScreen_->showFullScreen();
+    fullScreen_->activateWindow(); // for its keys and tooltips
 }
 
 void TForm1::drawPlot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -68,6 +70,11 @@ public:
     // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
     QAction* const colourBlindPaletteAction =
         new QAction(QStringLiteral("Палитра для дальтоников"), this);
+    // The picture filling the screen, for a projector; also F11. Enabled only while a picture
+    // is shown.
+    QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
+    // The picture on the whole screen while it is shown.
+    FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
@@ -106,6 +113,7 @@ private:
     void savePicture();
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
+    void openFullScreen();
 
     void drawPlot();
     void clearPlot();
@@ -113,6 +121,7 @@ private:
 
     const char decimalSeparator_;
     Desktop& desktop_;
+    QPointer<FullScreenPicture> fullScreen_;
 };
 
 } // namespace saddleplot

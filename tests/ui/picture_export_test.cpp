@@ -70,11 +70,16 @@ void PictureExportTest::draw() {
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 3); // and the palette
+    QCOMPARE(menu.size(), 4); // and the palette
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
-    const auto enabled = [&] { return menu[0]->isEnabled() && menu[1]->isEnabled(); };
-    const auto disabled = [&] { return !menu[0]->isEnabled() && !menu[1]->isEnabled(); };
+    QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));
+    const auto enabled = [&] {
+        return menu[0]->isEnabled() && menu[1]->isEnabled() && menu[2]->isEnabled();
+    };
+    const auto disabled = [&] {
+        return !menu[0]->isEnabled() && !menu[1]->isEnabled() && !menu[2]->isEnabled();
+    };
 
     QVERIFY(disabled());
     draw();
