@@ -53,8 +53,13 @@ std::optional<Curve> PictureModel::curveNear(int column, int row) const {
 }
 
 void PictureModel::pointerMoved(int column, int row) {
-    if (hintShown_ || (pointedCurve_ && curveNear(column, row) != pointedCurve_))
+    if (hintShown_ || (pointedCurve_ && !pointsAtSameSection(curveNear(column, row))))
         dropReadout();
+}
+
+// The four rays of z = z0 are one section: moving from one to another keeps its readout.
+bool PictureModel::pointsAtSameSection(std::optional<Curve> curve) const {
+    return curve && pointedCurve_ && sameSection(*curve, *pointedCurve_);
 }
 
 void PictureModel::pointerRested(int column, int row) {
@@ -67,7 +72,7 @@ void PictureModel::pointerRested(int column, int row) {
     }
     hintShown_ = false;
     view_.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
-    if (curve == pointedCurve_)
+    if (pointsAtSameSection(curve))
         return;
     pointedCurve_ = curve;
     view_.showHighlight(curveHighlight(*raster_, *curve));

@@ -65,8 +65,12 @@ public:
     void dropReadout();
     std::optional<Curve> pointedCurve() const { return pointedCurve_; }
 
-private:
+    // The curve near a pixel of the picture, as the pointer finds it; none without a raster.
     std::optional<Curve> curveNear(int column, int row) const;
+
+private:
+    bool pointsAtSameSection(std::optional<Curve> curve) const;
+
 
     const TextRenderer& textRenderer_;
     const char decimalSeparator_;

@@ -11,21 +11,24 @@ constexpr Palette kStandard{colors::kRed, colors::kYellow, colors::kGreen, color
 constexpr Palette kStandardInverted{colors::kRed, colors::kBlue, colors::kGreen, colors::kAqua,
                                     colors::kWhite};
 
-// From the Okabe-Ito palette, made for colour-blind readers: under simulated protanopia,
-// deuteranopia and tritanopia as under normal vision, any two families differ, and each
-// differs from its background, by a CIEDE2000 distance of at least 16 on black and 19 on the
-// window's grey. On grey the light colours give way to darker ones of the same hue and the
+// Chosen for colour-blind readers: under simulated protanopia, deuteranopia and tritanopia as
+// under normal vision, any two families differ, and each differs from its background, by a
+// CIEDE2000 distance of at least 23, on black as on the window's grey. Each stands out from its
+// background as WCAG asks of text on black (4.5:1) and of graphics on grey (3:1), and the lines
+// of z = z0 most of all, after the axes. Sections and levels are orange against blue, the pair
+// told apart by every kind of colour vision. On grey the colours darken; the light green of
+// the lines gives way to navy, as yellow gives way to blue in the standard colours, and the
 // axes turn dark; never quite black, which "inv" would make see-through.
-constexpr Palette kColourBlind{0xD55E00,          // vermillion
-                               0x0072B2,          // blue
-                               0x56B4E9,          // sky blue
-                               0xF0E442,          // yellow
+constexpr Palette kColourBlind{0xE64010,          // vermillion
+                               0x9EFF5D,          // light green
+                               0x6699F7,          // cornflower blue
+                               0xBC9697,          // rosy grey
                                0xFFFFFF};         // white
-constexpr Palette kColourBlindInverted{0x803800,  // dark vermillion
-                                       0x00446B,  // dark blue
-                                       0x56B4E9,  // sky blue
-                                       0xE69F00,  // orange
-                                       0x222222}; // near black
+constexpr Palette kColourBlindInverted{0xAA1500,  // dark vermillion
+                                       0x00006D,  // navy
+                                       0x2050E5,  // blue
+                                       0x886A75,  // greyish mauve
+                                       0x221216}; // near black
 
 } // namespace
 

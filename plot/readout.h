@@ -50,9 +50,13 @@ std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row);
 // Every pixel that the curve painted last.
 std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve);
 
-// The pointed curve as shown over the picture, on screen only: its pixels of its own colour
-// (the one most of them have; an axis letter's glyph keeps its colour) in white, or in magenta
-// where the curve is white already.
+// Whether two curves belong to the one section the readout names: the four rays of z = z0 are
+// one pair of lines; every other curve is a section of its own.
+bool sameSection(Curve one, Curve two);
+
+// The pointed curve's section as shown over the picture, on screen only: the pixels of its
+// curves in their own colour (the one most of them have; an axis letter's glyph keeps its
+// colour) in white, or in magenta where the section is white already.
 struct CurveHighlight {
     Rgb colour = colors::kWhite;
     std::vector<Pixel> pixels;

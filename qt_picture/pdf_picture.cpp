@@ -2,10 +2,11 @@
 // Qt picture glue (QtGui), shared by the window and the renderer.
 #include "pdf_picture.h"
 
+#include "vector_painter.h"
+
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 
 namespace saddleplot {
@@ -14,43 +15,6 @@ namespace {
 
 constexpr int kDotsPerInch = 96; // one unit of the picture is one pixel of the screen
 constexpr double kPointsPerUnit = 72.0 / kDotsPerInch;
-
-QColor colourOf(Rgb rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb));
-}
-
-QPointF pointOf(VectorPoint point) {
-    return {point.x, point.y};
-}
-
-void drawCurve(QPainter& painter, const VectorCurve& curve) {
-    painter.setPen(QPen(colourOf(curve.colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath path;
-    for (const auto& branch : curve.branches) {
-        if (branch.size() == 1) { // a curve of one sample: a dot
-            painter.drawPoint(pointOf(branch.front()));
-            continue;
-        }
-        for (std::size_t i = 0; i < branch.size(); ++i) {
-            if (i == 0)
-                path.moveTo(pointOf(branch[i]));
-            else
-                path.lineTo(pointOf(branch[i]));
-        }
-    }
-    painter.drawPath(path);
-}
-
-void drawLetter(QPainter& painter, const VectorLetter& letter) {
-    painter.fillRect(QRectF(pointOf(letter.topLeft), QSizeF(letter.width, letter.height)),
-                     Qt::white);
-    QFont font(QString::fromStdString(letter.font.family));
-    font.setPixelSize(std::max(1, static_cast<int>(letter.font.pixelSize)));
-    painter.setFont(font);
-    painter.setPen(colourOf(letter.font.colour));
-    painter.drawText(QPointF(letter.topLeft.x, letter.topLeft.y + letter.font.ascent),
-                     QString::fromStdString(letter.text));
-}
 
 } // namespace
 
@@ -68,15 +32,7 @@ QByteArray pdfDocument(const VectorPicture& picture) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 
         QPainter painter(&writer);
-        const QRectF square(0, 0, kPlotSize, kPlotSize);
-        painter.setClipRect(square);
-        if (!picture.transparent)
-            painter.fillRect(square, Qt::black);
-        for (const VectorCurve& curve : picture.curves) {
-            drawCurve(painter, curve);
-            if (curve.letter)
-                drawLetter(painter, *curve.letter);
-        }
+        paintVectorPicture(painter, picture);
     }
     return bytes;
 }

@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +43,11 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(21);
     content_->setFont(font);
+    // Tooltips (the picture's readout and hint) at the size of the interface, not the smaller
+    // one the style gives them, so that a class can read them off a projected screen.
+    QFont tipFont = QToolTip::font();
+    tipFont.setPixelSize(font.pixelSize());
+    QToolTip::setFont(tipFont);
     setBackgroundRole(QPalette::Button);
     setFrameShape(QFrame::NoFrame);
     // Tab belongs to the controls; the scroll area itself never takes the focus.
@@ -54,6 +61,7 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
         box->setChecked(startupChecked(option));
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
@@ -174,7 +182,7 @@ void TForm1::connectHandlers() {
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
 
-    for (QAction* action : {savePictureAction, copyPictureAction}) {
+    for (QAction* action : {savePictureAction, copyPictureAction, fullScreenAction}) {
         action->setEnabled(Image2->hasRaster());
         connect(Image2, &PlotImage::hasRasterChanged, action, &QAction::setEnabled);
         Image2->addAction(action); // its context menu
@@ -184,6 +192,7 @@ void TForm1::connectHandlers() {
     Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
+    connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::openFullScreen));
     connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
         runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
     });
@@ -290,6 +299,19 @@ void TForm1::copyPicture() {
 void TForm1::colourBlindPaletteToggled(bool checked) {
     savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
     clearPlot(); // the picture is in the other colours
+}
+
+void TForm1::openFullScreen() {
+    if (fullScreen_ || !Image2->hasRaster())
+        return;
+    fullScreen_ = new FullScreenPicture(*Image2, this);
+    // Back to the window, its fields and shortcuts, once the class has seen the picture.
+    connect(fullScreen_, &FullScreenPicture::closed, this, [this] { activateWindow(); });
+    fullScreen_->setScreen(screen());
+    // Covering the screen even where no window manager carries out the request (a kiosk).
+    fullScreen_->setGeometry(screen()->geometry());
+    fullScreen_->showFullScreen();
+    fullScreen_->activateWindow(); // for its keys and tooltips
 }
 
 void TForm1::drawPlot() {

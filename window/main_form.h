@@ -2,6 +2,7 @@
 // of its events to the form's behaviour; the drawing itself is the core's.
 #pragma once
 
+#include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
 #include "startup_texts.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -79,6 +81,11 @@ public:
     // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
     QAction* const colourBlindPaletteAction =
         new QAction(QStringLiteral("Палитра для дальтоников"), this);
+    // The picture filling the screen, for a projector; also F11. Enabled only while a picture
+    // is shown.
+    QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
+    // The picture on the whole screen while it is shown.
+    FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
@@ -117,11 +124,13 @@ private:
     void savePicture();
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
+    void openFullScreen();
 
     void drawPlot();
     void clearPlot();
     bool filterKey(Field field, const QKeyEvent& event);
 
+    QPointer<FullScreenPicture> fullScreen_;
 };
 
 } // namespace saddleplot

@@ -1,6 +1,6 @@
 #include "palette_setting.h"
 
-#include <QSettings>
+#include "saved_settings.h"
 
 namespace saddleplot {
 
@@ -10,19 +10,15 @@ const QString kKey = QStringLiteral("picture/palette");
 const QString kColourBlind = QStringLiteral("colour-blind");
 const QString kStandard = QStringLiteral("standard");
 
-QSettings settings() {
-    return QSettings(QStringLiteral("saddleplot"), QStringLiteral("saddleplot"));
-}
-
 } // namespace
 
 PaletteChoice savedPaletteChoice() {
-    return settings().value(kKey).toString() == kColourBlind ? PaletteChoice::ColourBlind
-                                                             : PaletteChoice::Standard;
+    return savedSettings().value(kKey).toString() == kColourBlind ? PaletteChoice::ColourBlind
+                                                                  : PaletteChoice::Standard;
 }
 
 void savePaletteChoice(PaletteChoice choice) {
-    settings().setValue(kKey, choice == PaletteChoice::ColourBlind ? kColourBlind : kStandard);
+    savedSettings().setValue(kKey, choice == PaletteChoice::ColourBlind ? kColourBlind : kStandard);
 }
 
 } // namespace saddleplot

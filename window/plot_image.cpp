@@ -15,7 +15,8 @@
 namespace saddleplot {
 
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
-    : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
+    : QWidget(parent), decimalSeparator_(decimalSeparator),
+      model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
 }
 
@@ -97,6 +98,13 @@ void PlotImage::mouseMoveEvent(QMouseEvent* event) {
 void PlotImage::leaveEvent(QEvent* event) {
     model_.dropReadout();
     QWidget::leaveEvent(event);
+}
+
+QString PlotImage::readoutOf(Curve curve) const {
+    const PlotSurface* raster = model_.raster();
+    if (!raster || !raster->drawing)
+        return {};
+    return QString::fromStdString(describeCurve(curve, *raster->drawing, decimalSeparator_).text);
 }
 
 void PlotImage::rasterChanged(bool hasRaster) {

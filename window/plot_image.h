@@ -49,6 +49,12 @@ public:
 
     // The curve the readout shows and highlights, if any.
     std::optional<Curve> pointedCurve() const { return model_.pointedCurve(); }
+    // The curve a pointer at a pixel of the picture points at, if any.
+    std::optional<Curve> curveNear(QPoint position) const {
+        return model_.curveNear(position.x(), position.y());
+    }
+    // The readout's text for a curve of the picture shown.
+    QString readoutOf(Curve curve) const;
 
 signals:
     // A raster appeared or was dropped.
@@ -68,6 +74,7 @@ private:
     void hideReadout() override;
 
     MessageFontText textRenderer_; // outlives every raster that points to it
+    const char decimalSeparator_;
     PictureModel model_;
     QImage image_; // the raster as last shown
     QPoint tooltipAt_; // where the pointer rested, on the screen

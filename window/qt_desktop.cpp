@@ -2,6 +2,8 @@
 // dialog and the shell that opens the help page. Window (Qt Widgets).
 #include "qt_desktop.h"
 
+#include "picture_folder_setting.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -75,8 +77,22 @@ std::unique_ptr<QFileDialog> makePictureFileDialog() {
     for (const PictureFilter& filter : kPictureFilters)
         filters << QString::fromUtf16(filter.filter);
     dialog->setNameFilters(filters);
+    // Where the last picture went: a worksheet's pictures go together. A folder since removed
+    // leaves the dialog where it would open anyway.
+    const QString folder = savedPictureFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog->setDirectory(folder);
     dialog->selectFile(QStringLiteral("saddleplot.png"));
     return dialog;
+}
+
+QString chosenPictureFileName(const QFileDialog& dialog) {
+    if (dialog.selectedFiles().isEmpty())
+        return {};
+    const QString fileName =
+        withPictureExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    savePictureFolder(QFileInfo(fileName).absolutePath());
+    return fileName;
 }
 
 QString withPictureExtension(const QString& fileName, const QString& nameFilter) {
@@ -91,9 +107,9 @@ QString withPictureExtension(const QString& fileName, const QString& nameFilter)
 
 QString QtDesktop::pictureFileName() {
     const auto dialog = makePictureFileDialog();
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted)
         return {};
-    return withPictureExtension(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter());
+    return chosenPictureFileName(*dialog);
 }
 
 void QtDesktop::endProgram(int exitStatus) {

@@ -1,5 +1,6 @@
 // The colour-blind palette against simulated colour vision: Machado, Oliveira and Fernandes
-// (2009) at full severity, applied to linear sRGB, and CIEDE2000 distances in CIELAB (D65).
+// (2009) at full severity, applied to linear sRGB, and CIEDE2000 distances in CIELAB (D65);
+// and against the contrast ratios of WCAG 2.
 #include "drawing_passes.h"
 #include "palette.h"
 #include "test_parameters.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace saddleplot {
 namespace {
@@ -116,6 +118,17 @@ double deltaE2000(const Lab& one, const Lab& two) {
                      RT * (dCp / SC) * (dHp / SH));
 }
 
+// WCAG 2: (L1 + 0.05) / (L2 + 0.05) of the relative luminances, the lighter one above.
+double contrastRatio(Rgb one, Rgb two) {
+    const auto luminance = [](Rgb colour) {
+        return 0.2126 * linear(((colour >> 16) & 0xFF) / 255.0) +
+               0.7152 * linear(((colour >> 8) & 0xFF) / 255.0) +
+               0.0722 * linear((colour & 0xFF) / 255.0);
+    };
+    const double first = luminance(one), second = luminance(two);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 double distance(Rgb one, Rgb two, const Vision& vision) {
     return deltaE2000(seen(one, vision), seen(two, vision));
 }
@@ -138,12 +151,36 @@ double worstDistance(const Palette& palette, Rgb background) {
 
 constexpr Rgb kWindowBackgrounds[] = {0xEFEFEF, 0xF0F0F0, 0xD4D0C8}; // button faces
 constexpr double kApart = 15; // CIEDE2000: plainly different colours
+// WCAG 2: what text asks on the black raster, and what graphics ask on the window's grey.
+constexpr double kContrastOnBlack = 4.5;
+constexpr double kContrastOnGrey = 3;
+
+struct NamedColour {
+    const char* family;
+    Rgb colour;
+};
+
+std::vector<NamedColour> familiesOf(const Palette& palette) {
+    return {{"sections across Ox", palette.xSections},
+            {"lines of z = z0", palette.saddleLines},
+            {"levels", palette.levels},
+            {"parabola", palette.parabola},
+            {"axes", palette.axes}};
+}
 
 TEST(Palette, TheSimulationReproducesTheKnownConfusionsOfTheStandardColours) {
     const Vision& protanopia = kVisions[1];
     EXPECT_NEAR(distance(colors::kRed, colors::kGreen, protanopia), 7.7, 0.05);
     EXPECT_NEAR(distance(colors::kAqua, colors::kWhite, protanopia), 6.6, 0.05);
     EXPECT_LT(worstDistance(paletteFor(PaletteChoice::Standard, false), colors::kBlack), kApart);
+}
+
+TEST(Palette, TheContrastRatioReproducesKnownRatios) {
+    EXPECT_DOUBLE_EQ(contrastRatio(colors::kWhite, colors::kBlack), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(colors::kBlack, colors::kWhite), 21);
+    // the Okabe-Ito blue that got lost on black, and its sky blue on the window's grey
+    EXPECT_NEAR(contrastRatio(0x0072B2, colors::kBlack), 4.05, 0.005);
+    EXPECT_NEAR(contrastRatio(0x56B4E9, 0xEFEFEF), 2.01, 0.005);
 }
 
 TEST(Palette, ColourBlindColoursStayApartUnderEveryVisionOnBlack) {
@@ -155,9 +192,37 @@ TEST(Palette, ColourBlindColoursStayApartUnderEveryVisionOnTheWindowsBackground)
     for (Rgb background : kWindowBackgrounds)
         EXPECT_GE(worstDistance(palette, background), kApart) << std::hex << background;
     // black is what "inv" makes see-through: no family may be drawn in it
-    for (Rgb colour :
-         {palette.xSections, palette.saddleLines, palette.levels, palette.parabola, palette.axes})
-        EXPECT_NE(colour, colors::kBlack);
+    for (const NamedColour& family : familiesOf(palette))
+        EXPECT_NE(family.colour, colors::kBlack) << family.family;
+}
+
+TEST(Palette, EveryColourBlindColourStandsOutFromItsBackground) {
+    for (const NamedColour& family : familiesOf(paletteFor(PaletteChoice::ColourBlind, false)))
+        EXPECT_GE(contrastRatio(family.colour, colors::kBlack), kContrastOnBlack) << family.family;
+    for (const NamedColour& family : familiesOf(paletteFor(PaletteChoice::ColourBlind, true))) {
+        for (Rgb background : kWindowBackgrounds)
+            EXPECT_GE(contrastRatio(family.colour, background), kContrastOnGrey)
+                << family.family << " on " << std::hex << background;
+    }
+}
+
+// The lines of z = z0 are what a lesson on ruled surfaces is about: of the surface's curves
+// they stand out most, on either background; only the axes may outdo them.
+TEST(Palette, TheLinesOfTheSaddleLevelAreTheMostVisibleCurvesOfTheSurface) {
+    for (bool inverted : {false, true}) {
+        const Palette palette = paletteFor(PaletteChoice::ColourBlind, inverted);
+        const auto contrast = [&](Rgb colour) {
+            if (!inverted)
+                return contrastRatio(colour, colors::kBlack);
+            double worst = contrastRatio(colour, kWindowBackgrounds[0]);
+            for (Rgb background : kWindowBackgrounds)
+                worst = std::min(worst, contrastRatio(colour, background));
+            return worst;
+        };
+        for (Rgb other : {palette.xSections, palette.levels, palette.parabola})
+            EXPECT_GT(contrast(palette.saddleLines), contrast(other))
+                << (inverted ? "inv, " : "black, ") << std::hex << other;
+    }
 }
 
 TEST(Palette, ThePaletteChangesColoursNeverPlaces) {

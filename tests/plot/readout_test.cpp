@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace saddleplot {
 
@@ -124,10 +125,10 @@ TEST(Readout, TheHighlightLightsTheCurvesOwnColourInWhiteOrInMagentaWhereItIsWhi
          {Family::LevelBelow, 20},
          colors::kGreen,
          colors::kWhite},
-        {"the yellow parabola of the colour-blind palette",
+        {"the rosy grey parabola of the colour-blind palette",
          PaletteChoice::ColourBlind,
          {Family::Parabola, 1},
-         0xF0E442,
+         0xBC9697,
          colors::kWhite},
         {"its white x axis",
          PaletteChoice::ColourBlind,
@@ -155,6 +156,48 @@ TEST(Readout, TheHighlightLightsTheCurvesOwnColourInWhiteOrInMagentaWhereItIsWhi
         EXPECT_EQ(others > 0, c.curve.family == Family::Axis);
         for (const Pixel& pixel : highlight.pixels)
             ASSERT_EQ(colourAt(pixel), c.own);
+    }
+}
+
+TEST(Readout, OneSectionIsTheFourRaysOfTheSaddleLevelOrACurveOnItsOwn) {
+    const struct {
+        const char* name;
+        Curve one, two;
+        bool same;
+    } cases[] = {
+        {"two rays of z = z0", {Family::Z0Line, 1}, {Family::Z0Line, 4}, true},
+        {"a ray and itself", {Family::Z0Line, 2}, {Family::Z0Line, 2}, true},
+        {"a red section and itself", {Family::XSection, -3}, {Family::XSection, -3}, true},
+        {"two red sections", {Family::XSection, 3}, {Family::XSection, -3}, false},
+        {"the same index below and above", {Family::LevelBelow, 1}, {Family::LevelAbove, 1}, false},
+        {"a ray and a level", {Family::Z0Line, 1}, {Family::LevelBelow, 1}, false},
+        {"two axes", {Family::Axis, 1}, {Family::Axis, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sameSection(c.one, c.two), c.same);
+        EXPECT_EQ(sameSection(c.two, c.one), c.same);
+    }
+}
+
+// The readout names the pair of lines x² − y² = 0, so whichever ray the pointer rests on, all
+// four light up, and nothing else.
+TEST_F(DrawnDefaults, TheHighlightOfARayOfTheSaddleLevelLightsThePairOfLines) {
+    std::set<std::pair<std::int64_t, std::int64_t>> pair;
+    for (std::int32_t I = 1; I <= 4; ++I) {
+        const std::vector<Pixel> ray = pixelsOfCurve(surface(), {Family::Z0Line, I});
+        ASSERT_FALSE(ray.empty()) << I;
+        for (const Pixel& pixel : ray)
+            pair.insert({pixel.column, pixel.row});
+    }
+    for (std::int32_t I = 1; I <= 4; ++I) {
+        SCOPED_TRACE(I);
+        const CurveHighlight highlight = curveHighlight(surface(), {Family::Z0Line, I});
+        EXPECT_EQ(highlight.colour, colors::kWhite);
+        std::set<std::pair<std::int64_t, std::int64_t>> lit;
+        for (const Pixel& pixel : highlight.pixels)
+            lit.insert({pixel.column, pixel.row});
+        EXPECT_EQ(lit, pair);
     }
 }
 

@@ -340,7 +340,7 @@ void RenderTest::readoutsTellTheCurves_data() {
            "\n";
     QTest::newRow("the colour-blind palette")
         << QStringList{"--palette", "cvd", "--at", "410,15"}
-        << R"({"column":410,"row":15,"colour":"#f0e442","section":)" + parabola + "}\n";
+        << R"({"column":410,"row":15,"colour":"#bc9697","section":)" + parabola + "}\n";
 }
 
 void RenderTest::readoutsTellTheCurves() {
@@ -408,7 +408,7 @@ void RenderTest::colourBlindPaletteRecoloursTheSamePixels() {
         }
     }
     QCOMPARE(recoloured.size(), 5); // black and the four families without axes
-    QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xF0, 0xE4, 0x42)); // the parabola
+    QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xBC, 0x96, 0x97)); // the parabola
     QCOMPARE(QSet<QRgb>(recoloured.begin(), recoloured.end()).size(), 5);
 }
 

@@ -553,10 +553,10 @@ class PictureTest(PageTest):
                 self.element("Button1").click()
                 shown = self.canvas()
                 for name, (column, row), colour in [
-                        ("end of the parabola", (410, 15), (0xF0, 0xE4, 0x42, 255)),
-                        ("a line of z = z0", (298, 202), (0x00, 0x72, 0xB2, 255)),
-                        ("a red section", (361, 252), (0xD5, 0x5E, 0x00, 255)),
-                        ("a level", (10, 415), (0x56, 0xB4, 0xE9, 255))]:
+                        ("end of the parabola", (410, 15), (0xBC, 0x96, 0x97, 255)),
+                        ("a line of z = z0", (298, 202), (0x9E, 0xFF, 0x5D, 255)),
+                        ("a red section", (361, 252), (0xE6, 0x40, 0x10, 255)),
+                        ("a level", (10, 415), (0x66, 0x99, 0xF7, 255))]:
                     self.assertEqual(pixel(shown, column, row), colour, name)
                 # Only the colours change, never a pixel's place.
                 black = [shown[i:i + 3] == b"\0\0\0" for i in range(0, len(shown), 4)]

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,7 @@ private slots:
     void savedPictureIsTheRenderersPicture();
     void giveUpInTheDialogWritesNothing();
     void nameWithoutExtensionGetsPng();
+    void theDialogOpensWhereTheLastPictureWent();
     void unwritableFileIsReported();
     void copyPutsThePictureOnTheClipboard();
     void shortcutsWithoutAPictureTypeNothing();
@@ -72,11 +75,16 @@ void PictureExportTest::draw() {
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 3); // and the palette
+    QCOMPARE(menu.size(), 4); // and the palette
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
-    const auto enabled = [&] { return menu[0]->isEnabled() && menu[1]->isEnabled(); };
-    const auto disabled = [&] { return !menu[0]->isEnabled() && !menu[1]->isEnabled(); };
+    QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));
+    const auto enabled = [&] {
+        return menu[0]->isEnabled() && menu[1]->isEnabled() && menu[2]->isEnabled();
+    };
+    const auto disabled = [&] {
+        return !menu[0]->isEnabled() && !menu[1]->isEnabled() && !menu[2]->isEnabled();
+    };
 
     QVERIFY(disabled());
     draw();
@@ -155,6 +163,37 @@ void PictureExportTest::nameWithoutExtensionGetsPng() {
     QCOMPARE(saddleplot::withPictureExtension(dialog->selectedFiles().constFirst(),
                                               dialog->selectedNameFilter()),
              folder.filePath("worksheet.png"));
+}
+
+void PictureExportTest::theDialogOpensWhereTheLastPictureWent() {
+    const auto saveIn = [](const QString& directory, const QString& name) {
+        const auto dialog = saddleplot::makePictureFileDialog();
+        dialog->setDirectory(directory);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
+        return saddleplot::chosenPictureFileName(*dialog);
+    };
+    const auto opensIn = [] {
+        return QDir(saddleplot::makePictureFileDialog()->directory()).absolutePath();
+    };
+    const QString worksheets = folder.filePath("worksheets");
+    QVERIFY(QDir(folder.path()).mkdir("worksheets"));
+
+    QCOMPARE(saveIn(worksheets, "lesson"), worksheets + "/lesson.png");
+    QCOMPARE(opensIn(), worksheets);
+    // written down for the next run, in this test's own settings
+    QFile settings(
+        QSettings(QStringLiteral("saddleplot"), QStringLiteral("saddleplot")).fileName());
+    QVERIFY(settings.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains(worksheets.toUtf8()));
+
+    QCOMPARE(saveIn(folder.path(), "sheet.pdf"), folder.filePath("sheet.pdf"));
+    QCOMPARE(opensIn(), folder.path());
+    // a folder since removed leaves the dialog where it would open anyway
+    QCOMPARE(saveIn(worksheets, "lesson"), worksheets + "/lesson.png");
+    QVERIFY(QDir(worksheets).removeRecursively());
+    QCOMPARE_NE(opensIn(), worksheets);
 }
 
 void PictureExportTest::unwritableFileIsReported() {

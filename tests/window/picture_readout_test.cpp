@@ -1,8 +1,11 @@
 // The readout in the real window: tooltip and highlight where the pointer rests on a curve,
 // dropped when it leaves, on a click or a change, and never in a saved picture.
 #include "main_form.h"
+#include "readout.h"
 #include "recording_desktop.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -31,7 +34,9 @@ private slots:
     void restingOnACurveTellsItAndHighlightsIt_data();
     void restingOnACurveTellsItAndHighlightsIt();
     void theHighlightNeverReachesThePicture();
-    void restingOnTheBackgroundTellsNothing();
+    void restingOnTheBackgroundHintsAtTheCurvesAndTheMenu();
+    void aRayOfTheSaddleLevelLightsThePairOfLines();
+    void tooltipsSpeakAtTheSizeOfTheInterface();
     void leavingTheCurveDropsTipAndHighlight();
     void aChangeOfTheInputsWipesTheReadout();
 
@@ -113,10 +118,50 @@ void PictureReadoutTest::theHighlightNeverReachesThePicture() {
     QCOMPARE(form->Image2->raster()->pixel(90, 15), saddleplot::colors::kAqua);
 }
 
-void PictureReadoutTest::restingOnTheBackgroundTellsNothing() {
+void PictureReadoutTest::restingOnTheBackgroundHintsAtTheCurvesAndTheMenu() {
     rest(QPoint(5, 5));
-    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString::fromUtf8(saddleplot::kPictureHint));
     QVERIFY(!form->Image2->pointedCurve());
+    // the hint is about resting: the pointer moving on takes it away, and a curve it rests on
+    // has its own readout
+    moveTo(QPoint(6, 7));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    rest(QPoint(410, 15));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Сечение плоскостью y = y0 = 0\nПарабола z = x²"));
+    // and on a window without a picture yet
+    form->CheckBox1->click();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    rest(QPoint(410, 15));
+    QCOMPARE(QToolTip::text(), QString::fromUtf8(saddleplot::kPictureHint));
+}
+
+void PictureReadoutTest::aRayOfTheSaddleLevelLightsThePairOfLines() {
+    const saddleplot::PlotSurface& raster = *form->Image2->raster();
+    QList<QPoint> rays; // a pixel of each ray, away from where they meet
+    for (int I = 1; I <= 4; ++I) {
+        const auto pixels = saddleplot::pixelsOfCurve(raster, {Family::Z0Line, I});
+        QVERIFY(pixels.size() > 40);
+        rays << QPoint(int(pixels[pixels.size() / 2].column), int(pixels[pixels.size() / 2].row));
+        QCOMPARE_NE(onScreen(rays.back()), kWhite);
+    }
+    rest(QPoint(298, 202)); // on the first
+    for (const QPoint& ray : rays)
+        QCOMPARE(onScreen(ray), kWhite);
+    moveTo(rays[2]); // along the pair to another ray: the same section, still lit
+    QVERIFY(form->Image2->pointedCurve());
+    QCOMPARE(onScreen(rays[0]), kWhite);
+}
+
+void PictureReadoutTest::tooltipsSpeakAtTheSizeOfTheInterface() {
+    rest(QPoint(410, 15));
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY(tip);
+    QCOMPARE(QFontInfo(tip->font()).pixelSize(), QFontInfo(form->Edit1->font()).pixelSize());
 }
 
 void PictureReadoutTest::leavingTheCurveDropsTipAndHighlight() {

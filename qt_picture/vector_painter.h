@@ -1,0 +1,17 @@
+#pragma once
+
+#include "vector_picture.h"
+
+class QPainter;
+
+namespace saddleplot {
+
+// Paints the vector picture in its 500 x 500 units wherever the painter's transform puts them:
+// on a PDF page, or at the screen's scale. Clips the painter to the picture's square and fills
+// it black unless the picture is transparent ("inv").
+void paintVectorPicture(QPainter& painter, const VectorPicture& picture);
+
+// The lines of one curve in the given colour: its own, or a highlight's over the picture.
+void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour);
+
+} // namespace saddleplot

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace saddleplot {
+
+// The folder the last picture was saved in, kept between runs; empty until a picture is saved.
+QString savedPictureFolder();
+void savePictureFolder(const QString& folder);
+
+} // namespace saddleplot
