@@ -3,6 +3,8 @@
 #include "drawing_passes.h"
 #include "readout.h"
 
+#include <utility>
+
 namespace saddleplot {
 
 namespace {
@@ -21,22 +23,35 @@ VectorCanvas::VectorCanvas(const Drawing& drawing, const TextRenderer& textRende
 }
 
 void VectorCanvas::beginCurve(Curve curve) {
+    drawBranches();
     // The file is not the window: its numbers take a point, whatever the locale.
     picture_.curves.push_back(
         {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
+    section_ = sectionOf(curve, drawing_);
 }
 
 void VectorCanvas::sample(int branch, double x, double y, double z, Rgb colour) {
-    // Where the pixel mapping puts the sample before it rounds, on the wide numbers so that no
-    // extreme input overflows on the way.
-    const auto scaled = drawing_.frame.offsets(x, y, z);
-    VectorCurve& curve = picture_.curves.back();
-    curve.colour = colour;
-    if (curve.branches.size() <= static_cast<std::size_t>(branch))
-        curve.branches.resize(static_cast<std::size_t>(branch) + 1);
-    curve.branches[static_cast<std::size_t>(branch)].push_back(
-        {ViewFrame::kCentreColumn + scaled.right.stored() + kPixelCentre,
-         ViewFrame::kTopRow + scaled.down.stored() + kPixelCentre});
+    picture_.curves.back().colour = colour;
+    const auto number = static_cast<std::size_t>(branch);
+    if (ends_.size() <= number)
+        ends_.resize(number + 1);
+    const SectionPoint point{x, y, z};
+    if (ends_[number])
+        ends_[number]->last = point;
+    else
+        ends_[number] = BranchEnds{point, point};
+}
+
+void VectorCanvas::drawBranches() {
+    if (section_) {
+        for (const auto& branch : ends_) {
+            if (branch) {
+                picture_.curves.back().branches.push_back(
+                    sectionArc(*section_, drawing_.frame, branch->first, branch->last));
+            }
+        }
+    }
+    ends_.clear();
 }
 
 void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
@@ -46,7 +61,7 @@ void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
 void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
     VectorCurve& curve = picture_.curves.back();
     curve.colour = Pen.Color;
-    curve.branches.push_back({position_, centreOf(column, row)});
+    curve.branches.push_back({position_, {{PathSegment::Kind::Line, {centreOf(column, row)}}}});
     position_ = centreOf(column, row);
 }
 
@@ -60,10 +75,15 @@ void VectorCanvas::TextOut(std::int64_t column, std::int64_t row, std::string_vi
                      text.font};
 }
 
+VectorPicture VectorCanvas::finish() {
+    drawBranches();
+    return std::move(picture_);
+}
+
 VectorPicture vectorPicture(const Drawing& drawing, const TextRenderer& textRenderer) {
     VectorCanvas canvas(drawing, textRenderer);
     paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
-    return canvas.picture();
+    return canvas.finish();
 }
 
 std::string_view familyTitle(Family family) {
