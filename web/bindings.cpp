@@ -16,5 +16,6 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseMove", &PageForm::Image2MouseMove)
         .function("Image2MouseRest", &PageForm::Image2MouseRest)
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
-        .function("Image2MouseDown", &PageForm::Image2MouseDown);
+        .function("Image2MouseDown", &PageForm::Image2MouseDown)
+        .function("PictureSvg", &PageForm::PictureSvg);
 }

@@ -74,6 +74,12 @@ void PageForm::Image2MouseDown() {
     handle([this] { image_.dropReadout(); });
 }
 
+std::string PageForm::PictureSvg() {
+    std::string svg;
+    handle([&] { svg = image_.svgDocument(); });
+    return svg;
+}
+
 void PageForm::drawPlot() {
     PagePlotWindow window(page_, image_);
     GRAFIC(window, decimalSeparator_);

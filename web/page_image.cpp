@@ -2,6 +2,8 @@
 
 #include "readout.h"
 #include "see_through.h"
+#include "svg_picture.h"
+#include "vector_picture.h"
 
 namespace saddleplot {
 
@@ -52,6 +54,12 @@ void PageImage::setTransparent(bool transparent) {
         raster_->Transparent = transparent;
         stale_ = true;
     }
+}
+
+std::string PageImage::svgDocument() const {
+    if (!raster_ || !raster_->drawing)
+        return {};
+    return saddleplot::svgDocument(vectorPicture(*raster_->drawing, textRenderer_));
 }
 
 void PageImage::update() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace saddleplot {
@@ -33,6 +34,9 @@ public:
     void setTransparent(bool transparent);
     // Brings the canvas up to date after an event, as a widget repaints.
     void update();
+    // The picture as an SVG document, the renderer's own; empty with no picture. Raises what
+    // drawing it raised (far axes).
+    std::string svgDocument() const;
 
     // The pointer at a pixel of the picture: the readout goes once it has left its curve.
     void pointerMoved(int column, int row);
