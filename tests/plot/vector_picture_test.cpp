@@ -12,6 +12,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <ostream>
 
 namespace saddleplot {
 namespace {
@@ -176,6 +177,10 @@ struct Input {
     const char* name;
     PlotParameters p;
 };
+
+void PrintTo(const Input& input, std::ostream* out) {
+    *out << input.name;
+}
 
 class EverySample : public ::testing::TestWithParam<Input> {};
 
