@@ -145,11 +145,10 @@ std::string planeText(const PlaneSection& section, char separator) {
 std::string equationText(const PlaneSection& section, char separator) {
     if (section.kind == SectionKind::Parabola) {
         const ParabolaShape& parabola = section.parabola;
-        return concat({"Парабола z = ",
-                       constantAnd(parabola.height, parabola.opening > 0,
-                                   squareTerm(parabola.variable, parabola.centre,
-                                              parabola.divisor, separator),
-                                   separator)});
+        return concat({"Парабола z = ", constantAnd(parabola.height, parabola.opening > 0,
+                                                    squareTerm(parabola.variable, parabola.centre,
+                                                               parabola.divisor, separator),
+                                                    separator)});
     }
     const HyperbolaShape& h = section.hyperbola;
     return concat({section.kind == SectionKind::LinePair ? "Пара прямых " : "Гипербола ",

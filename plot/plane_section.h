@@ -19,7 +19,7 @@ enum class SectionKind : std::uint8_t { Parabola, Hyperbola, LinePair };
 
 // The surface: its divisors and its saddle point.
 struct Saddle {
-    double A = 1, B = 1;          // divisors of x - x0 and y - y0
+    double A = 1, B = 1;           // divisors of x - x0 and y - y0
     double X0 = 0, Y0 = 0, Z0 = 0; // the saddle point
     static Saddle of(const PlotParameters& parameters);
 };
@@ -52,7 +52,7 @@ struct HyperbolaShape {
 
 struct PlaneSection {
     SectionPlane plane = SectionPlane::X;
-    double at = 0;       // the plane relative to the saddle point: x - x0, y - y0 or z - z0
+    double at = 0; // the plane relative to the saddle point: x - x0, y - y0 or z - z0
     Saddle saddle;
     bool named = false; // the plane through the saddle point, written "z = z0", "y = y0"
     SectionKind kind = SectionKind::Parabola;

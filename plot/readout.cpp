@@ -22,8 +22,8 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
     readout.plane = kPlaneLetters[static_cast<int>(section->plane)];
     readout.value = section->value();
     readout.planeText = planeText(*section, separator);
-    readout.text = "Сечение плоскостью " + readout.planeText + "\n" +
-                   equationText(*section, separator);
+    readout.text =
+        "Сечение плоскостью " + readout.planeText + "\n" + equationText(*section, separator);
     return readout;
 }
 

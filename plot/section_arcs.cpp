@@ -100,25 +100,32 @@ PathSegment cubic(VectorPoint c1, VectorPoint c2, VectorPoint end) {
     return {PathSegment::Kind::Cubic, {c1, c2, end}};
 }
 
+// Whether the cubic from `from` keeps within kMeasuredTolerance of the branch between s0 and
+// s1, measured at seven points between its ends. One whose control polygon is shorter than
+// the tolerance is taken as it is: that happens only at the vertex of a hyperbola that all but
+// turns on the spot, where the arc between the ends is as short.
+bool follows(const PathSegment& cubic, VectorPoint from, const Branch& branch, double s0,
+             double s1) {
+    const auto& p = cubic.points;
+    if (distance(from, p[0]) + distance(p[0], p[1]) + distance(p[1], p[2]) <= kArcTolerance)
+        return true;
+    for (int k = 1; k < 8; ++k) {
+        const double t = k / 8.0;
+        if (distance(pointOnSegment(from, cubic, t), branch.at(s0 + (s1 - s0) * t)) >
+            kMeasuredTolerance)
+            return false;
+    }
+    return true;
+}
+
 // Hermite cubics through the ends with the curve's own tangents there, halved until each one
-// keeps within kMeasuredTolerance of the curve at seven points between its ends.
-void appendHyperbolaArc(std::vector<PathSegment>& out, const Branch& branch, double s0,
-                        double s1, VectorPoint from, VectorPoint to, int depth) {
+// follows the curve.
+void appendHyperbolaArc(std::vector<PathSegment>& out, const Branch& branch, double s0, double s1,
+                        VectorPoint from, VectorPoint to, int depth) {
     const double third = (s1 - s0) / 3;
     const PathSegment piece =
         cubic(from + branch.velocity(s0, third), to - branch.velocity(s1, third), to);
-    bool close = depth >= kDeepestSplit ||
-                 distance(from, piece.points[0]) + distance(piece.points[0], piece.points[1]) +
-                         distance(piece.points[1], to) <=
-                     kArcTolerance;
-    for (int k = 1; k < 8 && !close; ++k) {
-        const double t = k / 8.0;
-        if (distance(pointOnSegment(from, piece, t), branch.at(s0 + (s1 - s0) * t)) >
-            kMeasuredTolerance)
-            break;
-        close = k == 7;
-    }
-    if (close) {
+    if (depth >= kDeepestSplit || follows(piece, from, branch, s0, s1)) {
         out.push_back(piece);
         return;
     }
@@ -163,8 +170,7 @@ VectorPath sectionArc(const PlaneSection& section, const ViewFrame& frame, Secti
         // A parabola over s is a quadratic in s, which the segment is over t: it passes the
         // curve's middle point at t = 1/2, which fixes its control point.
         const double middle = s0 + (s1 - s0) / 2;
-        const VectorPoint control =
-            2 * branch.at(middle) - 0.5 * (branch.at(s0) + branch.at(s1));
+        const VectorPoint control = 2 * branch.at(middle) - 0.5 * (branch.at(s0) + branch.at(s1));
         path.segments.push_back({PathSegment::Kind::Quadratic, {control, end, {}}});
         return path;
     }

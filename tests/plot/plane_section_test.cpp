@@ -101,7 +101,8 @@ TEST(SectionArcs, ArcsFollowTheirCurveBetweenTheMeasuredPoints) {
         ASSERT_FALSE(path.segments.empty());
         double farthest = 0;
         for (int i = 0; i <= 200; ++i) {
-            const VectorPoint exact = picturePoint(frame, point(c.from + (c.to - c.from) * i / 200));
+            const VectorPoint exact =
+                picturePoint(frame, point(c.from + (c.to - c.from) * i / 200));
             double nearest = INFINITY;
             VectorPoint from = path.start;
             for (const PathSegment& segment : path.segments) {

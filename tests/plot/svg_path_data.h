@@ -49,7 +49,8 @@ public:
             case 'L':
             case 'H':
             case 'V': {
-                const char axis = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+                const char axis =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
                 if (axis == 'L') {
                     const auto end = point();
                     if (!end)
@@ -103,7 +104,8 @@ private:
             ++position_;
         std::size_t digits = 0;
         const auto takeDigits = [&] {
-            while (position_ < data_.size() && std::isdigit(static_cast<unsigned char>(data_[position_])))
+            while (position_ < data_.size() &&
+                   std::isdigit(static_cast<unsigned char>(data_[position_])))
                 ++position_, ++digits;
         };
         takeDigits();

@@ -1,7 +1,7 @@
 #include "drawing_passes.h"
 #include "plot_errors.h"
-#include "svg_picture.h"
 #include "svg_path_data.h"
+#include "svg_picture.h"
 #include "test_parameters.h"
 #include "test_window.h"
 #include "vector_picture.h"
@@ -38,7 +38,7 @@ struct SampleRecorder {
     VectorCanvas vector;
     const ViewFrame& frame;
     SurfacePen Pen;
-    std::deque<Pixel> pixels; // painted, not yet sampled
+    std::deque<Pixel> pixels;                                   // painted, not yet sampled
     std::vector<std::vector<std::vector<VectorPoint>>> samples; // by curve and branch
     std::int64_t count = 0, offTheirPixel = 0;
 
@@ -162,9 +162,8 @@ private:
             }
             t_ = std::clamp(t, 0.0, 1.0);
         }
-        return std::min(best, distance(pointOnSegment(starts_[segment_],
-                                                      path_.segments[segment_], t_),
-                                       point));
+        return std::min(
+            best, distance(pointOnSegment(starts_[segment_], path_.segments[segment_], t_), point));
     }
 
     const VectorPath& path_;
