@@ -43,9 +43,9 @@ bool oppositeSigns(double a, double b) {
 // graph over y on each side of x; side tells which.
 class Branch {
 public:
-    Branch(const PlaneSection& section, const ViewFrame& frame, SectionPoint first,
+    Branch(const PlaneSection& section, const PictureMap& map, SectionPoint first,
            SectionPoint last)
-        : section_(section), frame_(frame), level_(section.at) {
+        : section_(section), map_(map), level_(section.at) {
         overX_ = section.plane == SectionPlane::Y ||
                  (section.plane == SectionPlane::Z && std::signbit(level_));
         const double across = overX_ ? first.y + last.y : first.x + last.x;
@@ -71,7 +71,7 @@ public:
         return {side_ * stored(A * sqrt(abs(squareOver(s, B) + W(level_)))), s, level_};
     }
 
-    VectorPoint at(double s) const { return picturePoint(frame_, point(s)); }
+    VectorPoint at(double s) const { return map_.place(point(s)); }
 
     // How far the picture moves along the hyperbola while s moves by step, to first order: the
     // derivative in s times step, which stays within the picture wherever the arc goes.
@@ -82,15 +82,14 @@ public:
             dy = W(side_) * (B / A) * (S / A) / sqrt(squareOver(S, A) - c) * W(step);
         else // x = A sqrt(s^2/B^2 + c)
             dx = W(side_) * (A / B) * (S / B) / sqrt(squareOver(S, B) + c) * W(step);
-        const W M = frame_.M, K = ViewFrame::K;
-        return {stored(M * (dx - K * dy)), stored(M * (K * dy))};
+        return map_.displacement(dx, dy, 0);
     }
 
     bool isLine() const { return section_.kind == SectionKind::LinePair; }
 
 private:
     const PlaneSection& section_;
-    const ViewFrame& frame_;
+    const PictureMap& map_;
     double level_;
     bool overX_ = false;
     int side_ = 1;
@@ -137,10 +136,16 @@ void appendHyperbolaArc(std::vector<PathSegment>& out, const Branch& branch, dou
 
 } // namespace
 
-VectorPoint picturePoint(const ViewFrame& frame, SectionPoint point) {
-    const auto scaled = frame.offsets(point.x, point.y, point.z);
+VectorPoint ObliqueMap::place(SectionPoint point) const {
+    const auto scaled = frame_.offsets(point.x, point.y, point.z);
     return {static_cast<double>(ViewFrame::kCentreColumn) + scaled.right.stored() + kPixelCentre,
             static_cast<double>(ViewFrame::kTopRow) + scaled.down.stored() + kPixelCentre};
+}
+
+// x to the right, z up, y toward the lower left: M*(dx - K*dy) right, M*(K*dy - dz) down.
+VectorPoint ObliqueMap::displacement(W dx, W dy, W dz) const {
+    const W M = frame_.M, K = ViewFrame::K;
+    return {stored(M * (dx - K * dy)), stored(M * (K * dy - dz))};
 }
 
 VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double t) {
@@ -158,11 +163,11 @@ VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double 
            (t * t * t) * p[2];
 }
 
-VectorPath sectionArc(const PlaneSection& section, const ViewFrame& frame, SectionPoint first,
+VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                       SectionPoint last) {
-    VectorPath path{picturePoint(frame, first), {}};
-    const VectorPoint end = picturePoint(frame, last);
-    const Branch branch(section, frame, first, last);
+    VectorPath path{map.place(first), {}};
+    const VectorPoint end = map.place(last);
+    const Branch branch(section, map, first, last);
     const double s0 = branch.parameterOf(first), s1 = branch.parameterOf(last);
     if (s0 == s1)
         return path; // one sample: a dot

@@ -2,6 +2,7 @@
 
 #include "plane_section.h"
 #include "view_frame.h"
+#include "wide_double.h"
 
 #include <array>
 #include <cstdint>
@@ -45,13 +46,33 @@ struct SectionPoint {
 // of it, and halved until it keeps within that.
 constexpr double kArcTolerance = 0.03;
 
-// Where the pixel mapping puts a point before it rounds, a half unit added so that a point on
-// a pixel's centre maps to the centre of its square; on the wide numbers, so no input overflows.
-VectorPoint picturePoint(const ViewFrame& frame, SectionPoint point);
+// Where the points of the surface land in a picture: an affine map from space, relative to the
+// saddle point, to the picture's units, on the wide numbers so that no input overflows on the
+// way. The drawing's oblique view is one; a plane seen face on, in its own coordinates, is
+// another.
+class PictureMap {
+public:
+    virtual ~PictureMap() = default;
+    virtual VectorPoint place(SectionPoint point) const = 0;
+    // How far a move through space moves a place: the map's linear part.
+    virtual VectorPoint displacement(WideDouble dx, WideDouble dy, WideDouble dz) const = 0;
+};
+
+// The drawing's oblique projection: a point lands where the pixel mapping puts it before it
+// rounds, a half unit added, so that a point on a pixel's centre lands on its square's centre.
+class ObliqueMap final : public PictureMap {
+public:
+    explicit ObliqueMap(const ViewFrame& frame) : frame_(frame) {}
+    VectorPoint place(SectionPoint point) const override;
+    VectorPoint displacement(WideDouble dx, WideDouble dy, WideDouble dz) const override;
+
+private:
+    const ViewFrame& frame_;
+};
 
 // The section's image from one of its points to another on the same branch, in the order the
 // passes sample them: it starts and ends exactly at their places in the picture.
-VectorPath sectionArc(const PlaneSection& section, const ViewFrame& frame, SectionPoint first,
+VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                       SectionPoint last);
 
 // The segment's point at t in [0, 1], from the point where it starts.

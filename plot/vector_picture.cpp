@@ -44,10 +44,11 @@ void VectorCanvas::sample(int branch, double x, double y, double z, Rgb colour) 
 
 void VectorCanvas::drawBranches() {
     if (section_) {
+        const ObliqueMap map(drawing_.frame);
         for (const auto& branch : ends_) {
             if (branch) {
                 picture_.curves.back().branches.push_back(
-                    sectionArc(*section_, drawing_.frame, branch->first, branch->last));
+                    sectionArc(*section_, map, branch->first, branch->last));
             }
         }
     }

@@ -74,6 +74,7 @@ TEST(PlaneSection, ThePlanesOfTheCurvesAreNamedAsTheReadoutNamesThem) {
 TEST(SectionArcs, ArcsFollowTheirCurveBetweenTheMeasuredPoints) {
     const PlotParameters p = testing::plotParameters();
     const ViewFrame frame = ViewFrame::from(p);
+    const ObliqueMap map(frame);
     const Saddle saddle = Saddle::of(p);
     const struct {
         const char* name;
@@ -97,12 +98,11 @@ TEST(SectionArcs, ArcsFollowTheirCurveBetweenTheMeasuredPoints) {
                 return {c.section.at, s, t};
             return overX ? SectionPoint{s, t, c.section.at} : SectionPoint{t, s, c.section.at};
         };
-        const VectorPath path = sectionArc(c.section, frame, point(c.from), point(c.to));
+        const VectorPath path = sectionArc(c.section, map, point(c.from), point(c.to));
         ASSERT_FALSE(path.segments.empty());
         double farthest = 0;
         for (int i = 0; i <= 200; ++i) {
-            const VectorPoint exact =
-                picturePoint(frame, point(c.from + (c.to - c.from) * i / 200));
+            const VectorPoint exact = map.place(point(c.from + (c.to - c.from) * i / 200));
             double nearest = INFINITY;
             VectorPoint from = path.start;
             for (const PathSegment& segment : path.segments) {

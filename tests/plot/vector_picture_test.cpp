@@ -34,9 +34,9 @@ std::size_t count(const std::string& text, const std::string& what) {
 // got for it just before: the place lies within that pixel's square.
 struct SampleRecorder {
     SampleRecorder(const Drawing& drawing, const TextRenderer& text)
-        : vector(drawing, text), frame(drawing.frame) {}
+        : vector(drawing, text), map(drawing.frame) {}
     VectorCanvas vector;
-    const ViewFrame& frame;
+    ObliqueMap map;
     SurfacePen Pen;
     std::deque<Pixel> pixels;                                   // painted, not yet sampled
     std::vector<std::vector<std::vector<VectorPoint>>> samples; // by curve and branch
@@ -53,7 +53,7 @@ struct SampleRecorder {
         auto& branches = samples.back();
         if (branches.size() <= std::size_t(branch))
             branches.resize(std::size_t(branch) + 1);
-        const VectorPoint point = picturePoint(frame, {x, y, z});
+        const VectorPoint point = map.place({x, y, z});
         branches[std::size_t(branch)].push_back(point);
         const Pixel pixel = pixels.front();
         pixels.pop_front();
