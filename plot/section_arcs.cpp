@@ -10,8 +10,7 @@ namespace {
 
 using W = WideDouble;
 
-constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
-constexpr int kDeepestSplit = 60;    // halvings of a hyperbola's arc; far more than it needs
+constexpr int kDeepestSplit = 60; // halvings of a hyperbola's arc; far more than it needs
 // What a cubic may miss its curve by at the points where it is measured: a fifth of the
 // tolerance is left for the curve between them.
 constexpr double kMeasuredTolerance = 0.8 * kArcTolerance;

@@ -21,6 +21,7 @@ struct VectorPoint {
     double x = 0;
     double y = 0;
 };
+constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
 
 // One piece of a path, from where the one before it ended.
 struct PathSegment {

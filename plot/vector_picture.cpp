@@ -9,8 +9,6 @@ namespace saddleplot {
 
 namespace {
 
-constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
-
 VectorPoint centreOf(std::int64_t column, std::int64_t row) {
     return {static_cast<double>(column) + kPixelCentre, static_cast<double>(row) + kPixelCentre};
 }
