@@ -168,8 +168,13 @@ VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, Sectio
     const VectorPoint end = map.place(last);
     const Branch branch(section, map, first, last);
     const double s0 = branch.parameterOf(first), s1 = branch.parameterOf(last);
-    if (s0 == s1)
-        return path; // one sample: a dot
+    if (s0 == s1) {
+        // One sample: a dot. Two samples with the same coordinate along the branch but
+        // different places lie closer than a double tells a curve from a line: a line.
+        if (end.x != path.start.x || end.y != path.start.y)
+            path.segments.push_back({PathSegment::Kind::Line, {end, {}, {}}});
+        return path;
+    }
     if (section.kind == SectionKind::Parabola) {
         // A parabola over s is a quadratic in s, which the segment is over t: it passes the
         // curve's middle point at t = 1/2, which fixes its control point.

@@ -246,7 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"near_1e300", plotParameters(2e300, 1e150, 1e300, -1e300)},
         Input{"near_1e_minus_300", plotParameters(1e-300, 3e-300, 2e-300, -1e-300)},
         Input{"P_over_A_near_1e150", plotParameters(1e-150, 1, 1, -1)},
-        Input{"a_near_1e300_over_a_narrow_strip", plotParameters(1e300, 1, 1, -1)}),
+        Input{"a_near_1e300_over_a_narrow_strip", plotParameters(1e300, 1, 1, -1)},
+        Input{"b_subnormal", plotParameters(1, 1e-310, 1, -1)},
+        Input{"q_subnormal", plotParameters(1, 1, 1, -1e-310)}),
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
 TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
