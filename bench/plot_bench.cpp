@@ -1,8 +1,11 @@
-// How long a press of "График " takes, against the floor of evaluating the same samples.
+// How long a press of "График " takes, against the floor of evaluating the same samples, and
+// how long saving its picture as SVG takes.
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "svg_picture.h"
 #include "test_parameters.h"
 #include "test_window.h"
+#include "vector_picture.h"
 #include "view_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,10 +112,37 @@ void BareSamplesOfDefaults(benchmark::State& state) {
     }
 }
 
+// A save as SVG after a press: the curves drawn again as exact arcs from the press's drawing,
+// then written. The file's size is reported beside the time.
+void runSvg(benchmark::State& state, const char* acrossOx, const char* acrossOz) {
+    TestWindow window;
+    window.text(Field::Edit8) = acrossOx;
+    window.text(Field::Edit9) = acrossOz;
+    saddleplot::GRAFIC(window, '.');
+    const saddleplot::Drawing& drawing = window.raster->drawing.value();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string svg =
+            saddleplot::svgDocument(saddleplot::vectorPicture(drawing, window.boxText));
+        bytes = svg.size();
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void SvgDefaults(benchmark::State& state) {
+    runSvg(state, "41", "40");
+}
+void SvgLargestCounts(benchmark::State& state) {
+    runSvg(state, "1001", "1000");
+}
+
 } // namespace
 
 BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GraficLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSamplesOfDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WidePathDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(SvgDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(SvgLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -22,6 +22,7 @@
 #include "plot_surface.h"
 #include "plot_window.h"
 #include "readout.h"
+#include "svg_path_data.h"
 #include "svg_picture.h"
 #include "test_window.h"
 #include "vector_picture.h"
@@ -249,7 +250,7 @@ checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFram
 
 // Whatever the values, every curve of the picture can be told (a text without "nan", a plane for
 // every curve but the axes), and, when asked, the picture can be drawn as lines, raising where
-// the raster raised and writing no number that is not one.
+// the raster raised, writing no number that is not one and no path an editor cannot read.
 __attribute__((no_sanitize("coverage"))) void
 checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised) {
     FUZZ_CHECK(raster.drawing.has_value());
@@ -267,9 +268,17 @@ checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised
         return;
     const testing::BoxText boxText;
     try {
-        const std::string svg = svgDocument(vectorPicture(*raster.drawing, boxText));
+        const VectorPicture picture = vectorPicture(*raster.drawing, boxText);
+        const std::string svg = svgDocument(picture);
         FUZZ_CHECK(!axesRaised && svg.ends_with("</svg>\n"));
         FUZZ_CHECK(svg.find("nan") == std::string::npos && svg.find("inf") == std::string::npos);
+        // every path reads back as an editor reads it, a subpath for each branch
+        const std::vector<std::string_view> paths = testing::pathDataOf(svg);
+        FUZZ_CHECK(paths.size() == picture.curves.size());
+        for (std::size_t c = 0; c < paths.size(); ++c) {
+            const auto branches = testing::PathDataReader(paths[c]).read();
+            FUZZ_CHECK(branches && branches->size() == picture.curves[c].branches.size());
+        }
     } catch (const InvalidFloatingPointOperation&) {
         FUZZ_CHECK(axesRaised);
     }

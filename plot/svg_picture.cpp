@@ -10,7 +10,8 @@ namespace saddleplot {
 
 namespace {
 
-// Hundredths of a unit are far below what any printer resolves.
+// Hundredths: a rounded number moves a point by 0.005 units at most, which the arcs' own
+// tolerance leaves room for within the 0.05 units a sample may lie off its path.
 void appendNumber(std::string& out, double value) {
     out += decimalNotation(value, 2);
 }
@@ -44,16 +45,27 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+void appendPoint(std::string& out, VectorPoint point) {
+    appendNumber(out, point.x);
+    out += ' ';
+    appendNumber(out, point.y);
+}
+
 void appendPathData(std::string& out, const VectorCurve& curve) {
-    for (const auto& branch : curve.branches) {
-        for (std::size_t i = 0; i < branch.size(); ++i) {
-            out += i == 0 ? 'M' : 'L';
-            appendNumber(out, branch[i].x);
-            out += ' ';
-            appendNumber(out, branch[i].y);
-        }
-        if (branch.size() == 1)
+    static constexpr char kCommands[] = {'L', 'Q', 'C'};
+    for (const VectorPath& branch : curve.branches) {
+        out += 'M';
+        appendPoint(out, branch.start);
+        if (branch.segments.empty())
             out += "h0"; // a curve of one sample: a dot, as the round cap draws it
+        for (const PathSegment& segment : branch.segments) {
+            out += kCommands[static_cast<int>(segment.kind)];
+            for (int i = 0; i <= static_cast<int>(segment.kind); ++i) {
+                if (i > 0)
+                    out += ' ';
+                appendPoint(out, segment.points[static_cast<std::size_t>(i)]);
+            }
+        }
     }
 }
 

@@ -1,17 +1,17 @@
-// The picture as lines instead of pixels: a canvas that takes the passes' samples and lines
-// and keeps them as curves in picture units. Core, standard C++ only.
+// The picture as lines instead of pixels: a canvas that takes the passes' lines and the ends
+// of each branch's samples, and draws every branch as the exact arc of its section. Core,
+// standard C++ only.
 #include "vector_picture.h"
 
 #include "drawing_passes.h"
 #include "readout.h"
 
 #include <cassert>
+#include <utility>
 
 namespace saddleplot {
 
 namespace {
-
-constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
 
 VectorPoint centreOf(std::int64_t column, std::int64_t row) {
     return {static_cast<double>(column) + kPixelCentre, static_cast<double>(row) + kPixelCentre};
@@ -25,9 +25,11 @@ VectorCanvas::VectorCanvas(const Drawing& drawing, const TextRenderer& textRende
 }
 
 void VectorCanvas::beginCurve(Curve curve) {
+    drawBranches();
     // The file is not the window: its numbers take a point, whatever the locale.
     picture_.curves.push_back(
         {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
+    section_ = sectionOf(curve, drawing_);
 }
 
 VectorCurve& VectorCanvas::current() {
@@ -36,17 +38,28 @@ VectorCurve& VectorCanvas::current() {
 }
 
 void VectorCanvas::sample(Branch branch, double x, double y, double z, Rgb colour) {
-    // Where the pixel mapping puts the sample before it rounds, on the wide numbers so that no
-    // extreme input overflows on the way.
-    const auto scaled = drawing_.frame.offsets(x, y, z);
-    VectorCurve& curve = current();
-    curve.colour = colour;
-    const auto at = static_cast<std::size_t>(branch);
-    if (curve.branches.size() <= at)
-        curve.branches.resize(at + 1);
-    curve.branches[at].push_back(
-        {ViewFrame::kCentreColumn + scaled.right.stored() + kPixelCentre,
-         ViewFrame::kTopRow + scaled.down.stored() + kPixelCentre});
+    current().colour = colour;
+    const auto number = static_cast<std::size_t>(branch);
+    if (ends_.size() <= number)
+        ends_.resize(number + 1);
+    const SectionPoint point{x, y, z};
+    if (ends_[number])
+        ends_[number]->last = point;
+    else
+        ends_[number] = BranchEnds{point, point};
+}
+
+void VectorCanvas::drawBranches() {
+    if (section_) {
+        const ObliqueMap map(drawing_.frame);
+        for (const auto& branch : ends_) {
+            if (branch) {
+                current().branches.push_back(
+                    sectionArc(*section_, map, branch->first, branch->last));
+            }
+        }
+    }
+    ends_.clear();
 }
 
 void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
@@ -56,7 +69,7 @@ void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
 void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
     VectorCurve& curve = current();
     curve.colour = Pen.Color;
-    curve.branches.push_back({position_, centreOf(column, row)});
+    curve.branches.push_back({position_, {{PathSegment::Kind::Line, {centreOf(column, row)}}}});
     position_ = centreOf(column, row);
 }
 
@@ -70,10 +83,15 @@ void VectorCanvas::TextOut(std::int64_t column, std::int64_t row, std::string_vi
                      text.font};
 }
 
+VectorPicture VectorCanvas::finish() {
+    drawBranches();
+    return std::move(picture_);
+}
+
 VectorPicture vectorPicture(const Drawing& drawing, const TextRenderer& textRenderer) {
     VectorCanvas canvas(drawing, textRenderer);
     paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
-    return canvas.picture();
+    return canvas.finish();
 }
 
 } // namespace saddleplot

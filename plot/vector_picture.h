@@ -1,10 +1,13 @@
-// The picture as lines instead of pixels, for print: the same samples of the same curves in
-// the same projection, each curve a polyline through its samples' unrounded positions.
+// The picture as lines instead of pixels, for print: the same curves in the same projection,
+// each branch of a curve drawn exactly from the first sample the raster paints of it to the
+// last one. Core, standard C++ only.
 #pragma once
 
 #include "curve.h"
 #include "drawing.h"
+#include "plane_section.h"
 #include "plot_surface.h"
+#include "section_arcs.h"
 
 #include <optional>
 #include <string>
@@ -12,14 +15,6 @@
 #include <vector>
 
 namespace saddleplot {
-
-// A place in the picture's 500 x 500 units, one unit a pixel of the raster, y down. The
-// raster's pixel (c, r) is the square [c, c + 1) x [r, r + 1): a sample that rounds to it
-// lies within half a unit of its centre (c + 0.5, r + 0.5).
-struct VectorPoint {
-    double x = 0;
-    double y = 0;
-};
 
 // An axis letter on its white box, as the raster sets it.
 struct VectorLetter {
@@ -30,12 +25,12 @@ struct VectorLetter {
 };
 
 // One curve: its branches (a level's halves or quarters, the parabola's halves, one for a
-// section) as polylines, or a straight line as a polyline of two points, with an axis's letter.
+// section) as paths, or a straight line as a path of one line, with an axis's letter.
 struct VectorCurve {
     Curve curve;
     std::string title; // its plane in the user's coordinates, "x = 0.35"; an axis's name
     Rgb colour = colors::kBlack;
-    std::vector<std::vector<VectorPoint>> branches;
+    std::vector<VectorPath> branches;
     std::optional<VectorLetter> letter;
 };
 
@@ -46,8 +41,8 @@ struct VectorPicture {
     bool transparent = false; // no background: "inv"
 };
 
-// Takes the passes' samples and lines as a VectorPicture; the pixels it is told about are the
-// raster's business and go nowhere.
+// Takes the passes' lines, and of each branch of a curve its first and last sample, as a
+// VectorPicture; the pixels it is told about are the raster's business and go nowhere.
 class VectorCanvas {
 public:
     VectorCanvas(const Drawing& drawing, const TextRenderer& textRenderer);
@@ -60,16 +55,24 @@ public:
     void LineTo(std::int64_t column, std::int64_t row);
     void TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text);
 
-    const VectorPicture& picture() const { return picture_; }
+    // The picture once the passes are done.
+    VectorPicture finish();
 
 private:
-    // The curve begun last: every sample and line belongs to one.
+    // The curve begun last: every sample, line and letter belongs to one.
     VectorCurve& current();
+    // The branches of the curve begun last, from its samples so far.
+    void drawBranches();
 
     const Drawing& drawing_;
     const TextRenderer& textRenderer_;
     VectorPicture picture_;
     VectorPoint position_;
+    std::optional<PlaneSection> section_; // of the curve begun last
+    struct BranchEnds {
+        SectionPoint first, last;
+    };
+    std::vector<std::optional<BranchEnds>> ends_; // of its branches, by number
 };
 
 // The picture of a drawing as lines; raises what the raster's drawing raises (far axes).

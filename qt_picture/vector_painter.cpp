@@ -1,3 +1,5 @@
+// The vector picture painted with QPainter, the one way it is painted: into a PDF page and
+// onto the full screen. Qt picture glue (QtGui), shared by the window and the renderer.
 #include "vector_painter.h"
 
 #include <QPainter>
@@ -34,16 +36,25 @@ void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
     // One unit wide, as a pixel of the raster: the picture keeps its look at any scale.
     painter.setPen(QPen(colourOf(colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath path;
-    for (const auto& branch : curve.branches) {
-        if (branch.size() == 1) { // a curve of one sample: a dot
-            painter.drawPoint(pointOf(branch.front()));
+    for (const VectorPath& branch : curve.branches) {
+        if (branch.segments.empty()) { // a curve of one sample: a dot
+            painter.drawPoint(pointOf(branch.start));
             continue;
         }
-        for (std::size_t i = 0; i < branch.size(); ++i) {
-            if (i == 0)
-                path.moveTo(pointOf(branch[i]));
-            else
-                path.lineTo(pointOf(branch[i]));
+        path.moveTo(pointOf(branch.start));
+        for (const PathSegment& segment : branch.segments) {
+            const auto& p = segment.points;
+            switch (segment.kind) {
+            case PathSegment::Kind::Line:
+                path.lineTo(pointOf(p[0]));
+                break;
+            case PathSegment::Kind::Quadratic:
+                path.quadTo(pointOf(p[0]), pointOf(p[1]));
+                break;
+            case PathSegment::Kind::Cubic:
+                path.cubicTo(pointOf(p[0]), pointOf(p[1]), pointOf(p[2]));
+                break;
+            }
         }
     }
     painter.drawPath(path);

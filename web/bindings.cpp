@@ -34,6 +34,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseRest", &PageForm::Image2MouseRest)
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
         .function("Image2MouseDown", &PageForm::Image2MouseDown)
+        .function("PictureSvg", &PageForm::PictureSvg)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

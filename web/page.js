@@ -5,7 +5,7 @@ import createCore from "./saddleplot-core.js";
 
 const kPlotSize = 500; // pixels, width and height of the plot image
 const kHelpPage = "help/help.htm";
-const kPictureFile = "saddle.png";
+const kPictureFile = "saddle"; // .png or .svg
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
 // The readout shows as the window's tooltips do: once the pointer has rested on the picture a
 // moment; then, while one has shown in the last two seconds, as soon as the pointer stops, so
@@ -221,13 +221,29 @@ function togglePalette() {
 }
 
 // The picture leaves the page as the window's does: saved as a PNG file or copied, with the
-// see-through background at alpha 0. Only while a picture is shown.
+// see-through background at alpha 0, or saved as the SVG file the core writes, for print.
+// Only while a picture is shown.
 function savePicture() {
     if (!form.HasPicture() || form.Stopped())
         return;
+    download(image.toDataURL("image/png"), `${kPictureFile}.png`);
+}
+
+function savePictureSvg() {
+    if (!form.HasPicture() || form.Stopped())
+        return;
+    const svg = form.PictureSvg(); // empty when drawing it raised: the report has shown why
+    if (!svg)
+        return;
+    const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    download(url, `${kPictureFile}.svg`);
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+function download(url, name) {
     const link = document.createElement("a");
-    link.href = image.toDataURL("image/png");
-    link.download = kPictureFile;
+    link.href = url;
+    link.download = name;
     link.click();
 }
 
@@ -267,7 +283,7 @@ function fullScreenChanged() {
 function showPictureMenu({ x, y }) {
     if (form.Stopped())
         return;
-    for (const item of [control("SavePicture"), control("CopyPicture")])
+    for (const item of [control("SavePicture"), control("SavePictureSvg"), control("CopyPicture")])
         item.disabled = !form.HasPicture();
     fullScreenItem.setAttribute("aria-checked", String(document.fullscreenElement === picture));
     float(menu, x, y, y);
@@ -315,6 +331,10 @@ function connectHandlers() {
     control("SavePicture").addEventListener("click", () => {
         menu.hidden = true;
         savePicture();
+    });
+    control("SavePictureSvg").addEventListener("click", () => {
+        menu.hidden = true;
+        savePictureSvg();
     });
     control("CopyPicture").addEventListener("click", () => {
         menu.hidden = true;

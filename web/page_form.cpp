@@ -8,6 +8,8 @@
 #include "number_text.h"
 #include "page_keys.h"
 #include "page_plot_window.h"
+#include "svg_picture.h"
+#include "vector_picture.h"
 
 namespace saddleplot {
 
@@ -71,6 +73,22 @@ void PageForm::Image2MouseLeave() {
 
 void PageForm::Image2MouseDown() {
     handle([this] { image_.model().dropReadout(); });
+}
+
+std::string PageForm::PictureSvg() {
+    std::string svg;
+    handle([&] { svg = image_.svgDocument(); });
+    return svg;
+}
+
+std::string PageForm::PictureSvg() {
+    std::string svg;
+    handle([&] {
+        const PlotSurface* raster = image_.model().raster();
+        if (raster && raster->drawing)
+            svg = svgDocument(vectorPicture(*raster->drawing, canvasText_));
+    });
+    return svg;
 }
 
 void PageForm::drawPlot() {

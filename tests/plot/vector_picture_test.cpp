@@ -2,6 +2,7 @@
 // raster painted for it, and the SVG document's structure.
 #include "drawing_passes.h"
 #include "plot_errors.h"
+#include "svg_path_data.h"
 #include "svg_picture.h"
 #include "test_parameters.h"
 #include "test_window.h"
@@ -9,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <ostream>
 
 namespace saddleplot {
 namespace {
@@ -28,33 +31,40 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// Passes the drawing to a VectorCanvas and checks every sample it gets against the pixel the
-// raster got for it just before: the unrounded position lies within that pixel's square.
-struct SamplesAgainstPixels {
-    SamplesAgainstPixels(const Drawing& drawing, const TextRenderer& text)
-        : vector(drawing, text) {}
+// Passes the drawing to a VectorCanvas and keeps every sample the raster paints, by curve and
+// branch, at its unrounded place in the picture; checks each against the pixel the raster
+// got for it just before: the place lies within that pixel's square.
+struct SampleRecorder {
+    SampleRecorder(const Drawing& drawing, const TextRenderer& text)
+        : vector(drawing, text), map(drawing.frame) {}
     VectorCanvas vector;
+    ObliqueMap map;
     SurfacePen Pen;
-    std::deque<Pixel> pixels; // painted, not yet sampled
-    int samples = 0, onTheirPixel = 0;
+    std::deque<Pixel> pixels;                                   // painted, not yet sampled
+    std::vector<std::vector<std::vector<VectorPoint>>> samples; // by curve and branch
+    std::int64_t count = 0, offTheirPixel = 0;
 
     void beginCurve(Curve curve) {
         vector.Pen = Pen;
         vector.beginCurve(curve);
+        samples.emplace_back();
     }
     void SetPixel(std::int64_t column, std::int64_t row, Rgb) { pixels.push_back({column, row}); }
     void sample(Branch branch, double x, double y, double z, Rgb colour) {
         vector.sample(branch, x, y, z, colour);
-        const auto& points = vector.picture().curves.back().branches[std::size_t(branch)];
-        const VectorPoint point = points.back();
+        auto& branches = samples.back();
+        if (branches.size() <= std::size_t(branch))
+            branches.resize(std::size_t(branch) + 1);
+        const VectorPoint point = map.place({x, y, z});
+        branches[std::size_t(branch)].push_back(point);
         const Pixel pixel = pixels.front();
         pixels.pop_front();
-        ++samples;
-        // a position a hair from a pixel's edge may round either way
-        const auto near = [](double position, std::int64_t square) {
-            return position >= double(square) - 1e-9 && position <= double(square + 1) + 1e-9;
+        ++count;
+        // a place a hair from a pixel's edge may round either way
+        const auto near = [](double place, std::int64_t square) {
+            return place >= double(square) - 1e-9 && place <= double(square + 1) + 1e-9;
         };
-        onTheirPixel += near(point.x, pixel.column) && near(point.y, pixel.row);
+        offTheirPixel += !(near(point.x, pixel.column) && near(point.y, pixel.row));
     }
     void MoveTo(std::int64_t column, std::int64_t row) { vector.MoveTo(column, row); }
     void LineTo(std::int64_t column, std::int64_t row) {
@@ -68,14 +78,180 @@ struct SamplesAgainstPixels {
     }
 };
 
-TEST(VectorPicture, EverySampleLiesInThePixelTheRasterPaintsForIt) {
-    testing::BoxText boxText;
-    const Drawing drawing = defaults({true, true, false});
-    SamplesAgainstPixels canvas(drawing, boxText);
-    paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
-    EXPECT_EQ(canvas.samples, 82'020 + 80'000 + 24'880 + 2'000); // one a pixel
-    EXPECT_EQ(canvas.onTheirPixel, canvas.samples);
+double distance(VectorPoint a, VectorPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
+
+// The distance from a point to a segment: points along it a quarter unit apart or closer, then
+// a golden section search around each that is nearly the nearest. A thin parabola turns back
+// within less than a unit, and only its nearer arm may count.
+double distanceToSegment(VectorPoint from, const PathSegment& segment, VectorPoint point) {
+    double length = 0; // of the control polygon, no shorter than the segment
+    VectorPoint corner = from;
+    for (int i = 0; i <= static_cast<int>(segment.kind); ++i) {
+        length += distance(corner, segment.points[std::size_t(i)]);
+        corner = segment.points[std::size_t(i)];
+    }
+    const int steps = std::max(16, static_cast<int>(length / 0.25));
+    std::vector<double> along(std::size_t(steps) + 1);
+    for (int i = 0; i <= steps; ++i)
+        along[std::size_t(i)] = distance(pointOnSegment(from, segment, double(i) / steps), point);
+    const double nearest = *std::min_element(along.begin(), along.end());
+    double best = nearest;
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i <= steps; ++i) {
+        if (along[std::size_t(i)] > nearest + 0.5)
+            continue;
+        double low = std::max(0.0, double(i - 1) / steps);
+        double high = std::min(1.0, double(i + 1) / steps);
+        for (int k = 0; k < 40; ++k) {
+            const double a = high - ratio * (high - low), b = low + ratio * (high - low);
+            if (distance(pointOnSegment(from, segment, a), point) <
+                distance(pointOnSegment(from, segment, b), point))
+                high = b;
+            else
+                low = a;
+        }
+        best = std::min(best, distance(pointOnSegment(from, segment, (low + high) / 2), point));
+    }
+    return best;
+}
+
+// Measures points in their order along a path. The distance to any point of the path bounds
+// the distance to the path from above, so a quick guess that is near enough settles a point:
+// the place found for the point before, moved along its segment towards the point. Only where
+// that is not near enough are all segments searched.
+class PathDistance {
+public:
+    explicit PathDistance(const VectorPath& path) : path_(path), starts_{path.start} {
+        for (const PathSegment& segment : path.segments)
+            starts_.push_back(segment.end());
+    }
+
+    double to(VectorPoint point, double enough) {
+        if (path_.segments.empty())
+            return distance(path_.start, point);
+        const double quick = guess(point);
+        if (quick <= enough)
+            return quick;
+        double best = quick;
+        for (std::size_t k = 0; k < path_.segments.size(); ++k)
+            best = std::min(best, distanceToSegment(starts_[k], path_.segments[k], point));
+        return best;
+    }
+
+private:
+    // A few steps of the nearest place on the segment at hand, to the next segment when it
+    // runs past its end.
+    double guess(VectorPoint point) {
+        double best = INFINITY;
+        for (int step = 0; step < 8; ++step) {
+            const PathSegment& segment = path_.segments[segment_];
+            const VectorPoint from = starts_[segment_];
+            const double h = 1e-6;
+            const VectorPoint at = pointOnSegment(from, segment, t_);
+            best = std::min(best, distance(at, point));
+            const VectorPoint ahead = pointOnSegment(from, segment, std::min(1.0, t_ + h));
+            const VectorPoint tangent{(ahead.x - at.x) / h, (ahead.y - at.y) / h};
+            const double speed = tangent.x * tangent.x + tangent.y * tangent.y;
+            if (speed == 0)
+                break;
+            const double t =
+                t_ + ((point.x - at.x) * tangent.x + (point.y - at.y) * tangent.y) / speed;
+            if (t > 1 && segment_ + 1 < path_.segments.size()) {
+                ++segment_, t_ = 0;
+                continue;
+            }
+            t_ = std::clamp(t, 0.0, 1.0);
+        }
+        return std::min(
+            best, distance(pointOnSegment(starts_[segment_], path_.segments[segment_], t_), point));
+    }
+
+    const VectorPath& path_;
+    std::vector<VectorPoint> starts_;
+    std::size_t segment_ = 0;
+    double t_ = 0;
+};
+
+struct Input {
+    const char* name;
+    PlotParameters p;
+};
+
+void PrintTo(const Input& input, std::ostream* out) {
+    *out << input.name;
+}
+
+class EverySample : public ::testing::TestWithParam<Input> {};
+
+TEST_P(EverySample, TheRasterPaintsLiesWithinFiveHundredthsOfAPixelOfItsPath) {
+    constexpr double kBound = 0.05; // units
+    testing::BoxText boxText;
+    {
+        const Input& input = GetParam();
+        const Drawing drawing{input.p, ViewFrame::from(input.p), {false, true, false}};
+        SampleRecorder canvas(drawing, boxText);
+        paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
+        EXPECT_EQ(canvas.offTheirPixel, 0);
+        const VectorPicture picture = canvas.vector.finish();
+        // the file as written, its numbers rounded
+        const std::string svg = svgDocument(picture);
+        const auto data = testing::pathDataOf(svg);
+        ASSERT_EQ(data.size(), picture.curves.size());
+        ASSERT_EQ(canvas.samples.size(), picture.curves.size());
+        double farthest = 0;
+        std::string worst;
+        for (std::size_t c = 0; c < picture.curves.size(); ++c) {
+            SCOPED_TRACE(picture.curves[c].title);
+            const auto paths = testing::PathDataReader(data[c]).read();
+            ASSERT_TRUE(paths);
+            const auto& samples = canvas.samples[c];
+            if (samples.empty())
+                continue; // a line, or an axis
+            ASSERT_EQ(paths->size(), samples.size());
+            for (std::size_t b = 0; b < samples.size(); ++b) {
+                const VectorPath& exact = picture.curves[c].branches[b];
+                // the path starts and ends at the first and last samples, exactly
+                ASSERT_EQ(exact.start.x, samples[b].front().x);
+                ASSERT_EQ(exact.start.y, samples[b].front().y);
+                const VectorPoint end =
+                    exact.segments.empty() ? exact.start : exact.segments.back().end();
+                ASSERT_EQ(end.x, samples[b].back().x);
+                ASSERT_EQ(end.y, samples[b].back().y);
+                PathDistance path((*paths)[b]);
+                for (const VectorPoint& sample : samples[b]) {
+                    const double d = path.to(sample, kBound);
+                    if (d > farthest) {
+                        farthest = d;
+                        worst = picture.curves[c].title;
+                    }
+                }
+            }
+        }
+        EXPECT_LE(farthest, kBound) << worst;
+    }
+}
+
+using testing::plotParameters;
+INSTANTIATE_TEST_SUITE_P(
+    VectorPicture, EverySample,
+    ::testing::Values(
+        Input{"defaults", plotParameters()},
+        Input{"largest_counts", plotParameters(1, 1, 1, -1, kMaxNX, kMaxNZ)},
+        Input{"a_0_001_levels_below_hug_their_asymptotes", plotParameters(0.001, 1, 1, -1)},
+        Input{"a_1000_levels_almost_straight", plotParameters(1000, 1, 1, -1)},
+        Input{"b_20_tall", plotParameters(1, 20, 1, -1)},
+        Input{"levels_close_to_the_saddles_height", plotParameters(1, 1, 1, -1e-6, 20, kMaxNZ)},
+        Input{"near_1e150", plotParameters(1e150, 3e150, 2e150, -1e150)},
+        Input{"near_1e_minus_150", plotParameters(1e-150, 3e-150, 2e-150, -1e-150)},
+        Input{"near_1e300", plotParameters(2e300, 1e150, 1e300, -1e300)},
+        Input{"near_1e_minus_300", plotParameters(1e-300, 3e-300, 2e-300, -1e-300)},
+        Input{"P_over_A_near_1e150", plotParameters(1e-150, 1, 1, -1)},
+        Input{"a_near_1e300_over_a_narrow_strip", plotParameters(1e300, 1, 1, -1)},
+        Input{"b_subnormal", plotParameters(1, 1e-310, 1, -1)},
+        Input{"q_subnormal", plotParameters(1, 1, 1, -1e-310)}),
+    [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
 TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
     testing::BoxText boxText;
@@ -84,30 +260,37 @@ TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
     for (const VectorCurve& curve : picture.curves) {
         ++curves[curve.curve.family];
         SCOPED_TRACE(curve.title);
+        // a parabola's arc is one quadratic segment, a line one line, a hyperbola's arc cubics
+        using Kind = PathSegment::Kind;
         const struct {
-            std::size_t branches, points;
+            std::size_t branches;
+            Kind kind;
             Rgb colour;
         } expected = [&]() -> decltype(expected) {
             switch (curve.curve.family) {
             case Family::XSection:
-                return {1, 0, colors::kRed};
+                return {1, Kind::Quadratic, colors::kRed};
             case Family::Z0Line:
-                return {1, 2, colors::kYellow};
+                return {1, Kind::Line, colors::kYellow};
             case Family::LevelBelow:
-                return {2, 2000, colors::kGreen};
+                return {2, Kind::Cubic, colors::kGreen};
             case Family::LevelAbove:
-                return {4, 0, colors::kGreen};
+                return {4, Kind::Cubic, colors::kGreen};
             case Family::Parabola:
-                return {2, 1000, colors::kAqua};
+                return {2, Kind::Quadratic, colors::kAqua};
             case Family::Axis:
-                return {1, 2, colors::kWhite};
+                return {1, Kind::Line, colors::kWhite};
             }
             return {};
         }();
         ASSERT_EQ(curve.branches.size(), expected.branches);
-        if (expected.points != 0) {
-            for (const auto& branch : curve.branches)
-                EXPECT_EQ(branch.size(), expected.points);
+        for (const VectorPath& branch : curve.branches) {
+            ASSERT_FALSE(branch.segments.empty());
+            for (const PathSegment& segment : branch.segments)
+                EXPECT_EQ(segment.kind, expected.kind);
+            if (expected.kind != Kind::Cubic) {
+                EXPECT_EQ(branch.segments.size(), 1u);
+            }
         }
         EXPECT_EQ(curve.colour, expected.colour);
         EXPECT_EQ(curve.letter.has_value(), curve.curve.family == Family::Axis);
@@ -121,8 +304,8 @@ TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
     // the red section x = 1 starts at the right corner of the lower plane, (490, 255)
     const VectorCurve& last = picture.curves[40];
     EXPECT_EQ(last.title, "x = 1");
-    EXPECT_NEAR(last.branches[0].front().x, 490.5, 0.5);
-    EXPECT_NEAR(last.branches[0].front().y, 255.5, 0.5);
+    EXPECT_NEAR(last.branches[0].start.x, 490.5, 0.5);
+    EXPECT_NEAR(last.branches[0].start.y, 255.5, 0.5);
     // the y axis's letter where the raster sets it
     const VectorLetter& y = *picture.curves.back().letter;
     EXPECT_EQ(y.text, "y");

@@ -424,6 +424,7 @@ class FormTest(PageTest):
             "CheckBox1": ("checkbox", "Оси"), "CheckBox2": ("checkbox", "z = z0"),
             "CheckBox3": ("checkbox", "inv"),
             "SavePicture": ("menuitem", "Сохранить рисунок…"),
+            "SavePictureSvg": ("menuitem", "Сохранить рисунок в SVG…"),
             "CopyPicture": ("menuitem", "Копировать рисунок"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
             "FullScreen": ("menuitemcheckbox", "Во весь экран"),
@@ -515,6 +516,28 @@ class PictureTest(PageTest):
         self.assert_same_picture(read_png(saved), render("--inv"))
         os.remove(saved)
 
+    def test_saved_svg_is_the_renderers_file_byte_for_byte(self):
+        values = {1: "2", 2: "1.5", 4: "-2", 6: "3", 7: "-4", 9: "10"}
+        for number, text in values.items():
+            self.set_field(number, text)
+        self.element("CheckBox3").click()
+        self.element("Button1").click()
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("SavePictureSvg").click()
+        saved = os.path.join(self.downloads, "saddle.svg")
+        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
+        time.sleep(0.2)  # the download may still be written
+        with open(saved, "rb") as file:
+            page_svg = file.read()
+        os.remove(saved)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, "-a", "2", "-b", "1.5", "--y0=-2", "-p", "3",
+                            "-q=-4", "--oz", "10", "--inv", "-o", path], check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(page_svg, file.read())
+        self.assertIn(b"<path ", page_svg)
+
     def test_copied_picture_reaches_the_clipboard_as_png(self):
         # Headless Chromium's clipboard keeps the type of an image, not its pixels.
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -531,11 +554,12 @@ class PictureTest(PageTest):
         def menu_items():
             ActionChains(self.driver).context_click(self.element("Image2")).perform()
             self.assertTrue(self.element("PictureMenu").is_displayed())
-            return [self.element(id).is_enabled() for id in ("SavePicture", "CopyPicture")]
+            return [self.element(id).is_enabled()
+                    for id in ("SavePicture", "SavePictureSvg", "CopyPicture")]
 
-        self.assertEqual(menu_items(), [False, False])
+        self.assertEqual(menu_items(), [False, False, False])
         self.element("Button1").click()
-        self.assertEqual(menu_items(), [True, True])
+        self.assertEqual(menu_items(), [True, True, True])
 
     def test_the_palette_item_recolours_the_picture_and_is_remembered(self):
         self.addCleanup(self.driver.execute_script, "localStorage.clear()")

@@ -91,6 +91,7 @@ private slots:
     void extensionFollowsTheFilterUnlessTyped();
     void svgLiesOnTheRastersCurves_data();
     void svgLiesOnTheRastersCurves();
+    void svgRenderedByLibrsvgLiesOnTheRastersCurves();
     void pdfLiesOnTheRastersCurvesWithRealText();
     void invLeavesNoBackground();
     void farAxesRaiseAndWriteNothing();
@@ -171,6 +172,25 @@ void VectorExportTest::svgLiesOnTheRastersCurves() {
     QVERIFY(svg.isValid());
     QCOMPARE(svg.defaultSize(), QSize(500, 500));
     const InkMap raster = inkMap(this->raster()), vector = inkMap(renderedSvg(path, kScale));
+    QVERIFY2(shareFoundIn(raster, vector) > 0.97, "raster pixels without ink nearby");
+    QVERIFY2(shareFoundIn(vector, raster) > 0.97, "ink without raster pixels nearby");
+}
+
+// Another renderer of the curves' quadratic and cubic segments, as most editors and browsers
+// draw them.
+void VectorExportTest::svgRenderedByLibrsvgLiesOnTheRastersCurves() {
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (rsvg.isEmpty())
+        QSKIP("librsvg2-bin (rsvg-convert) is not installed");
+    form->Button1->click();
+    const QString path = saveAs("picture.svg");
+    QProcess toPng;
+    toPng.start(rsvg, {"-z", QString::number(kScale), "-o", folder.filePath("svg.png"), path});
+    QVERIFY(toPng.waitForFinished(60'000));
+    QCOMPARE(toPng.exitCode(), 0);
+    const QImage rendered(folder.filePath("svg.png"));
+    QCOMPARE(rendered.size(), QSize(500, 500) * kScale);
+    const InkMap raster = inkMap(this->raster()), vector = inkMap(rendered);
     QVERIFY2(shareFoundIn(raster, vector) > 0.97, "raster pixels without ink nearby");
     QVERIFY2(shareFoundIn(vector, raster) > 0.97, "ink without raster pixels nearby");
 }

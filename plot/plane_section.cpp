@@ -1,0 +1,159 @@
+#include "plane_section.h"
+
+#include "drawing_passes.h"
+#include "number_text.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+namespace saddleplot {
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212"; // a typeset minus, as in the equations
+constexpr std::string_view kSpacedMinus = " \u2212 ";
+
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+// A number as the messages write it, with a typeset minus. Far beyond the double range (a
+// saddle point near 1e308 and a tall strip) a place is infinite.
+std::string number(double value, char separator) {
+    if (std::isinf(value))
+        return concat({value < 0 ? kMinus : "", "∞"});
+    std::string text;
+    for (char c : formatMessageNumber(value, separator)) {
+        if (c == '-')
+            text += kMinus;
+        else
+            text += c;
+    }
+    return text;
+}
+
+// (x - x0)^2/a^2 as a teacher writes it: x^2 at x0 = 0, (x + 2)^2 for x0 = -2, no /1^2.
+std::string squareTerm(char variable, double centre, double divisor, char separator) {
+    const std::string_view name(&variable, 1);
+    std::string term;
+    if (centre > 0)
+        term = concat({"(", name, kSpacedMinus, number(centre, separator), ")²"});
+    else if (centre < 0)
+        term = concat({"(", name, " + ", number(-centre, separator), ")²"});
+    else
+        term = concat({name, "²"});
+    if (divisor != 1) {
+        const std::string d = number(divisor, separator);
+        const bool exponentForm = d.find('E') != std::string::npos;
+        term += concat({"/", exponentForm ? "(" : "", d, exponentForm ? ")" : "", "²"});
+    }
+    return term;
+}
+
+// constant + term, or constant - term, with no "0 +" and no "+ -".
+std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
+    if (constant == 0)
+        return plus ? term : concat({kMinus, term});
+    return concat({number(constant, separator), plus ? " + " : kSpacedMinus, term});
+}
+
+} // namespace
+
+Saddle Saddle::of(const PlotParameters& p) {
+    return {p.A, p.B, p.X0, p.Y0, p.Z0};
+}
+
+std::optional<char> HyperbolaShape::realAxis() const {
+    if (level == 0)
+        return std::nullopt;
+    return level > 0 ? 'x' : 'y';
+}
+
+WideDouble HyperbolaShape::semiAxisX() const {
+    return WideDouble(A) * sqrt(abs(WideDouble(level)));
+}
+
+WideDouble HyperbolaShape::semiAxisY() const {
+    return WideDouble(B) * sqrt(abs(WideDouble(level)));
+}
+
+WideDouble HyperbolaShape::asymptoteSlope() const {
+    return WideDouble(B) / WideDouble(A);
+}
+
+double PlaneSection::value() const {
+    const double base = plane == SectionPlane::X   ? saddle.X0
+                        : plane == SectionPlane::Y ? saddle.Y0
+                                                   : saddle.Z0;
+    return named ? base : base + at;
+}
+
+PlaneSection sectionAt(const Saddle& s, SectionPlane plane, double at) {
+    PlaneSection section{plane, at, s, false, SectionKind::Parabola, {}, {}};
+    switch (plane) {
+    case SectionPlane::X: // on the line y = y0 the height is z0 + (x/a)^2; never NaN
+        section.parabola = {'y', s.Y0, s.B, -1, s.Z0 + (at / s.A) * (at / s.A)};
+        break;
+    case SectionPlane::Y:
+        section.parabola = {'x', s.X0, s.A, +1, s.Z0 - (at / s.B) * (at / s.B)};
+        break;
+    case SectionPlane::Z:
+        section.kind = at == 0 ? SectionKind::LinePair : SectionKind::Hyperbola;
+        section.hyperbola = {s.X0, s.Y0, s.A, s.B, at};
+        break;
+    }
+    return section;
+}
+
+std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing) {
+    const PlotParameters& p = drawing.parameters;
+    const Saddle saddle = Saddle::of(p);
+    PlaneSection section;
+    switch (curve.family) {
+    case Family::XSection:
+        return sectionAt(saddle, SectionPlane::X, passes::sectionX(p, curve.index));
+    case Family::Z0Line:
+        section = sectionAt(saddle, SectionPlane::Z, 0);
+        break;
+    case Family::LevelBelow:
+        return sectionAt(saddle, SectionPlane::Z, passes::levelBelow(p, curve.index));
+    case Family::LevelAbove:
+        return sectionAt(saddle, SectionPlane::Z,
+                         passes::levelAbove(p, drawing.frame, curve.index));
+    case Family::Parabola:
+        section = sectionAt(saddle, SectionPlane::Y, 0);
+        break;
+    case Family::Axis:
+        return std::nullopt;
+    }
+    section.named = true;
+    return section;
+}
+
+std::string planeText(const PlaneSection& section, char separator) {
+    const std::string_view name = section.plane == SectionPlane::X   ? "x"
+                                  : section.plane == SectionPlane::Y ? "y"
+                                                                     : "z";
+    return concat({name, " = ", section.named ? concat({name, "0 = "}) : "",
+                   number(section.value(), separator)});
+}
+
+std::string equationText(const PlaneSection& section, char separator) {
+    if (section.kind == SectionKind::Parabola) {
+        const ParabolaShape& parabola = section.parabola;
+        return concat({"Парабола z = ", constantAnd(parabola.height, parabola.opening > 0,
+                                                    squareTerm(parabola.variable, parabola.centre,
+                                                               parabola.divisor, separator),
+                                                    separator)});
+    }
+    const HyperbolaShape& h = section.hyperbola;
+    return concat({section.kind == SectionKind::LinePair ? "Пара прямых " : "Гипербола ",
+                   squareTerm('x', h.centreX, h.A, separator), kSpacedMinus,
+                   squareTerm('y', h.centreY, h.B, separator), " = ", number(h.level, separator)});
+}
+
+} // namespace saddleplot

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "curve.h"
+#include "drawing.h"
+#include "plot_parameters.h"
+#include "wide_double.h"
+
+#include <optional>
+#include <string>
+
+// What a plane cuts from the surface z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0, known exactly:
+// a parabola in a plane x = const or y = const, a hyperbola or, at the saddle's own height, a
+// pair of lines in a plane z = const. The readout writes it, the vector pictures draw it.
+namespace saddleplot {
+
+enum class SectionPlane : std::uint8_t { X, Y, Z }; // x = const, y = const, z = const
+
+enum class SectionKind : std::uint8_t { Parabola, Hyperbola, LinePair };
+
+// The surface: its divisors and its saddle point.
+struct Saddle {
+    double A = 1, B = 1;           // divisors of x - x0 and y - y0
+    double X0 = 0, Y0 = 0, Z0 = 0; // the saddle point
+    static Saddle of(const PlotParameters& parameters);
+};
+
+// A parabola z = height + opening * (s - centre)^2 / divisor^2 in its plane, s the plane's free
+// horizontal coordinate: y in a plane x = const (opening down), x in a plane y = const (up).
+struct ParabolaShape {
+    char variable = 'y';
+    double centre = 0;  // y0 or x0: the vertex's s
+    double divisor = 1; // b or a
+    int opening = -1;   // +1 up, -1 down
+    double height = 0;  // z of the vertex, may be infinite far beyond the double range
+};
+
+// A hyperbola (x - x0)^2/a^2 - (y - y0)^2/b^2 = level, or for level 0 the pair of lines
+// y - y0 = +-(b/a)(x - x0), its asymptotes.
+struct HyperbolaShape {
+    double centreX = 0, centreY = 0; // x0, y0
+    double A = 1, B = 1;             // the divisors of the equation
+    double level = 0;                // z - z0
+    // The real axis: 'x' above the saddle's height, 'y' below it; none for the pair of lines.
+    std::optional<char> realAxis() const;
+    // The semi-axes along x and along y: a*sqrt|level| and b*sqrt|level|, on the wide numbers,
+    // since a divisor near the double's limit takes them beyond it.
+    WideDouble semiAxisX() const;
+    WideDouble semiAxisY() const;
+    // The asymptotes' slopes are +-(b/a).
+    WideDouble asymptoteSlope() const;
+};
+
+struct PlaneSection {
+    SectionPlane plane = SectionPlane::X;
+    double at = 0; // the plane relative to the saddle point: x - x0, y - y0 or z - z0
+    Saddle saddle;
+    bool named = false; // the plane through the saddle point, written "z = z0", "y = y0"
+    SectionKind kind = SectionKind::Parabola;
+    ParabolaShape parabola;   // for a parabola
+    HyperbolaShape hyperbola; // for a hyperbola or a pair of lines
+
+    // Where the plane lies in the user's coordinates: x0 + at, y0 + at or z0 + at.
+    double value() const;
+};
+
+// The section by the plane at a place relative to the saddle point, any place.
+PlaneSection sectionAt(const Saddle& saddle, SectionPlane plane, double at);
+
+// The section a curve of the picture lies in; none for an axis.
+std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing);
+
+// "x = 0,35", "z = z0 = 0": numbers as the messages write them, with a typeset minus.
+std::string planeText(const PlaneSection& section, char decimalSeparator);
+// What the curve is, with its equation in its plane as on a blackboard:
+// "Парабола z = 0,1225 − y²", "Гипербола x² − y² = −0,5", "Пара прямых x² − y² = 0".
+std::string equationText(const PlaneSection& section, char decimalSeparator);
+
+} // namespace saddleplot

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "plane_section.h"
+#include "view_frame.h"
+#include "wide_double.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The curves of the picture as the mathematics draws them: a parallel projection maps a conic
+// to a conic of its kind, so a parabola's arc is exactly one quadratic Bézier segment, a
+// straight line a line, and a hyperbola's arc a few cubic segments that follow it within
+// kArcTolerance, which is measured on every segment.
+namespace saddleplot {
+
+// A place in the picture's 500 x 500 units, one unit a pixel of the raster, y down. The
+// raster's pixel (c, r) is the square [c, c + 1) x [r, r + 1): a sample that rounds to it
+// lies within half a unit of its centre (c + 0.5, r + 0.5).
+struct VectorPoint {
+    double x = 0;
+    double y = 0;
+};
+constexpr double kPixelCentre = 0.5; // units from a pixel's corner to its centre
+
+// One piece of a path, from where the one before it ended.
+struct PathSegment {
+    enum class Kind : std::uint8_t { Line, Quadratic, Cubic };
+    Kind kind = Kind::Line;
+    std::array<VectorPoint, 3> points; // the control points (none, one or two), then the end
+    const VectorPoint& end() const { return points[static_cast<std::size_t>(kind)]; }
+};
+
+// A path from start through its segments; with none it is a dot at start.
+struct VectorPath {
+    VectorPoint start;
+    std::vector<PathSegment> segments;
+};
+
+// A point of the surface relative to the saddle point, as the passes sample it.
+struct SectionPoint {
+    double x = 0, y = 0, z = 0;
+};
+
+// Largest distance, in units, between a hyperbola's arc and its cubic segments: each segment
+// is measured at seven points between its ends, its middle among them, against four fifths
+// of it, and halved until it keeps within that.
+constexpr double kArcTolerance = 0.03;
+
+// Where the points of the surface land in a picture: an affine map from space, relative to the
+// saddle point, to the picture's units, on the wide numbers so that no input overflows on the
+// way. The drawing's oblique view is one; a plane seen face on, in its own coordinates, is
+// another.
+class PictureMap {
+public:
+    virtual ~PictureMap() = default;
+    virtual VectorPoint place(SectionPoint point) const = 0;
+    // How far a move through space moves a place: the map's linear part.
+    virtual VectorPoint displacement(WideDouble dx, WideDouble dy, WideDouble dz) const = 0;
+};
+
+// The drawing's oblique projection: a point lands where the pixel mapping puts it before it
+// rounds, a half unit added, so that a point on a pixel's centre lands on its square's centre.
+class ObliqueMap final : public PictureMap {
+public:
+    explicit ObliqueMap(const ViewFrame& frame) : frame_(frame) {}
+    VectorPoint place(SectionPoint point) const override;
+    VectorPoint displacement(WideDouble dx, WideDouble dy, WideDouble dz) const override;
+
+private:
+    const ViewFrame& frame_;
+};
+
+// The section's image from one of its points to another on the same branch, in the order the
+// passes sample them: it starts and ends exactly at their places in the picture.
+VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
+                      SectionPoint last);
+
+// The segment's point at t in [0, 1], from the point where it starts.
+VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double t);
+
+} // namespace saddleplot
