@@ -77,12 +77,6 @@ void PageForm::Image2MouseDown() {
 
 std::string PageForm::PictureSvg() {
     std::string svg;
-    handle([&] { svg = image_.svgDocument(); });
-    return svg;
-}
-
-std::string PageForm::PictureSvg() {
-    std::string svg;
     handle([&] {
         const PlotSurface* raster = image_.model().raster();
         if (raster && raster->drawing)

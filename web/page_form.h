@@ -38,10 +38,6 @@ public:
     void Image2MouseRest(int column, int row);
     void Image2MouseLeave();
     void Image2MouseDown();
-    // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
-    // same values; empty with no picture, or when drawing it raised (then the error report
-    // has shown it).
-    std::string PictureSvg();
 
     // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
     // same values; empty with no picture, or when drawing it raised (then the error report
