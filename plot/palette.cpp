@@ -1,3 +1,5 @@
+// The families' colours for each palette and background; the table of curve families
+// (curve.h) says which colour is whose. Core, standard C++ only.
 #include "palette.h"
 
 namespace saddleplot {

@@ -1,3 +1,5 @@
+// What a plane cuts from the surface, known exactly: the kind, shape and texts of any section.
+// Core, standard C++ only.
 #include "plane_section.h"
 
 #include "drawing_passes.h"

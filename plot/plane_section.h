@@ -1,3 +1,6 @@
+// What a plane cuts from the surface z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0, known exactly:
+// a parabola in a plane x = const or y = const, a hyperbola or, at the saddle's own height, a
+// pair of lines in a plane z = const. The readout writes it, the vector pictures draw it.
 #pragma once
 
 #include "curve.h"
@@ -8,9 +11,6 @@
 #include <optional>
 #include <string>
 
-// What a plane cuts from the surface z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0, known exactly:
-// a parabola in a plane x = const or y = const, a hyperbola or, at the saddle's own height, a
-// pair of lines in a plane z = const. The readout writes it, the vector pictures draw it.
 namespace saddleplot {
 
 enum class SectionPlane : std::uint8_t { X, Y, Z }; // x = const, y = const, z = const

@@ -1,3 +1,5 @@
+// The curves of the picture as exact arcs: a parabola's as one quadratic segment, a hyperbola's
+// as cubics checked against it, each between the raster's first and last samples. Core.
 #include "section_arcs.h"
 
 #include "stored_double.h"

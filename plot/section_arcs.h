@@ -1,3 +1,7 @@
+// The curves of the picture as the mathematics draws them: a parallel projection maps a conic
+// to a conic of its kind, so a parabola's arc is exactly one quadratic Bézier segment, a
+// straight line a line, and a hyperbola's arc a few cubic segments that follow it within
+// kArcTolerance, which is measured on every segment.
 #pragma once
 
 #include "plane_section.h"
@@ -8,10 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-// The curves of the picture as the mathematics draws them: a parallel projection maps a conic
-// to a conic of its kind, so a parabola's arc is exactly one quadratic Bézier segment, a
-// straight line a line, and a hyperbola's arc a few cubic segments that follow it within
-// kArcTolerance, which is measured on every segment.
 namespace saddleplot {
 
 // A place in the picture's 500 x 500 units, one unit a pixel of the raster, y down. The

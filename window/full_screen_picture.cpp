@@ -1,3 +1,5 @@
+// The picture filling the screen for a projector: the vector picture painted at the screen's
+// scale, with the readout and highlight mapped back to the picture's pixels. Window (Qt Widgets).
 #include "full_screen_picture.h"
 
 #include "message_font_text.h"

@@ -1,3 +1,8 @@
+// The picture filling the screen, for a projector: the plot image's drawing painted again from
+// its curves at the screen's scale, sharp rather than the 500-pixel raster magnified, with the
+// same colours and letters. The readout and the highlight work as on the plot image, the
+// pointer mapped back to the picture's pixels. Esc or F11 closes it; so does the picture's going
+// away, since what it shows would belong to other inputs.
 #pragma once
 
 #include "curve.h"
@@ -11,11 +16,6 @@ namespace saddleplot {
 
 class PlotImage;
 
-// The picture filling the screen, for a projector: the plot image's drawing painted again from
-// its curves at the screen's scale, sharp rather than the 500-pixel raster magnified, with the
-// same colours and letters. The readout and the highlight work as on the plot image, the
-// pointer mapped back to the picture's pixels. Esc or F11 closes it; so does the picture's going
-// away, since what it shows would belong to other inputs.
 class FullScreenPicture : public QWidget {
     Q_OBJECT
 

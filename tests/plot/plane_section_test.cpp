@@ -1,3 +1,5 @@
+// The exact sections: each plane's kind, parameters and texts against formulas written
+// independently here, at any plane, on both sides of the saddle's height.
 #include "plane_section.h"
 #include "section_arcs.h"
 #include "test_parameters.h"

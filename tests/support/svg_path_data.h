@@ -1,3 +1,5 @@
+// An SVG path's data read back as an editor would, for the vector picture's tests and the
+// whole-command fuzzer.
 #pragma once
 
 #include "section_arcs.h"
