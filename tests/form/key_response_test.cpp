@@ -46,5 +46,17 @@ TEST(RespondToKey, CarriesOutTheFiltersVerdict) {
     }
 }
 
+// The page numbers its fields and options from 0 and hands the numbers over from JavaScript:
+// only those of real controls are taken.
+TEST(ControlNumbers, OnlyThoseOfRealControlsAreTaken) {
+    EXPECT_EQ(fieldAt(0), Field::Edit1);
+    EXPECT_EQ(fieldAt(8), Field::Edit9);
+    EXPECT_EQ(optionAt(2), Option::CheckBox3);
+    for (const int outside : {-1, 9, 1 << 30})
+        EXPECT_FALSE(fieldAt(outside)) << outside;
+    for (const int outside : {-1, 3})
+        EXPECT_FALSE(optionAt(outside)) << outside;
+}
+
 } // namespace
 } // namespace saddleplot
