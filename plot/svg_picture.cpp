@@ -135,8 +135,8 @@ void appendLetter(std::string& out, const VectorLetter& letter, std::optional<Rg
 std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    std::string height; // of the print style's sheet
     if (sheet) {
-        std::string height;
         appendNumber(height, sheet->height);
         out += "width=\"500px\" height=\"" + height + "px\" viewBox=\"0 0 500 " + height + "\">\n";
     } else {
@@ -146,7 +146,7 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
         "<title>Гиперболический параболоид</title>\n"
         "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n";
     if (sheet)
-        out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+        out += "<rect width=\"500\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
     out += "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
            "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     if (!picture.transparent && !sheet)

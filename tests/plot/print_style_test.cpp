@@ -112,11 +112,10 @@ TEST(PrintStyle, SvgOnWhitePaperWithEveryFamilyInItsLook) {
         const std::string svg = svgDocument(picture, sheet);
         // white paper behind everything, never black, and as tall as the sheet
         EXPECT_NE(svg.find("<title>Гиперболический параболоид</title>\n<defs>"), std::string::npos);
-        EXPECT_EQ(count(svg, "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\""), 1u);
+        const std::string height = std::to_string(static_cast<int>(sheet.height));
+        EXPECT_EQ(count(svg, "<rect width=\"500\" height=\"" + height + "\" fill=\"#ffffff\""), 1u);
         EXPECT_EQ(count(svg, "#000000\" stroke=\"none\"/>"), 0u);
-        EXPECT_NE(svg.find("height=\"" + std::to_string(static_cast<int>(sheet.height)) +
-                           "px\" viewBox=\"0 0 500 " +
-                           std::to_string(static_cast<int>(sheet.height)) + "\""),
+        EXPECT_NE(svg.find("height=\"" + height + "px\" viewBox=\"0 0 500 " + height + "\""),
                   std::string::npos);
 
         // the same curves as on screen, each in its look's stroke

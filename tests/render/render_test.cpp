@@ -439,7 +439,7 @@ void RenderTest::printStyleInEveryFormat() {
     const QString svg = QString::fromUtf8(contents(folder.filePath("print.svg")));
     QVERIFY(svg.contains(">z = (x − 1)²/2² − (y + 2)² + 0,5</text>"));
     QVERIFY(svg.contains(">Ограничена плоскостями x = −1, x = 3, z = −4</text>"));
-    QVERIFY(svg.contains("<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\""));
+    QVERIFY(svg.contains("<rect width=\"500\" height=\"626\" fill=\"#ffffff\""));
     QVERIFY(!svg.contains("fill=\"#000000\" stroke=\"none\"/>"));
     // the page is as tall as the sheet under the picture: 500 x 626 units at 0.75 pt each, to
     // the whole point
