@@ -1,5 +1,6 @@
-// The vector picture written as SVG text, with a group per family and a titled path per
-// curve so that an editor shows the structure. Core, standard C++ only (the page uses it too).
+// The vector picture written as SVG text, as on screen or in the print style, with a group per
+// family and a titled path per curve so that an editor shows the structure. Core, standard C++
+// only (the page uses it too).
 #include "svg_picture.h"
 
 #include "number_text.h"
