@@ -17,16 +17,16 @@ constexpr double kTextSize = 13;      // pixels
 constexpr double kLineSpacing = 22;   // units, baseline to baseline
 constexpr double kLegendColumn = 250; // units between the legend's two columns
 constexpr double kLegendSample = 32;  // units of line before each entry's text
-constexpr double kSampleAboveBase =
-    4.5; // units: a sample line at the text's middle, and on a pixel row
+// units: a sample line at the text's middle, along the middle of a pixel row
+constexpr double kSampleAboveBase = 4.5;
 constexpr double kBelowLastLine = 12; // units from the last baseline to the sheet's end
 constexpr double kGlyphWidth = 0.55;  // ems, a generous average for a sans-serif
 
 // Long numbers make a long equation: its size shrinks so that it fits the picture's width.
+// Characters are counted as UTF-8 lead bytes.
 double fittedSize(const std::string& text, double size) {
-    const auto characters = static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const auto characters = static_cast<double>(std::count_if(text.begin(), text.end(), isLead));
     const double widest = kPlotSize - 2 * kMargin;
     return std::min(size, widest / (kGlyphWidth * std::max(1.0, characters)));
 }

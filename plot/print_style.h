@@ -34,7 +34,8 @@ struct PrintLookFacts {
     constexpr bool dashed() const { return dashes[0] > 0; }
 };
 
-// The lines of z = z0, the point of a lesson on ruled surfaces, are the darkest and thickest.
+// The lines of z = z0, the point of a lesson on ruled surfaces, are the thickest, and darkest
+// after the black axes.
 inline constexpr std::array<PrintLookFacts, 5> kPrintLooks{{
     {PrintLook::Sections, 0xD51E1E, 1, {}, "Сечения x = const"},          // red, L* 46
     {PrintLook::SaddleLines, 0x0B1F64, 2.5, {}, "Пара прямых z = z0"},    // navy, L* 15
