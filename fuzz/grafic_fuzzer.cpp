@@ -21,6 +21,7 @@
 #include "plot_parameters.h"
 #include "plot_surface.h"
 #include "plot_window.h"
+#include "print_style.h"
 #include "readout.h"
 #include "svg_path_data.h"
 #include "svg_picture.h"
@@ -229,7 +230,8 @@ bool hasSubnormalHalfWidth(const std::array<std::string, kFields>& drawnTexts, c
 __attribute__((no_sanitize("coverage"))) void
 checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFrame) {
     const auto [axes, highlighted, transparent] = input.options;
-    const Rgb lines = highlighted ? (transparent ? colors::kBlue : colors::kYellow) : colors::kGreen;
+    const Rgb lines =
+        highlighted ? (transparent ? colors::kBlue : colors::kYellow) : colors::kGreen;
     constexpr int kFirst = 10, kLast = 490; // pixels, the frame of the surface
     const Rgb* pixel = raster.pixels().data();
     for (int row = 0; row < kPlotSize; ++row) {
@@ -279,6 +281,15 @@ checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised
             const auto branches = testing::PathDataReader(paths[c]).read();
             FUZZ_CHECK(branches && branches->size() == picture.curves[c].branches.size());
         }
+        // the print style: the same curves, and a caption of the user's numbers, whatever they are
+        const PrintSheet sheet = printSheet(*raster.drawing, input.separator);
+        const std::string print = svgDocument(picture, sheet);
+        FUZZ_CHECK(print.ends_with("</svg>\n") && print.find("nan") == std::string::npos);
+        const std::vector<std::string_view> printPaths = testing::pathDataOf(print);
+        FUZZ_CHECK(printPaths.size() == paths.size() + sheet.legend.size());
+        FUZZ_CHECK(std::equal(paths.begin(), paths.end(), printPaths.begin()));
+        for (const PrintText& text : sheet.caption)
+            FUZZ_CHECK(text.pixelSize > 0 && text.text.find("nan") == std::string::npos);
     } catch (const InvalidFloatingPointOperation&) {
         FUZZ_CHECK(axesRaised);
     }

@@ -158,4 +158,17 @@ std::string equationText(const PlaneSection& section, char separator) {
                    squareTerm('y', h.centreY, h.B, separator), " = ", number(h.level, separator)});
 }
 
+std::string surfaceEquationText(const Saddle& s, char separator) {
+    std::string text = concat({"z = ", squareTerm('x', s.X0, s.A, separator), kSpacedMinus,
+                               squareTerm('y', s.Y0, s.B, separator)});
+    if (s.Z0 != 0)
+        text += concat({s.Z0 > 0 ? " + " : kSpacedMinus, number(std::abs(s.Z0), separator)});
+    return text;
+}
+
+std::string boundingPlanesText(const PlotParameters& p, char separator) {
+    return concat({"x = ", number(p.X0 - p.P, separator), ", x = ", number(p.X0 + p.P, separator),
+                   ", z = ", number(p.Z0 + p.Q, separator)});
+}
+
 } // namespace saddleplot

@@ -75,4 +75,11 @@ std::string planeText(const PlaneSection& section, char decimalSeparator);
 // "Парабола z = 0,1225 − y²", "Гипербола x² − y² = −0,5", "Пара прямых x² − y² = 0".
 std::string equationText(const PlaneSection& section, char decimalSeparator);
 
+// The surface's equation in the user's numbers, as the readout writes them:
+// "z = (x − 1)²/2² − y² + 0,5".
+std::string surfaceEquationText(const Saddle& saddle, char decimalSeparator);
+// The planes that bound the drawn piece, the strip's two sides and the lower plane:
+// "x = −1, x = 3, z = −4".
+std::string boundingPlanesText(const PlotParameters& parameters, char decimalSeparator);
+
 } // namespace saddleplot

@@ -1,9 +1,11 @@
-// The vector picture written as SVG text, with a group per family and a titled path per
-// curve so that an editor shows the structure. Core, standard C++ only (the page uses it too).
+// The vector picture written as SVG text, as on screen or in the print style, with a group per
+// family and a titled path per curve so that an editor shows the structure. Core, standard C++
+// only (the page uses it too).
 #include "svg_picture.h"
 
 #include "number_text.h"
 
+#include <optional>
 #include <string_view>
 
 namespace saddleplot {
@@ -69,7 +71,44 @@ void appendPathData(std::string& out, const VectorCurve& curve) {
     }
 }
 
-void appendLetter(std::string& out, const VectorLetter& letter) {
+// The stroke of a path in the print style: its look's colour, and its width and dashes where
+// they are not the group's.
+void appendPrintStroke(std::string& out, PrintLook look) {
+    const PrintLookFacts& facts = factsOf(look);
+    out += "stroke=\"";
+    appendColour(out, facts.colour);
+    out += '"';
+    if (facts.width != 1) {
+        out += " stroke-width=\"";
+        appendNumber(out, facts.width);
+        out += '"';
+    }
+    if (facts.dashed()) {
+        // Flat ends: round caps would swallow the gaps.
+        out += " stroke-linecap=\"butt\" stroke-dasharray=\"";
+        for (std::size_t i = 0; i < facts.dashes.size(); ++i) {
+            if (i > 0)
+                out += ' ';
+            appendNumber(out, facts.dashes[i]);
+        }
+        out += '"';
+    }
+}
+
+void appendText(std::string& out, const PrintText& text) {
+    out += "<text x=\"";
+    appendNumber(out, text.baseline.x);
+    out += "\" y=\"";
+    appendNumber(out, text.baseline.y);
+    out += "\" font-size=\"";
+    appendNumber(out, text.pixelSize);
+    out += "px\" fill=\"#000000\" stroke=\"none\">";
+    appendEscaped(out, text.text);
+    out += "</text>\n";
+}
+
+// On paper the letters are black, whatever the screen's window-text colour.
+void appendLetter(std::string& out, const VectorLetter& letter, std::optional<Rgb> textColour) {
     out += "<rect x=\"";
     appendNumber(out, letter.topLeft.x);
     out += "\" y=\"";
@@ -87,24 +126,31 @@ void appendLetter(std::string& out, const VectorLetter& letter) {
     out += "\" font-size=\"";
     appendNumber(out, letter.font.pixelSize);
     out += "px\" fill=\"";
-    appendColour(out, letter.font.colour);
+    appendColour(out, textColour.value_or(letter.font.colour));
     out += "\" stroke=\"none\">";
     appendEscaped(out, letter.text);
     out += "</text>\n";
 }
 
-} // namespace
-
-std::string svgDocument(const VectorPicture& picture) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500px\" height=\"500px\" "
-        "viewBox=\"0 0 500 500\">\n"
+// The picture, and with a sheet its print style.
+std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    std::string height; // of the print style's sheet
+    if (sheet) {
+        appendNumber(height, sheet->height);
+        out += "width=\"500px\" height=\"" + height + "px\" viewBox=\"0 0 500 " + height + "\">\n";
+    } else {
+        out += "width=\"500px\" height=\"500px\" viewBox=\"0 0 500 500\">\n";
+    }
+    out +=
         "<title>Гиперболический параболоид</title>\n"
-        "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n"
-        "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
-        "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    if (!picture.transparent)
+        "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n";
+    if (sheet)
+        out += "<rect width=\"500\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+    out += "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
+           "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    if (!picture.transparent && !sheet)
         out += "<rect width=\"500\" height=\"500\" fill=\"#000000\" stroke=\"none\"/>\n";
 
     std::optional<Family> group;
@@ -119,20 +165,61 @@ std::string svgDocument(const VectorPicture& picture) {
             appendEscaped(out, factsOf(*group).title);
             out += "</title>\n";
         }
-        out += "<path stroke=\"";
-        appendColour(out, curve.colour);
-        out += "\" d=\"";
+        out += "<path ";
+        if (sheet) {
+            appendPrintStroke(out, sheet->lookOf(curve.curve.family));
+        } else {
+            out += "stroke=\"";
+            appendColour(out, curve.colour);
+            out += '"';
+        }
+        out += " d=\"";
         appendPathData(out, curve);
         out += "\"><title>";
         appendEscaped(out, curve.title);
         out += "</title></path>\n";
-        if (curve.letter)
-            appendLetter(out, *curve.letter);
+        if (curve.letter) {
+            appendLetter(out, *curve.letter,
+                         sheet ? std::optional<Rgb>(colors::kBlack) : std::nullopt);
+        }
     }
     if (group)
         out += "</g>\n";
-    out += "</g>\n</svg>\n";
+    out += "</g>\n";
+
+    if (sheet) {
+        out += "<g id=\"caption\" font-family=\"";
+        appendEscaped(out, kPrintFontFamily);
+        out += "\">\n";
+        for (const PrintText& text : sheet->caption)
+            appendText(out, text);
+        out += "</g>\n<g id=\"legend\" font-family=\"";
+        appendEscaped(out, kPrintFontFamily);
+        out += "\" fill=\"none\">\n";
+        for (const PrintLegendEntry& entry : sheet->legend) {
+            out += "<path ";
+            appendPrintStroke(out, entry.look);
+            out += " d=\"M";
+            appendPoint(out, entry.from);
+            out += 'L';
+            appendPoint(out, entry.to);
+            out += "\"/>\n";
+            appendText(out, entry.label);
+        }
+        out += "</g>\n";
+    }
+    out += "</svg>\n";
     return out;
+}
+
+} // namespace
+
+std::string svgDocument(const VectorPicture& picture) {
+    return document(picture, nullptr);
+}
+
+std::string svgDocument(const VectorPicture& picture, const PrintSheet& sheet) {
+    return document(picture, &sheet);
 }
 
 } // namespace saddleplot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print_style.h"
 #include "vector_picture.h"
 
 #include <string>
@@ -11,5 +12,9 @@ namespace saddleplot {
 // teacher can recolour or remove a family. Written directly rather than through a painter,
 // which knows neither groups nor titles.
 std::string svgDocument(const VectorPicture& picture);
+
+// The same in the print style: on white paper, every family in its print look, and under the
+// picture the sheet's caption and legend; 500 px wide and as tall as the sheet.
+std::string svgDocument(const VectorPicture& picture, const PrintSheet& sheet);
 
 } // namespace saddleplot

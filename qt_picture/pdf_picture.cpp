@@ -16,9 +16,8 @@ namespace {
 constexpr int kDotsPerInch = 96; // one unit of the picture is one pixel of the screen
 constexpr double kPointsPerUnit = 72.0 / kDotsPerInch;
 
-} // namespace
-
-QByteArray pdfDocument(const VectorPicture& picture) {
+// The page of the picture, and with a sheet of its print style.
+QByteArray document(const VectorPicture& picture, const PrintSheet* sheet) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -27,14 +26,28 @@ QByteArray pdfDocument(const VectorPicture& picture) {
         writer.setCreator(QStringLiteral("saddleplot"));
         writer.setTitle(QStringLiteral("Гиперболический параболоид"));
         writer.setResolution(kDotsPerInch);
-        const double side = kPlotSize * kPointsPerUnit;
-        writer.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
+        const double height = sheet ? sheet->height : kPlotSize;
+        writer.setPageSize(QPageSize(QSizeF(kPlotSize * kPointsPerUnit, height * kPointsPerUnit),
+                                     QPageSize::Point));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 
         QPainter painter(&writer);
-        paintVectorPicture(painter, picture);
+        if (sheet)
+            paintPrintPicture(painter, picture, *sheet);
+        else
+            paintVectorPicture(painter, picture);
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray pdfDocument(const VectorPicture& picture) {
+    return document(picture, nullptr);
+}
+
+QByteArray pdfDocument(const VectorPicture& picture, const PrintSheet& sheet) {
+    return document(picture, &sheet);
 }
 
 } // namespace saddleplot

@@ -4,6 +4,7 @@
 
 #include "pdf_picture.h"
 #include "png_writer.h"
+#include "print_image.h"
 #include "surface_image.h"
 #include "svg_picture.h"
 #include "vector_picture.h"
@@ -12,6 +13,22 @@
 #include <QFileInfo>
 
 namespace saddleplot {
+
+namespace {
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    writePng(image, buffer);
+    return png;
+}
+
+QByteArray bytesOf(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 QString extensionOf(PictureFormat format) {
     switch (format) {
@@ -35,19 +52,25 @@ std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
 }
 
 QByteArray pictureFileBytes(const PlotSurface& raster, std::optional<Rgb> hiddenColour,
-                            PictureFormat format, const TextRenderer& textRenderer) {
-    if (format == PictureFormat::Png) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        writePng(compactSurfaceImage(raster, hiddenColour), buffer);
-        return png;
+                            PictureFormat format, const TextRenderer& textRenderer,
+                            PictureFileStyle style) {
+    if (format == PictureFormat::Png && style.style == PictureStyle::Screen)
+        return pngBytes(compactSurfaceImage(raster, hiddenColour));
+    const Drawing& drawing = raster.drawing.value();
+    const VectorPicture picture = vectorPicture(drawing, textRenderer);
+    if (style.style == PictureStyle::Screen) {
+        return format == PictureFormat::Pdf ? pdfDocument(picture) : bytesOf(svgDocument(picture));
     }
-    const VectorPicture picture = vectorPicture(raster.drawing.value(), textRenderer);
-    if (format == PictureFormat::Pdf)
-        return pdfDocument(picture);
-    const std::string svg = svgDocument(picture);
-    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    const PrintSheet sheet = printSheet(drawing, style.decimalSeparator);
+    switch (format) {
+    case PictureFormat::Png:
+        return pngBytes(printImage(raster, picture, sheet));
+    case PictureFormat::Pdf:
+        return pdfDocument(picture, sheet);
+    case PictureFormat::Svg:
+        break;
+    }
+    return bytesOf(svgDocument(picture, sheet));
 }
 
 } // namespace saddleplot

@@ -1,11 +1,13 @@
 // The vector picture painted with QPainter, the one way it is painted: into a PDF page and
-// onto the full screen. Qt picture glue (QtGui), shared by the window and the renderer.
+// onto the full screen, as on screen or in the print style. Qt picture glue (QtGui), shared by the
+// window and the renderer.
 #include "vector_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 
 namespace saddleplot {
 
@@ -19,22 +21,33 @@ QPointF pointOf(VectorPoint point) {
     return {point.x, point.y};
 }
 
-void paintLetter(QPainter& painter, const VectorLetter& letter) {
+void paintLetter(QPainter& painter, const VectorLetter& letter, std::optional<Rgb> textColour) {
     painter.fillRect(QRectF(pointOf(letter.topLeft), QSizeF(letter.width, letter.height)),
                      Qt::white);
     QFont font(QString::fromStdString(letter.font.family));
     font.setPixelSize(std::max(1, static_cast<int>(letter.font.pixelSize)));
     painter.setFont(font);
-    painter.setPen(colourOf(letter.font.colour));
+    painter.setPen(colourOf(textColour.value_or(letter.font.colour)));
     painter.drawText(QPointF(letter.topLeft.x, letter.topLeft.y + letter.font.ascent),
                      QString::fromStdString(letter.text));
 }
 
-} // namespace
+// A print look's pen; its dashes in units of the pen's width, as QPen takes them.
+QPen printPen(PrintLook look) {
+    const PrintLookFacts& facts = factsOf(look);
+    QPen pen(colourOf(facts.colour), facts.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (facts.dashed()) {
+        QList<qreal> pattern;
+        for (double dash : facts.dashes)
+            pattern << dash / facts.width;
+        pen.setDashPattern(pattern);
+        pen.setCapStyle(Qt::FlatCap); // round caps would swallow the gaps
+    }
+    return pen;
+}
 
-void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
-    // One unit wide, as a pixel of the raster: the picture keeps its look at any scale.
-    painter.setPen(QPen(colourOf(colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void paintPath(QPainter& painter, const VectorCurve& curve, const QPen& pen) {
+    painter.setPen(pen);
     QPainterPath path;
     for (const VectorPath& branch : curve.branches) {
         if (branch.segments.empty()) { // a curve of one sample: a dot
@@ -60,6 +73,23 @@ void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
     painter.drawPath(path);
 }
 
+void paintText(QPainter& painter, const PrintText& text) {
+    QFont font(QString::fromUtf8(kPrintFontFamily.data(),
+                                 static_cast<qsizetype>(kPrintFontFamily.size())));
+    font.setPixelSize(std::max(1, static_cast<int>(text.pixelSize)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pointOf(text.baseline), QString::fromStdString(text.text));
+}
+
+} // namespace
+
+void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
+    // One unit wide, as a pixel of the raster: the picture keeps its look at any scale.
+    paintPath(painter, curve,
+              QPen(colourOf(colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
 void paintVectorPicture(QPainter& painter, const VectorPicture& picture) {
     const QRectF square(0, 0, kPlotSize, kPlotSize);
     painter.setClipRect(square);
@@ -68,7 +98,30 @@ void paintVectorPicture(QPainter& painter, const VectorPicture& picture) {
     for (const VectorCurve& curve : picture.curves) {
         paintCurveLines(painter, curve, curve.colour);
         if (curve.letter)
-            paintLetter(painter, *curve.letter);
+            paintLetter(painter, *curve.letter, std::nullopt);
+    }
+}
+
+void paintPrintPicture(QPainter& painter, const VectorPicture& picture, const PrintSheet& sheet) {
+    painter.fillRect(QRectF(0, 0, kPlotSize, sheet.height), Qt::white);
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, kPlotSize, kPlotSize));
+    for (const VectorCurve& curve : picture.curves) {
+        paintPath(painter, curve, printPen(sheet.lookOf(curve.curve.family)));
+        if (curve.letter)
+            paintLetter(painter, *curve.letter, colors::kBlack);
+    }
+    painter.restore();
+    paintPrintSheet(painter, sheet);
+}
+
+void paintPrintSheet(QPainter& painter, const PrintSheet& sheet) {
+    for (const PrintText& text : sheet.caption)
+        paintText(painter, text);
+    for (const PrintLegendEntry& entry : sheet.legend) {
+        painter.setPen(printPen(entry.look));
+        painter.drawLine(pointOf(entry.from), pointOf(entry.to));
+        paintText(painter, entry.label);
     }
 }
 

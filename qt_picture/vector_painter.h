@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print_style.h"
 #include "vector_picture.h"
 
 class QPainter;
@@ -13,5 +14,12 @@ void paintVectorPicture(QPainter& painter, const VectorPicture& picture);
 
 // The lines of one curve in the given colour: its own, or a highlight's over the picture.
 void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour);
+
+// The picture in the print style on white paper, 500 units wide and as tall as the sheet:
+// every family in its print look, the letters black, then the caption and legend.
+void paintPrintPicture(QPainter& painter, const VectorPicture& picture, const PrintSheet& sheet);
+
+// Only the sheet's caption and legend, under a picture already painted.
+void paintPrintSheet(QPainter& painter, const PrintSheet& sheet);
 
 } // namespace saddleplot

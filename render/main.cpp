@@ -67,14 +67,15 @@ int main(int argc, char* argv[]) {
         window.setOption(option, checked);
     window.setPalette(options.palette);
 
-    // The axis letters are set in type with the system's fonts, and a PDF is painted, which
-    // takes a QGuiApplication, on the offscreen platform: no screen is needed. A PNG without
-    // axes needs neither and is done in a fraction of the time. Qt sees only the program's
-    // name, never a field's text such as "-platform".
+    // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
+    // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
+    // PNG without axes needs neither and is done in a fraction of the time. Qt sees only the
+    // program's name, never a field's text such as "-platform".
     int qtArgc = 1;
     std::optional<QGuiApplication> application;
     if (window.optionChecked(Option::CheckBox1) ||
-        (!options.outputFile.isEmpty() && options.format == PictureFormat::Pdf)) {
+        (!options.outputFile.isEmpty() &&
+         (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, argv);
     }
@@ -108,7 +109,8 @@ int main(int argc, char* argv[]) {
     try {
         const auto seeThrough =
             raster.Transparent ? std::optional<Rgb>(seeThroughColour(raster)) : std::nullopt;
-        bytes = pictureFileBytes(raster, seeThrough, options.format, MessageFontText());
+        bytes = pictureFileBytes(raster, seeThrough, options.format, MessageFontText(),
+                                 {options.style, separator});
     } catch (const PlotError& failure) {
         return reportFailure(failure);
     }

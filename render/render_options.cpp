@@ -54,6 +54,16 @@ constexpr std::array kPaletteNames{
     PaletteName{"cvd", PaletteChoice::ColourBlind},
 };
 
+struct StyleName {
+    const char* name;
+    PictureStyle style;
+};
+
+constexpr std::array kStyleNames{
+    StyleName{"screen", PictureStyle::Screen},
+    StyleName{"print", PictureStyle::Print},
+};
+
 const char* const kUsage = "Usage: saddleplot-render [options] -o FILE | --at COLUMN,ROW";
 
 const char* const kDescription =
@@ -76,7 +86,10 @@ Examples:
   saddleplot-render --inv -o - | display -
       the start-up picture on a see-through background, shown at once
   saddleplot-render --palette cvd -o worksheet.pdf
-      the start-up picture as lines, in colours for colour-blind eyes, for print
+      the start-up picture as lines, in colours for colour-blind eyes
+  saddleplot-render --style print --sep , -o worksheet.svg
+      on white paper, each family in its own grey and line style, the equation,
+      the bounding planes and a legend under the picture
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
@@ -128,6 +141,10 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption separator("sep", "decimal separator (default: the locale's)", "C");
     const QCommandLineOption palette(
         "palette", "the families' colours: standard, or cvd for colour-blind eyes", "NAME");
+    const QCommandLineOption style("style",
+                                   "the file's look: screen (default), or print: white paper, "
+                                   "families told apart in greyscale, a caption and a legend",
+                                   "NAME");
     const QCommandLineOption at("at",
                                 "tell the curve that painted this pixel of the picture, as a line "
                                 "of JSON (may be repeated; -o is then optional)",
@@ -138,7 +155,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                     "FILE");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, output, at, help, version});
+    parser.addOptions({separator, palette, style, output, at, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -181,6 +198,14 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         if (known == kPaletteNames.end())
             return usageError("--palette takes standard or cvd, not " + name);
         result.palette = known->palette;
+    }
+    if (parser.isSet(style)) {
+        const QString name = parser.value(style);
+        const auto known = std::find_if(kStyleNames.begin(), kStyleNames.end(),
+                                        [&](const StyleName& s) { return name == s.name; });
+        if (known == kStyleNames.end())
+            return usageError("--style takes screen or print, not " + name);
+        result.style = known->style;
     }
     for (const QString& text : parser.values(at)) {
         const auto pixel = pixelOf(text);

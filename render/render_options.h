@@ -24,8 +24,8 @@ struct PixelQuestion {
 };
 
 // What the command line asks to draw: the texts typed into some fields, the options to change,
-// the palette and the separator, where the picture goes in which format, and which pixels'
-// curves to tell.
+// the palette and the separator, where the picture goes in which format and style, and which
+// pixels' curves to tell.
 struct RenderOptions {
     std::vector<std::pair<Field, std::string>> texts;
     std::vector<std::pair<Option, bool>> options;
@@ -33,6 +33,7 @@ struct RenderOptions {
     std::optional<char> decimalSeparator;
     QString outputFile; // empty: no picture (only the readouts); kStandardOutput: PNG there
     PictureFormat format = PictureFormat::Png;
+    PictureStyle style = PictureStyle::Screen;
     std::vector<PixelQuestion> readouts;
 };
 

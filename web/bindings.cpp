@@ -35,6 +35,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
         .function("Image2MouseDown", &PageForm::Image2MouseDown)
         .function("PictureSvg", &PageForm::PictureSvg)
+        .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

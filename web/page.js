@@ -221,22 +221,23 @@ function togglePalette() {
 }
 
 // The picture leaves the page as the window's does: saved as a PNG file or copied, with the
-// see-through background at alpha 0, or saved as the SVG file the core writes, for print.
-// Only while a picture is shown.
+// see-through background at alpha 0, or saved as the SVG file the core writes, as on screen
+// or in the print style. Only while a picture is shown.
 function savePicture() {
     if (!form.HasPicture() || form.Stopped())
         return;
     download(image.toDataURL("image/png"), `${kPictureFile}.png`);
 }
 
-function savePictureSvg() {
+function savePictureSvg(print) {
     if (!form.HasPicture() || form.Stopped())
         return;
-    const svg = form.PictureSvg(); // empty when drawing it raised: the report has shown why
+    // Empty when drawing it raised: the report has shown why.
+    const svg = print ? form.PicturePrintSvg() : form.PictureSvg();
     if (!svg)
         return;
     const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-    download(url, `${kPictureFile}.svg`);
+    download(url, print ? `${kPictureFile}-print.svg` : `${kPictureFile}.svg`);
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
@@ -283,8 +284,8 @@ function fullScreenChanged() {
 function showPictureMenu({ x, y }) {
     if (form.Stopped())
         return;
-    for (const item of [control("SavePicture"), control("SavePictureSvg"), control("CopyPicture")])
-        item.disabled = !form.HasPicture();
+    for (const id of ["SavePicture", "SavePictureSvg", "SavePicturePrintSvg", "CopyPicture"])
+        control(id).disabled = !form.HasPicture();
     fullScreenItem.setAttribute("aria-checked", String(document.fullscreenElement === picture));
     float(menu, x, y, y);
     menu.querySelector("button:enabled")?.focus();
@@ -334,7 +335,11 @@ function connectHandlers() {
     });
     control("SavePictureSvg").addEventListener("click", () => {
         menu.hidden = true;
-        savePictureSvg();
+        savePictureSvg(false);
+    });
+    control("SavePicturePrintSvg").addEventListener("click", () => {
+        menu.hidden = true;
+        savePictureSvg(true);
     });
     control("CopyPicture").addEventListener("click", () => {
         menu.hidden = true;

@@ -76,11 +76,23 @@ void PageForm::Image2MouseDown() {
 }
 
 std::string PageForm::PictureSvg() {
+    return pictureSvg(PictureStyle::Screen);
+}
+
+std::string PageForm::PicturePrintSvg() {
+    return pictureSvg(PictureStyle::Print);
+}
+
+std::string PageForm::pictureSvg(PictureStyle style) {
     std::string svg;
     handle([&] {
         const PlotSurface* raster = image_.model().raster();
-        if (raster && raster->drawing)
-            svg = svgDocument(vectorPicture(*raster->drawing, canvasText_));
+        if (!raster || !raster->drawing)
+            return;
+        const VectorPicture picture = vectorPicture(*raster->drawing, canvasText_);
+        svg = style == PictureStyle::Print
+                  ? svgDocument(picture, printSheet(*raster->drawing, decimalSeparator_))
+                  : svgDocument(picture);
     });
     return svg;
 }

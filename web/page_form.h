@@ -6,6 +6,7 @@
 #include "page.h"
 #include "page_image.h"
 #include "plot_window.h"
+#include "print_style.h"
 
 #include <emscripten/val.h>
 
@@ -38,11 +39,13 @@ public:
     void Image2MouseRest(int column, int row);
     void Image2MouseLeave();
     void Image2MouseDown();
-
     // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
     // same values; empty with no picture, or when drawing it raised (then the error report
     // has shown it).
     std::string PictureSvg();
+    // The same in the print style, what saddleplot-render --style print writes with the page's
+    // decimal mark.
+    std::string PicturePrintSvg();
 
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
@@ -51,6 +54,7 @@ public:
 
 private:
     void drawPlot();
+    std::string pictureSvg(PictureStyle style);
     void clearPlot();
     bool filterKey(Field field, char32_t character, bool fieldDeletesBackspace);
     // Every handler runs through here: an error that escapes one is shown in the error

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "print_style.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace saddleplot {
+
+// Where to save the picture, and how the file draws it.
+struct PictureFileChoice {
+    QString fileName; // empty: the user gave up
+    PictureStyle style = PictureStyle::Screen;
+};
 
 // What the window asks of the desktop besides its own widgets: modal boxes, the help viewer
 // and the emergency exit. The program uses QtDesktop; tests put a recorder in its place, so
@@ -20,8 +28,8 @@ public:
     // Hands a local file to the desktop's default viewer; false when none could be started.
     virtual bool openDocument(const QString& path) = 0;
     // Asks where to save the picture, as a PNG, SVG or PDF file whose name ends in the format's
-    // extension; empty when the user gave up.
-    virtual QString pictureFileName() = 0;
+    // extension, as on screen or for print.
+    virtual PictureFileChoice pictureFile() = 0;
     // Ends the program at once: no clean-up, no further events.
     virtual void endProgram(int exitStatus) = 0;
 };

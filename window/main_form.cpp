@@ -55,9 +55,9 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
 
     Image1->setPixmap(QPixmap::fromImage(formulaPicture()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const auto& [option, box] : {std::pair{Option::CheckBox1, CheckBox1},
-                                      std::pair{Option::CheckBox2, CheckBox2},
-                                      std::pair{Option::CheckBox3, CheckBox3}})
+    for (const auto& [option, box] :
+         {std::pair{Option::CheckBox1, CheckBox1}, std::pair{Option::CheckBox2, CheckBox2},
+          std::pair{Option::CheckBox3, CheckBox3}})
         box->setChecked(startupChecked(option));
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -276,14 +276,15 @@ void TForm1::savePicture() {
     const PlotSurface* raster = Image2->raster();
     if (!raster)
         return;
-    const QString fileName = desktop_.pictureFileName();
+    const PictureFileChoice choice = desktop_.pictureFile();
+    const QString& fileName = choice.fileName;
     if (fileName.isEmpty())
         return;
     const PictureFormat format = pictureFormatOf(fileName).value_or(PictureFormat::Png);
     // Made before the file is opened: far axes raise here, as they did on screen, and nothing
-    // is written.
-    const QByteArray bytes =
-        pictureFileBytes(*raster, Image2->hiddenColour(), format, MessageFontText());
+    // is written. A caption for print writes its numbers as the fields take them.
+    const QByteArray bytes = pictureFileBytes(*raster, Image2->hiddenColour(), format,
+                                              MessageFontText(), {choice.style, decimalSeparator_});
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (!written || !file.commit())

@@ -58,15 +58,27 @@ namespace {
 
 struct PictureFilter {
     PictureFormat format;
+    PictureStyle style;
     const char16_t* filter;
 };
 
-// PNG first: the exact pixels, as on screen.
+// PNG first: the exact pixels, as on screen. Then each format again in the print style.
 constexpr PictureFilter kPictureFilters[] = {
-    {PictureFormat::Png, u"Рисунок PNG, точно как на экране (*.png)"},
-    {PictureFormat::Svg, u"Векторный рисунок SVG (*.svg)"},
-    {PictureFormat::Pdf, u"Документ PDF для печати (*.pdf)"},
+    {PictureFormat::Png, PictureStyle::Screen, u"Рисунок PNG, точно как на экране (*.png)"},
+    {PictureFormat::Svg, PictureStyle::Screen, u"Векторный рисунок SVG (*.svg)"},
+    {PictureFormat::Pdf, PictureStyle::Screen, u"Документ PDF (*.pdf)"},
+    {PictureFormat::Png, PictureStyle::Print, u"Рисунок PNG для печати (*.png)"},
+    {PictureFormat::Svg, PictureStyle::Print, u"Векторный рисунок SVG для печати (*.svg)"},
+    {PictureFormat::Pdf, PictureStyle::Print, u"Документ PDF для печати (*.pdf)"},
 };
+
+const PictureFilter* pictureFilterOf(const QString& nameFilter) {
+    for (const PictureFilter& filter : kPictureFilters) {
+        if (nameFilter == QString::fromUtf16(filter.filter))
+            return &filter;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -95,21 +107,23 @@ QString chosenPictureFileName(const QFileDialog& dialog) {
     return fileName;
 }
 
+PictureStyle chosenPictureStyle(const QFileDialog& dialog) {
+    const PictureFilter* filter = pictureFilterOf(dialog.selectedNameFilter());
+    return filter ? filter->style : PictureStyle::Screen;
+}
+
 QString withPictureExtension(const QString& fileName, const QString& nameFilter) {
     if (pictureFormatOf(fileName))
         return fileName;
-    for (const PictureFilter& filter : kPictureFilters) {
-        if (nameFilter == QString::fromUtf16(filter.filter))
-            return fileName + u'.' + extensionOf(filter.format);
-    }
-    return fileName + u'.' + extensionOf(PictureFormat::Png);
+    const PictureFilter* filter = pictureFilterOf(nameFilter);
+    return fileName + u'.' + extensionOf(filter ? filter->format : PictureFormat::Png);
 }
 
-QString QtDesktop::pictureFileName() {
+PictureFileChoice QtDesktop::pictureFile() {
     const auto dialog = makePictureFileDialog();
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return chosenPictureFileName(*dialog);
+    return {chosenPictureFileName(*dialog), chosenPictureStyle(*dialog)};
 }
 
 void QtDesktop::endProgram(int exitStatus) {

@@ -15,7 +15,7 @@ public:
     void showMessage(const QString& text) override;
     bool errorReportIgnored(const QString& report) override;
     bool openDocument(const QString& path) override;
-    QString pictureFileName() override;
+    PictureFileChoice pictureFile() override;
     [[noreturn]] void endProgram(int exitStatus) override;
 };
 
@@ -27,12 +27,14 @@ QString applicationTitle();
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
 std::unique_ptr<QMessageBox> makeErrorReportBox(const QString& report);
 // The dialog that asks where to save the picture, built but not yet shown: PNG, SVG or PDF,
-// chosen by its filter or by the extension typed; it opens in the folder of the last picture
-// saved.
+// chosen by its filter or by the extension typed, each as on screen or for print (the filters
+// that end in "для печати"); it opens in the folder of the last picture saved.
 std::unique_ptr<QFileDialog> makePictureFileDialog();
 // The file an accepted dialog names, with its extension (see withPictureExtension); its
 // folder is remembered for the next time. Empty when the dialog names none.
 QString chosenPictureFileName(const QFileDialog& dialog);
+// The style the dialog's chosen filter names.
+PictureStyle chosenPictureStyle(const QFileDialog& dialog);
 // The name as typed where its extension names a format; otherwise with the chosen filter's
 // extension added, so that "worksheet" under the SVG filter becomes "worksheet.svg".
 QString withPictureExtension(const QString& fileName, const QString& nameFilter);

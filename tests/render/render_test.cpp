@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private slots:
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
     void colourBlindPaletteRecoloursTheSamePixels();
+    void printStyleInEveryFormat();
+    void printPngRecoloursTheSamePixelsOnWhite();
 
 private:
     struct Run {
@@ -157,6 +160,8 @@ void RenderTest::usageErrors_data() {
         << QStringList{"-o", "pictures.png/x"} << "must end in .png";
     QTest::newRow("unknown palette")
         << QStringList{"--palette", "protan", "-o", "x.png"} << "--palette takes standard or cvd";
+    QTest::newRow("unknown style")
+        << QStringList{"--style", "paper", "-o", "x.svg"} << "--style takes screen or print";
     QTest::newRow("pixel beyond the picture") << QStringList{"--at", "500,15"} << "--at takes";
     QTest::newRow("pixel before the picture") << QStringList{"--at", "-1,15"} << "--at takes";
     QTest::newRow("pixel with one coordinate") << QStringList{"--at", "410"} << "--at takes";
@@ -410,6 +415,69 @@ void RenderTest::colourBlindPaletteRecoloursTheSamePixels() {
     QCOMPARE(recoloured.size(), 5); // black and the four families without axes
     QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xBC, 0x96, 0x97)); // the parabola
     QCOMPARE(QSet<QRgb>(recoloured.begin(), recoloured.end()).size(), 5);
+}
+
+// On white paper with the caption in the user's numbers, in each format; the screen style
+// stays the default, byte for byte.
+void RenderTest::printStyleInEveryFormat() {
+    const QStringList teachers{"--a", "2", "--x0",   "1",     "--y0=-2", "--z0",  "0,5",
+                               "--p", "3", "--q=-4", "--sep", ",",       "--axes"};
+    for (const char* format : {"svg", "pdf", "png"}) {
+        const QString print = folder.filePath(QStringLiteral("print.") + format);
+        const QString screen = folder.filePath(QStringLiteral("screen.") + format);
+        const QString named = folder.filePath(QStringLiteral("named.") + format);
+        const Run run = render(teachers + QStringList{"--style", "print", "-o", print});
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(render(teachers + QStringList{"-o", screen}).exitCode, 0);
+        QCOMPARE(render(teachers + QStringList{"--style", "screen", "-o", named}).exitCode, 0);
+        if (QByteArray(format) != "pdf") { // a PDF carries the time it was made
+            QCOMPARE(contents(named), contents(screen));
+        }
+        QVERIFY(contents(print) != contents(screen));
+    }
+    const QString svg = QString::fromUtf8(contents(folder.filePath("print.svg")));
+    QVERIFY(svg.contains(">z = (x − 1)²/2² − (y + 2)² + 0,5</text>"));
+    QVERIFY(svg.contains(">Ограничена плоскостями x = −1, x = 3, z = −4</text>"));
+    QVERIFY(svg.contains("<rect width=\"500\" height=\"626\" fill=\"#ffffff\""));
+    QVERIFY(!svg.contains("fill=\"#000000\" stroke=\"none\"/>"));
+    // the page is as tall as the sheet under the picture: 500 x 626 units at 0.75 pt each, to
+    // the whole point
+    const QString pdf = QString::fromLatin1(contents(folder.filePath("print.pdf")));
+    QVERIFY(pdf.contains(QRegularExpression(R"(/MediaBox \[0 0 375(\.0*)? 470(\.0*)?\])")));
+    const QImage png(folder.filePath("print.png"));
+    QCOMPARE(png.size(), QSize(500, 626));
+}
+
+// The print PNG is the raster's pixels recoloured, never drawn again: the pixels the screen's
+// black leaves are white, and each family's colour turns into its print colour.
+void RenderTest::printPngRecoloursTheSamePixelsOnWhite() {
+    const QString screen = folder.filePath("screen.png"), print = folder.filePath("print.png");
+    QCOMPARE(render({"-o", screen}).exitCode, 0);
+    QCOMPARE(render({"--style", "print", "-o", print}).exitCode, 0);
+    const QImage one = QImage(screen).convertToFormat(QImage::Format_RGB32);
+    const QImage other = QImage(print).convertToFormat(QImage::Format_RGB32);
+    QMap<QRgb, QRgb> recoloured;
+    for (int row = 0; row < 500; ++row) {
+        for (int column = 0; column < 500; ++column) {
+            const QRgb from = one.pixel(column, row), to = other.pixel(column, row);
+            QCOMPARE(recoloured.value(from, to), to);
+            recoloured.insert(from, to);
+        }
+    }
+    const QMap<QRgb, QRgb> expected{
+        {qRgb(0, 0, 0), qRgb(255, 255, 255)},        // the background: paper
+        {qRgb(255, 0, 0), qRgb(0xD5, 0x1E, 0x1E)},   // the sections
+        {qRgb(255, 255, 0), qRgb(0x0B, 0x1F, 0x64)}, // the lines of z = z0
+        {qRgb(0, 128, 0), qRgb(0x2D, 0xAA, 0x2A)},   // the levels
+        {qRgb(0, 255, 255), qRgb(0x02, 0x51, 0x51)}, // the parabola
+    };
+    QCOMPARE(recoloured, expected);
+    // and under the picture, the caption in black
+    bool inked = false;
+    for (int column = 0; column < 500 && !inked; ++column)
+        inked = other.pixel(column, 522) == qRgb(0, 0, 0);
+    QVERIFY(inked);
 }
 
 QTEST_GUILESS_MAIN(RenderTest)

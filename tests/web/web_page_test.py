@@ -425,6 +425,7 @@ class FormTest(PageTest):
             "CheckBox3": ("checkbox", "inv"),
             "SavePicture": ("menuitem", "Сохранить рисунок…"),
             "SavePictureSvg": ("menuitem", "Сохранить рисунок в SVG…"),
+            "SavePicturePrintSvg": ("menuitem", "Сохранить для печати (SVG)…"),
             "CopyPicture": ("menuitem", "Копировать рисунок"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
             "FullScreen": ("menuitemcheckbox", "Во весь экран"),
@@ -555,11 +556,12 @@ class PictureTest(PageTest):
             ActionChains(self.driver).context_click(self.element("Image2")).perform()
             self.assertTrue(self.element("PictureMenu").is_displayed())
             return [self.element(id).is_enabled()
-                    for id in ("SavePicture", "SavePictureSvg", "CopyPicture")]
+                    for id in ("SavePicture", "SavePictureSvg", "SavePicturePrintSvg",
+                               "CopyPicture")]
 
-        self.assertEqual(menu_items(), [False, False, False])
+        self.assertEqual(menu_items(), [False] * 4)
         self.element("Button1").click()
-        self.assertEqual(menu_items(), [True, True, True])
+        self.assertEqual(menu_items(), [True] * 4)
 
     def test_the_palette_item_recolours_the_picture_and_is_remembered(self):
         self.addCleanup(self.driver.execute_script, "localStorage.clear()")
@@ -917,6 +919,27 @@ class CommaLanguageTest(PageTest):
         self.element("Button1").click()
         self.assert_same_picture(self.canvas(), render("--sep", ",", "--a", "0,5", "--x0", "2,5",
                                                        "--p", "3,5"))
+
+    def test_saved_print_svg_is_the_renderers_file_byte_for_byte(self):
+        for number, text in {1: "2", 3: "1", 4: "-2", 5: "0,5", 6: "3", 7: "-4"}.items():
+            self.set_field(number, text)
+        # No axes: their letters are set in the browser's fonts, not Qt's.
+        self.element("Button1").click()
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("SavePicturePrintSvg").click()
+        saved = os.path.join(self.downloads, "saddle-print.svg")
+        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
+        time.sleep(0.2)  # the download may still be written
+        with open(saved, "rb") as file:
+            page_svg = file.read()
+        os.remove(saved)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, "--sep", ",", "-a", "2", "--x0", "1", "--y0=-2",
+                            "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print", "-o", path], check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(page_svg, file.read())
+        self.assertIn("z = (x − 1)²/2² − (y + 2)² + 0,5</text>", page_svg.decode())
 
     def test_the_readout_writes_the_comma(self):
         self.element("Button1").click()

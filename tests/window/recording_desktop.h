@@ -19,9 +19,9 @@ public:
         opened << path;
         return viewerStarts;
     }
-    QString pictureFileName() override {
+    saddleplot::PictureFileChoice pictureFile() override {
         ++pictureFileQuestions;
-        return pictureFileAnswer;
+        return {pictureFileAnswer, pictureStyleAnswer};
     }
     void endProgram(int exitStatus) override { this->exitStatus = exitStatus; }
 
@@ -31,6 +31,7 @@ public:
     QStringList reports;
     QStringList opened;
     QString pictureFileAnswer; // empty: the user gave up
+    saddleplot::PictureStyle pictureStyleAnswer = saddleplot::PictureStyle::Screen;
     int pictureFileQuestions = 0;
     std::optional<int> exitStatus;
 };

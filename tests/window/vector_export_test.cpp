@@ -86,7 +86,7 @@ private slots:
     void init();
     void cleanup();
 
-    void dialogOffersThreeFormats();
+    void dialogOffersThreeFormatsOnScreenAndForPrint();
     void extensionFollowsTheFilterUnlessTyped_data();
     void extensionFollowsTheFilterUnlessTyped();
     void svgLiesOnTheRastersCurves_data();
@@ -95,6 +95,8 @@ private slots:
     void pdfLiesOnTheRastersCurvesWithRealText();
     void invLeavesNoBackground();
     void farAxesRaiseAndWriteNothing();
+    void printSvgLiesOnTheRastersCurvesOnWhitePaper();
+    void printChoiceWritesThePrintStyleInEveryFormat();
 
 private:
     QString saveAs(const QString& name);
@@ -124,13 +126,23 @@ QString VectorExportTest::saveAs(const QString& name) {
     return path;
 }
 
-void VectorExportTest::dialogOffersThreeFormats() {
+void VectorExportTest::dialogOffersThreeFormatsOnScreenAndForPrint() {
     const auto dialog = saddleplot::makePictureFileDialog();
     const QStringList filters = dialog->nameFilters();
-    QCOMPARE(filters.size(), 3);
-    QVERIFY(filters[0].endsWith("(*.png)"));
-    QVERIFY(filters[1].endsWith("(*.svg)"));
-    QVERIFY(filters[2].endsWith("(*.pdf)"));
+    QCOMPARE(filters.size(), 6);
+    for (int style = 0; style < 2; ++style) {
+        QVERIFY(filters[3 * style].endsWith("(*.png)"));
+        QVERIFY(filters[3 * style + 1].endsWith("(*.svg)"));
+        QVERIFY(filters[3 * style + 2].endsWith("(*.pdf)"));
+        for (int format = 0; format < 3; ++format) {
+            const QString& filter = filters[3 * style + format];
+            QCOMPARE(filter.contains("для печати"), style == 1);
+            dialog->selectNameFilter(filter);
+            QCOMPARE(saddleplot::chosenPictureStyle(*dialog),
+                     style == 1 ? saddleplot::PictureStyle::Print
+                                : saddleplot::PictureStyle::Screen);
+        }
+    }
 }
 
 void VectorExportTest::extensionFollowsTheFilterUnlessTyped_data() {
@@ -141,6 +153,9 @@ void VectorExportTest::extensionFollowsTheFilterUnlessTyped_data() {
     QTest::newRow("no extension, SVG filter") << "sheet" << 1 << "sheet.svg";
     QTest::newRow("no extension, PDF filter") << "sheet" << 2 << "sheet.pdf";
     QTest::newRow("no extension, PNG filter") << "sheet" << 0 << "sheet.png";
+    QTest::newRow("no extension, PNG for print") << "sheet" << 3 << "sheet.png";
+    QTest::newRow("no extension, SVG for print") << "sheet" << 4 << "sheet.svg";
+    QTest::newRow("no extension, PDF for print") << "sheet" << 5 << "sheet.pdf";
     QTest::newRow("typed PDF wins over the PNG filter") << "sheet.pdf" << 0 << "sheet.pdf";
     QTest::newRow("typed extension in capitals") << "SHEET.SVG" << 0 << "SHEET.SVG";
     QTest::newRow("an extension of no format gets the filter's")
@@ -246,6 +261,93 @@ void VectorExportTest::farAxesRaiseAndWriteNothing() {
     }
     QCOMPARE(desktop.reports.size(), 3);
     QVERIFY(desktop.reports.last().startsWith("Invalid floating point operation."));
+}
+
+namespace {
+
+// Where a print rendering has ink of any colour on its white paper, for every pixel of the
+// 500 x 500 picture.
+std::vector<bool> paperInk(const QImage& image) {
+    const int scale = image.width() / 500;
+    std::vector<bool> map(500 * 500, false);
+    for (int y = 0; y < 500 * scale; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 192)
+                map[std::size_t((y / scale) * 500 + x / scale)] = true;
+        }
+    }
+    return map;
+}
+
+// The share of the pixels where `from` holds that have `in` within one pixel.
+template <class From, class In> double shareNear(From&& from, In&& in) {
+    int marked = 0, found = 0;
+    for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 500; ++x) {
+            if (!from(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    near = near || (x + dx >= 0 && x + dx < 500 && y + dy >= 0 && y + dy < 500 &&
+                                    in(x + dx, y + dy));
+            ++marked;
+            found += near;
+        }
+    }
+    return marked == 0 ? 0 : double(found) / marked;
+}
+
+} // namespace
+
+// On paper every family changes colour, and some are dashed or thicker: the ink still lies on
+// the raster's curves, and they on the ink.
+void VectorExportTest::printSvgLiesOnTheRastersCurvesOnWhitePaper() {
+    form->Button1->click();
+    desktop.pictureStyleAnswer = saddleplot::PictureStyle::Print;
+    const QString path = saveAs("print.svg");
+    QVERIFY(desktop.messages.isEmpty());
+    QSvgRenderer svg(path);
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.defaultSize().width(), 500);
+    QVERIFY(svg.defaultSize().height() > 500); // the caption and the legend below
+    QImage rendered(svg.defaultSize() * kScale, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    {
+        QPainter painter(&rendered);
+        svg.render(&painter);
+    }
+    // paper, not black, from the top to the bottom under the legend
+    QCOMPARE(rendered.pixel(3, 3), qRgb(255, 255, 255));
+    QCOMPARE(rendered.pixel(3, rendered.height() - 3), qRgb(255, 255, 255));
+    const std::vector<bool> ink = paperInk(rendered);
+    const InkMap raster = inkMap(this->raster());
+    const auto inked = [&](int x, int y) { return bool(ink[std::size_t(y * 500 + x)]); };
+    const auto painted = [&](int x, int y) { return raster[std::size_t(y * 500 + x)] != 0; };
+    QVERIFY2(shareNear(inked, painted) > 0.97, "ink without raster pixels nearby");
+    QVERIFY2(shareNear(painted, inked) > 0.97, "raster pixels without ink nearby");
+}
+
+// The dialog's choice "для печати" writes the print style, with the window's decimal mark.
+void VectorExportTest::printChoiceWritesThePrintStyleInEveryFormat() {
+    form = std::make_unique<TForm1>(',', desktop);
+    form->Edit5->setText("0,5");
+    form->Button1->click();
+    desktop.pictureStyleAnswer = saddleplot::PictureStyle::Print;
+    QFile svg(saveAs("print.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    QVERIFY(text.contains(">z = x² − y² + 0,5</text>"));
+    QVERIFY(text.contains("fill=\"#ffffff\""));
+    const QImage png(saveAs("print.png"));
+    QCOMPARE(png.width(), 500);
+    QVERIFY(png.height() > 500);
+    QCOMPARE(png.pixel(0, 0), qRgb(255, 255, 255));
+    QFile pdf(saveAs("print.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    QVERIFY(desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(VectorExportTest)
