@@ -69,7 +69,8 @@ const char* const kUsage = "Usage: saddleplot-render [options] -o FILE | --at CO
 const char* const kDescription =
     "Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and\n"
     "writes the 500 x 500 picture: PNG, exactly the window's pixels, or the same curves as\n"
-    "lines in SVG or PDF, for print. Every value is the text typed into the field; fields\n"
+    "exact arcs in SVG or PDF; --style print puts any of them on white paper with a caption\n"
+    "and a legend. Every value is the text typed into the field; fields\n"
     "left out keep the window's start-up texts and empty ones are filled in. With --at it\n"
     "tells, as a line of JSON, which curve painted a pixel, and what that curve is.";
 
