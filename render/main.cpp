@@ -4,6 +4,7 @@
 #include "grafic.h"
 #include "locale_separator.h"
 #include "message_font_text.h"
+#include "number_text.h"
 #include "picture_file.h"
 #include "plot_errors.h"
 #include "readout_json.h"
@@ -96,6 +97,21 @@ int main(int argc, char* argv[]) {
     const PlotSurface& raster = *window.raster();
     for (const PixelQuestion& pixel : options.readouts)
         std::cout << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
+    if (options.section) {
+        try {
+            const double value = parseRealField(options.section->value, separator);
+            const Saddle saddle = Saddle::of(raster.drawing->parameters);
+            const SectionPlane plane = options.section->plane;
+            const double origin = plane == SectionPlane::X   ? saddle.X0
+                                  : plane == SectionPlane::Y ? saddle.Y0
+                                                             : saddle.Z0;
+            const double at = (WideDouble(value) - WideDouble(origin)).stored();
+            std::cout << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        return 0;
+    }
     if (options.outputFile.isEmpty())
         return 0;
 

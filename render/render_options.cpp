@@ -113,6 +113,21 @@ std::optional<PixelQuestion> pixelOf(const QString& text) {
     return pixel;
 }
 
+// "z=0.5": a plane x, y or z and the value's text, which must not be empty.
+std::optional<SectionQuestion> sectionOf(const QString& text) {
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals != 1 || text.size() < 3)
+        return std::nullopt;
+    const QChar name = text.at(0);
+    const std::optional<SectionPlane> plane = name == u'x'   ? SectionPlane::X
+                                              : name == u'y' ? SectionPlane::Y
+                                              : name == u'z' ? std::optional(SectionPlane::Z)
+                                                             : std::nullopt;
+    if (!plane)
+        return std::nullopt;
+    return SectionQuestion{*plane, text.mid(2).toStdString(), false};
+}
+
 } // namespace
 
 std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList& arguments) {
@@ -136,9 +151,17 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                     "the picture file, in the format its extension names (" +
                                         extensionList() + "); - writes PNG to standard output",
                                     "FILE");
+    const QCommandLineOption section(
+        "section",
+        "the section by the plane x, y or z = VALUE (a number as the fields take it): with "
+        "--describe its equation and elements as a line of JSON",
+        "PLANE=VALUE");
+    const QCommandLineOption describe("describe",
+                                      "print the --section's kind, canonical equation and "
+                                      "elements as a line of JSON (-o is then optional)");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, output, at, help, version});
+    parser.addOptions({separator, palette, output, at, section, describe, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -188,6 +211,20 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
         result.readouts.push_back(*pixel);
     }
+    if (parser.isSet(section)) {
+        result.section = sectionOf(parser.value(section));
+        if (!result.section)
+            return usageError("--section takes PLANE=VALUE, PLANE x, y or z, not " +
+                              parser.value(section));
+        result.section->describe = parser.isSet(describe);
+        if (parser.isSet(output))
+            return usageError("-o with --section: only --describe is written for now");
+        if (!result.section->describe)
+            return usageError("--section needs --describe");
+        return result;
+    }
+    if (parser.isSet(describe))
+        return usageError("--describe needs --section PLANE=VALUE");
     if (!parser.isSet(output)) {
         if (!result.readouts.empty())
             return result;

@@ -4,6 +4,7 @@
 
 #include "palette.h"
 #include "picture_file.h"
+#include "plane_section.h"
 #include "plot_window.h"
 
 #include <QString>
@@ -23,6 +24,14 @@ struct PixelQuestion {
     int row = 0;
 };
 
+// A section the command line asks about: its plane and the value's text, read as the fields
+// read theirs once the separator is known.
+struct SectionQuestion {
+    SectionPlane plane = SectionPlane::X;
+    std::string value;
+    bool describe = false; // print it as a line of JSON
+};
+
 // What the command line asks to draw: the texts typed into some fields, the options to change,
 // the palette and the separator, where the picture goes in which format, and which pixels'
 // curves to tell.
@@ -34,6 +43,7 @@ struct RenderOptions {
     QString outputFile; // empty: no picture (only the readouts); kStandardOutput: PNG there
     PictureFormat format = PictureFormat::Png;
     std::vector<PixelQuestion> readouts;
+    std::optional<SectionQuestion> section;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +40,10 @@ private slots:
     void readoutsTellTheCurves_data();
     void readoutsTellTheCurves();
     void readoutsOfRejectedValuesFailAsPicturesDo();
+    void sectionsAreDescribed_data();
+    void sectionsAreDescribed();
+    void sectionQuestionsThatFail_data();
+    void sectionQuestionsThatFail();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
@@ -410,6 +417,148 @@ void RenderTest::colourBlindPaletteRecoloursTheSamePixels() {
     QCOMPARE(recoloured.size(), 5); // black and the four families without axes
     QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xBC, 0x96, 0x97)); // the parabola
     QCOMPARE(QSet<QRgb>(recoloured.begin(), recoloured.end()).size(), 5);
+}
+
+namespace {
+
+// Whether two JSON values agree, numbers within a few units in their last place: the expected
+// ones are the formulas worked out here, in an order of their own.
+bool sameJson(const QJsonValue& got, const QJsonValue& expected) {
+    if (expected.isDouble()) {
+        const double a = got.toDouble(), b = expected.toDouble();
+        return got.isDouble() && std::fabs(a - b) <= 1e-14 * std::max(std::fabs(b), 1.0);
+    }
+    if (expected.isArray()) {
+        const QJsonArray g = got.toArray(), e = expected.toArray();
+        if (!got.isArray() || g.size() != e.size())
+            return false;
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            if (!sameJson(g[i], e[i]))
+                return false;
+        }
+        return true;
+    }
+    return got == expected;
+}
+
+QJsonArray pair(double first, double second) {
+    return {first, second};
+}
+
+} // namespace
+
+void RenderTest::sectionsAreDescribed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("expected"); // every key but "text"
+    QTest::addColumn<QString>("firstLine");    // of "text"
+
+    // a = 2, b = 1.5, the saddle at (1, -2, 0.5)
+    const QStringList shifted{"--a",     "2",    "--b", "1.5", "--x0", "1",
+                              "--y0=-2", "--z0", "0.5", "--p", "3",    "--describe"};
+    const double a = 2, b = 1.5, x0 = 1, y0 = -2, z0 = 0.5;
+    QTest::newRow("z = z0 exactly: the pair of lines")
+        << (QStringList{"--section", "z=0.5"} + shifted)
+        << QJsonObject{{"plane", "z"},
+                       {"value", 0.5},
+                       {"kind", "line-pair"},
+                       {"center", pair(x0, y0)},
+                       {"slopes", pair(b / a, -b / a)}}
+        << QString("Пара прямых y + 2 = ±0.75·(x − 1)");
+    const double above = std::sqrt(0.75 - z0);
+    QTest::newRow("a level above the saddle: the real axis along x")
+        << (QStringList{"--section", "z=0.75"} + shifted)
+        << QJsonObject{{"plane", "z"},
+                       {"value", 0.75},
+                       {"kind", "hyperbola"},
+                       {"center", pair(x0, y0)},
+                       {"realAxis", "x"},
+                       {"semiAxes", pair(a * above, b * above)},
+                       {"vertices", QJsonArray{pair(x0 - a * above, y0), pair(x0 + a * above, y0)}},
+                       {"asymptoteSlopes", pair(b / a, -b / a)}}
+        << QString("Гипербола (x − 1)² − (y + 2)²/0.75² = 1");
+    const double below = std::sqrt(z0 - -0.5);
+    QTest::newRow("a level below it with a decimal comma: the real axis along y")
+        << (QStringList{"--sep", ",", "--section", "z=-0,5"} + QStringList(shifted).replaceInStrings(".", ","))
+        << QJsonObject{{"plane", "z"},
+                       {"value", -0.5},
+                       {"kind", "hyperbola"},
+                       {"center", pair(x0, y0)},
+                       {"realAxis", "y"},
+                       {"semiAxes", pair(a * below, b * below)},
+                       {"vertices", QJsonArray{pair(x0, y0 - b * below), pair(x0, y0 + b * below)}},
+                       {"asymptoteSlopes", pair(b / a, -b / a)}}
+        << QString("Гипербола (y + 2)²/1,5² − (x − 1)²/2² = 1");
+    QTest::newRow("a plane x = c far beyond the drawn strip")
+        << (QStringList{"--section", "x=10"} + shifted)
+        << QJsonObject{{"plane", "x"},
+                       {"value", 10},
+                       {"kind", "parabola"},
+                       {"vertex", pair(y0, z0 + (10 - x0) * (10 - x0) / (a * a))},
+                       {"coefficient", -1 / (b * b)}}
+        << QString("Парабола z = 20.75 − (y + 2)²/1.5²");
+    QTest::newRow("a plane y = c")
+        << (QStringList{"--section", "y=3"} + shifted)
+        << QJsonObject{{"plane", "y"},
+                       {"value", 3},
+                       {"kind", "parabola"},
+                       {"vertex", pair(x0, z0 - (3 - y0) * (3 - y0) / (b * b))},
+                       {"coefficient", 1 / (a * a)}}
+        << QString("Парабола z = −10.6111111111111 + (x − 1)²/2²");
+}
+
+void RenderTest::sectionsAreDescribed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, expected);
+    QFETCH(QString, firstLine);
+    const Run run = render(arguments);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.endsWith('\n'));
+    QCOMPARE(run.standardOutput.count('\n'), 1);
+    QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
+    const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
+    QCOMPARE(got.value("text").toString().split('\n').constFirst(), firstLine);
+    QCOMPARE(got.size(), expected.size() + 1);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(sameJson(got.value(it.key()), it.value()), qPrintable(it.key()));
+}
+
+void RenderTest::sectionQuestionsThatFail_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("error"); // what standard error starts with
+
+    QTest::newRow("a plane that is no axis") << QStringList{"--section", "w=1", "--describe"} << 2
+                                             << "saddleplot-render: --section takes";
+    QTest::newRow("no value") << QStringList{"--section", "z=", "--describe"} << 2
+                              << "saddleplot-render: --section takes";
+    QTest::newRow("no equals sign") << QStringList{"--section", "z1", "--describe"} << 2
+                                    << "saddleplot-render: --section takes";
+    QTest::newRow("--describe alone")
+        << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
+    QTest::newRow("a value that is no number")
+        << QStringList{"--section", "z=abc", "--describe"} << 1 << "\"abc\" is an invalid float.\n";
+    QTest::newRow("a field the window rejects")
+        << QStringList{"--ox", "2", "--section", "z=1", "--describe"} << 1
+        << "Введите целое число не меньше 3 \n";
+    QTest::newRow("a vertex beyond the double range")
+        << QStringList{"--section", "x=1e200", "--describe"} << 1 << "Floating point overflow.\n";
+    QTest::newRow("semi-axes beyond the double range")
+        << QStringList{"--a", "1e300", "--p", "1e301", "--section", "z=1e300", "--describe"} << 1
+        << "Floating point overflow.\n";
+}
+
+void RenderTest::sectionQuestionsThatFail() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, error);
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, exitStatus);
+    QVERIFY2(run.standardError.startsWith(error), qPrintable(run.standardError));
+    if (exitStatus == 1) {
+        QCOMPARE(run.standardError, error);
+    }
+    QVERIFY(run.standardOutput.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
