@@ -1,5 +1,6 @@
 #pragma once
 
+#include "section_view.h"
 #include "vector_picture.h"
 
 #include <string>
@@ -11,5 +12,10 @@ namespace saddleplot {
 // teacher can recolour or remove a family. Written directly rather than through a painter,
 // which knows neither groups nor titles.
 std::string svgDocument(const VectorPicture& picture);
+
+// A section's view as an SVG document of its size: white paper, the axes with their numbers,
+// the curve solid inside the drawn region and dashed beyond it, the asymptotes dashed in grey,
+// the marked points with their coordinates; the equation's lines are its title.
+std::string svgDocument(const SectionView& view);
 
 } // namespace saddleplot

@@ -153,8 +153,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                     "FILE");
     const QCommandLineOption section(
         "section",
-        "the section by the plane x, y or z = VALUE (a number as the fields take it): with "
-        "--describe its equation and elements as a line of JSON",
+        "the section by the plane x, y or z = VALUE (a number as the fields take it): -o "
+        "writes its view in its own plane instead of the picture, --describe tells it",
         "PLANE=VALUE");
     const QCommandLineOption describe("describe",
                                       "print the --section's kind, canonical equation and "
@@ -217,17 +217,15 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--section takes PLANE=VALUE, PLANE x, y or z, not " +
                               parser.value(section));
         result.section->describe = parser.isSet(describe);
-        if (parser.isSet(output))
-            return usageError("-o with --section: only --describe is written for now");
-        if (!result.section->describe)
-            return usageError("--section needs --describe");
-        return result;
-    }
-    if (parser.isSet(describe))
+    } else if (parser.isSet(describe)) {
         return usageError("--describe needs --section PLANE=VALUE");
+    }
+    const bool describing = result.section && result.section->describe;
     if (!parser.isSet(output)) {
-        if (!result.readouts.empty())
+        if (!result.readouts.empty() || describing)
             return result;
+        if (result.section)
+            return usageError("--section needs --describe or -o FILE");
         return usageError("no output file: give -o FILE with the extension " + extensionList());
     }
     result.outputFile = parser.value(output);
@@ -238,6 +236,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (result.outputFile == kStandardOutput && !result.readouts.empty())
         return usageError("-o - and --at would both write to standard output");
+    if (result.outputFile == kStandardOutput && describing)
+        return usageError("-o - and --describe would both write to standard output");
     result.format = *format;
     return result;
 }

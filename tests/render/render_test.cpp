@@ -44,6 +44,7 @@ private slots:
     void sectionsAreDescribed();
     void sectionQuestionsThatFail_data();
     void sectionQuestionsThatFail();
+    void sectionViewsInEachFormat();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
@@ -478,7 +479,8 @@ void RenderTest::sectionsAreDescribed_data() {
         << QString("Гипербола (x − 1)² − (y + 2)²/0.75² = 1");
     const double below = std::sqrt(z0 - -0.5);
     QTest::newRow("a level below it with a decimal comma: the real axis along y")
-        << (QStringList{"--sep", ",", "--section", "z=-0,5"} + QStringList(shifted).replaceInStrings(".", ","))
+        << (QStringList{"--sep", ",", "--section", "z=-0,5"} +
+            QStringList(shifted).replaceInStrings(".", ","))
         << QJsonObject{{"plane", "z"},
                        {"value", -0.5},
                        {"kind", "hyperbola"},
@@ -534,6 +536,12 @@ void RenderTest::sectionQuestionsThatFail_data() {
                               << "saddleplot-render: --section takes";
     QTest::newRow("no equals sign") << QStringList{"--section", "z1", "--describe"} << 2
                                     << "saddleplot-render: --section takes";
+    QTest::newRow("a section with nothing to write")
+        << QStringList{"--section", "z=1"} << 2
+        << "saddleplot-render: --section needs --describe or -o FILE";
+    QTest::newRow("the view and the description both on standard output")
+        << QStringList{"--section", "z=1", "--describe", "-o", "-"} << 2
+        << "saddleplot-render: -o - and --describe would both write";
     QTest::newRow("--describe alone")
         << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
     QTest::newRow("a value that is no number")
@@ -559,6 +567,43 @@ void RenderTest::sectionQuestionsThatFail() {
         QCOMPARE(run.standardError, error);
     }
     QVERIFY(run.standardOutput.isEmpty());
+}
+
+// The view of a section in each format: a PNG of the view's size whose curve is drawn in its
+// colour, an SVG with the curve solid and dashed, a PDF page; the description printed as well.
+void RenderTest::sectionViewsInEachFormat() {
+    const QStringList section{"--section", "x=0.5"};
+    const QString png = folder.filePath("view.png"), svg = folder.filePath("view.svg"),
+                  pdf = folder.filePath("view.pdf");
+    const Run described = render(section + QStringList{"--describe", "-o", png});
+    QCOMPARE(described.standardError, QString());
+    QCOMPARE(described.exitCode, 0);
+    QVERIFY(described.standardOutput.startsWith(
+        "{\"plane\":\"x\",\"value\":0.5,\"kind\":\"parabola\""));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(600, 450));
+    int curvePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) { // red, antialiased
+            const QRgb pixel = image.pixel(x, y);
+            curvePixels += qRed(pixel) > 0x80 && qGreen(pixel) < 0x60 ? 1 : 0;
+        }
+    }
+    QVERIFY(curvePixels > 300);
+
+    QCOMPARE(render(section + QStringList{"-o", svg}).exitCode, 0);
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    QVERIFY(svgText.startsWith("<?xml"));
+    QVERIFY(svgText.contains("<path stroke=\"#c00000\" d=\"M"));      // inside the drawn region
+    QVERIFY(svgText.contains("stroke=\"#c00000\" stroke-dasharray")); // below z = q
+    QVERIFY(svgText.contains("<title>Парабола z = 0.25 − y²; вершина (0; 0.25); ветви вниз"));
+
+    QCOMPARE(render(section + QStringList{"-o", pdf}).exitCode, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.readAll().startsWith("%PDF"));
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
