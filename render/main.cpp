@@ -12,6 +12,7 @@
 #include "render_window.h"
 #include "section_view_file.h"
 #include "see_through.h"
+#include "sweep_gif.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
     const bool sectionView = options.section && !options.outputFile.isEmpty();
     if (window.optionChecked(Option::CheckBox1) ||
         (!options.outputFile.isEmpty() && options.format == PictureFormat::Pdf) ||
-        (sectionView && options.format != PictureFormat::Svg)) {
+        (sectionView && options.format != PictureFormat::Svg) || options.sweep) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, argv);
     }
@@ -113,6 +114,21 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     };
+    if (options.sweep) {
+        QByteArray bytes;
+        try {
+            QCoreApplication::setLibraryPaths({});
+            bytes = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        if (bytes.isEmpty()) { // giflib failed: no file at all
+            std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString()
+                      << '\n';
+            return 1;
+        }
+        return writeOutput(bytes);
+    }
     if (options.section) {
         QByteArray bytes;
         try {

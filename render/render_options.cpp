@@ -159,9 +159,16 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption describe("describe",
                                       "print the --section's kind, canonical equation and "
                                       "elements as a line of JSON (-o is then optional)");
+    const QCommandLineOption sweep("sweep",
+                                   "write an animated GIF (-o FILE.gif) of the plane x, y or z "
+                                   "moving across its range: the picture with the section on the "
+                                   "left, its view and equation on the right",
+                                   "PLANE");
+    const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, output, at, section, describe, help, version});
+    parser.addOptions(
+        {separator, palette, output, at, section, describe, sweep, frames, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -211,6 +218,27 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
         result.readouts.push_back(*pixel);
     }
+    if (parser.isSet(sweep)) {
+        const auto plane = sectionOf(parser.value(sweep) + "=0");
+        if (!plane)
+            return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
+        result.sweep = plane->plane;
+        if (parser.isSet(frames)) {
+            bool read = false;
+            result.sweepFrames = parser.value(frames).toInt(&read);
+            if (!read || result.sweepFrames < kFewestSweepFrames ||
+                result.sweepFrames > kMostSweepFrames)
+                return usageError("--frames takes a count within 2 ... 600, not " +
+                                  parser.value(frames));
+        }
+        result.outputFile = parser.value(output);
+        if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(section) ||
+            !result.readouts.empty())
+            return usageError("--sweep writes only an animated GIF: -o FILE.gif");
+        return result;
+    }
+    if (parser.isSet(frames))
+        return usageError("--frames needs --sweep");
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)

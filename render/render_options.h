@@ -6,6 +6,7 @@
 #include "picture_file.h"
 #include "plane_section.h"
 #include "plot_window.h"
+#include "sweep_gif.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ struct RenderOptions {
     PictureFormat format = PictureFormat::Png;
     std::vector<PixelQuestion> readouts;
     std::optional<SectionQuestion> section;
+    std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
+    int sweepFrames = kDefaultSweepFrames;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void sectionQuestionsThatFail_data();
     void sectionQuestionsThatFail();
     void sectionViewsInEachFormat();
+    void sweepsAreAnimatedGifs();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
@@ -542,6 +544,18 @@ void RenderTest::sectionQuestionsThatFail_data() {
     QTest::newRow("the view and the description both on standard output")
         << QStringList{"--section", "z=1", "--describe", "-o", "-"} << 2
         << "saddleplot-render: -o - and --describe would both write";
+    QTest::newRow("a sweep of one frame")
+        << QStringList{"--sweep", "x", "--frames", "1", "-o", "s.gif"} << 2
+        << "saddleplot-render: --frames takes a count within 2 ... 600, not 1";
+    QTest::newRow("a sweep of too many frames")
+        << QStringList{"--sweep", "x", "--frames", "601", "-o", "s.gif"} << 2
+        << "saddleplot-render: --frames takes";
+    QTest::newRow("a sweep of no plane") << QStringList{"--sweep", "w", "-o", "s.gif"} << 2
+                                         << "saddleplot-render: --sweep takes x, y or z";
+    QTest::newRow("a sweep into a PNG") << QStringList{"--sweep", "z", "-o", "s.png"} << 2
+                                        << "saddleplot-render: --sweep writes only";
+    QTest::newRow("frames without a sweep") << QStringList{"--frames", "5", "-o", "s.png"} << 2
+                                            << "saddleplot-render: --frames needs --sweep";
     QTest::newRow("--describe alone")
         << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
     QTest::newRow("a value that is no number")
@@ -604,6 +618,25 @@ void RenderTest::sectionViewsInEachFormat() {
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+}
+
+// ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a
+// second apiece.
+void RenderTest::sweepsAreAnimatedGifs() {
+    const QString identify = QStandardPaths::findExecutable("identify");
+    if (identify.isEmpty())
+        QSKIP("ImageMagick's identify is not installed");
+    for (const auto& [plane, frames] : {std::pair{"x", 2}, std::pair{"z", 7}}) {
+        const QString gif = folder.filePath(QString("sweep-%1.gif").arg(plane));
+        const Run run = render({"--sweep", plane, "--frames", QString::number(frames), "-o", gif});
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(run.exitCode, 0);
+        QProcess process;
+        process.start(identify, {"-format", "%wx%h %T\n", gif});
+        QVERIFY(process.waitForFinished(60'000));
+        const QString expected = QString("1000x500 4\n").repeated(frames);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
