@@ -621,11 +621,13 @@ void RenderTest::sectionViewsInEachFormat() {
 }
 
 // ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a
-// second apiece.
+// second apiece; the first and the last highlight the planes at the ends of the range, x = -p at
+// the picture's left and x = p at its right.
 void RenderTest::sweepsAreAnimatedGifs() {
     const QString identify = QStandardPaths::findExecutable("identify");
-    if (identify.isEmpty())
-        QSKIP("ImageMagick's identify is not installed");
+    const QString convert = QStandardPaths::findExecutable("convert");
+    if (identify.isEmpty() || convert.isEmpty())
+        QSKIP("ImageMagick is not installed");
     for (const auto& [plane, frames] : {std::pair{"x", 2}, std::pair{"z", 7}}) {
         const QString gif = folder.filePath(QString("sweep-%1.gif").arg(plane));
         const Run run = render({"--sweep", plane, "--frames", QString::number(frames), "-o", gif});
@@ -637,6 +639,29 @@ void RenderTest::sweepsAreAnimatedGifs() {
         const QString expected = QString("1000x500 4\n").repeated(frames);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
     }
+
+    // The mean column of the highlight's white in the picture's half of a frame.
+    const auto highlightColumn = [&](int frame) {
+        const QString png = folder.filePath(QString("frame-%1.png").arg(frame));
+        QProcess process;
+        process.start(convert, {folder.filePath("sweep-x.gif") + QString("[%1]").arg(frame), png});
+        process.waitForFinished(60'000);
+        const QImage image(png);
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < 500; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        return count > 100 ? sum / count : -1.0;
+    };
+    const double first = highlightColumn(0), last = highlightColumn(1);
+    QVERIFY2(first >= 0 && first < 200, qPrintable(QString::number(first)));
+    QVERIFY2(last > 300, qPrintable(QString::number(last)));
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
