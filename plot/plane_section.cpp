@@ -23,9 +23,56 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// A number as the messages write it, with a typeset minus. Far beyond the double range (a
-// saddle point near 1e308 and a tall strip) a place is infinite.
-std::string number(double value, char separator) {
+// "x − 1", "x + 2", "x": a coordinate from its centre.
+std::string shifted(char variable, double centre, char separator) {
+    const std::string_view name(&variable, 1);
+    if (centre > 0)
+        return concat({name, kSpacedMinus, sectionNumber(centre, separator)});
+    if (centre < 0)
+        return concat({name, " + ", sectionNumber(-centre, separator)});
+    return std::string(name);
+}
+
+// (x - x0)^2/a^2 as a teacher writes it: x^2 at x0 = 0, (x + 2)^2 for x0 = -2, no /1^2.
+std::string squareTerm(char variable, double centre, double divisor, char separator) {
+    const std::string from = shifted(variable, centre, separator);
+    std::string term = centre == 0 ? concat({from, "²"}) : concat({"(", from, ")²"});
+    if (divisor != 1) {
+        const std::string d = sectionNumber(divisor, separator);
+        const bool exponentForm = d.find('E') != std::string::npos;
+        term += concat({"/", exponentForm ? "(" : "", d, exponentForm ? ")" : "", "²"});
+    }
+    return term;
+}
+
+// constant + term, or constant - term, with no "0 +" and no "+ -".
+std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
+    if (constant == 0)
+        return plus ? term : concat({kMinus, term});
+    return concat({sectionNumber(constant, separator), plus ? " + " : kSpacedMinus, term});
+}
+
+// y - y0 = +-(b/a)(x - x0), the slope written out: "y + 2 = ±0,75·(x − 1)", "y = ±x".
+std::string lineEquations(const HyperbolaShape& h, char separator) {
+    const double slope = h.asymptoteSlope().stored();
+    const std::string across = shifted('x', h.centreX, separator);
+    const bool bare = h.centreX == 0;
+    std::string right;
+    if (slope == 1)
+        right = bare ? across : concat({"(", across, ")"});
+    else
+        right = concat({sectionNumber(slope, separator), "·", bare ? "" : "(", across,
+                        bare ? "" : ")"});
+    return concat({shifted('y', h.centreY, separator), " = ±", right});
+}
+
+} // namespace
+
+std::string pointText(double u, double v, char separator) {
+    return concat({"(", sectionNumber(u, separator), "; ", sectionNumber(v, separator), ")"});
+}
+
+std::string sectionNumber(double value, char separator) {
     if (std::isinf(value))
         return concat({value < 0 ? kMinus : "", "∞"});
     std::string text;
@@ -37,33 +84,6 @@ std::string number(double value, char separator) {
     }
     return text;
 }
-
-// (x - x0)^2/a^2 as a teacher writes it: x^2 at x0 = 0, (x + 2)^2 for x0 = -2, no /1^2.
-std::string squareTerm(char variable, double centre, double divisor, char separator) {
-    const std::string_view name(&variable, 1);
-    std::string term;
-    if (centre > 0)
-        term = concat({"(", name, kSpacedMinus, number(centre, separator), ")²"});
-    else if (centre < 0)
-        term = concat({"(", name, " + ", number(-centre, separator), ")²"});
-    else
-        term = concat({name, "²"});
-    if (divisor != 1) {
-        const std::string d = number(divisor, separator);
-        const bool exponentForm = d.find('E') != std::string::npos;
-        term += concat({"/", exponentForm ? "(" : "", d, exponentForm ? ")" : "", "²"});
-    }
-    return term;
-}
-
-// constant + term, or constant - term, with no "0 +" and no "+ -".
-std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
-    if (constant == 0)
-        return plus ? term : concat({kMinus, term});
-    return concat({number(constant, separator), plus ? " + " : kSpacedMinus, term});
-}
-
-} // namespace
 
 Saddle Saddle::of(const PlotParameters& p) {
     return {p.A, p.B, p.X0, p.Y0, p.Z0};
@@ -141,7 +161,7 @@ std::string planeText(const PlaneSection& section, char separator) {
                                   : section.plane == SectionPlane::Y ? "y"
                                                                      : "z";
     return concat({name, " = ", section.named ? concat({name, "0 = "}) : "",
-                   number(section.value(), separator)});
+                   sectionNumber(section.value(), separator)});
 }
 
 std::string equationText(const PlaneSection& section, char separator) {
@@ -155,7 +175,39 @@ std::string equationText(const PlaneSection& section, char separator) {
     const HyperbolaShape& h = section.hyperbola;
     return concat({section.kind == SectionKind::LinePair ? "Пара прямых " : "Гипербола ",
                    squareTerm('x', h.centreX, h.A, separator), kSpacedMinus,
-                   squareTerm('y', h.centreY, h.B, separator), " = ", number(h.level, separator)});
+                   squareTerm('y', h.centreY, h.B, separator), " = ", sectionNumber(h.level, separator)});
+}
+
+std::vector<std::string> canonicalText(const PlaneSection& section, char separator) {
+    if (section.kind == SectionKind::Parabola) {
+        const ParabolaShape& parabola = section.parabola;
+        return {equationText(section, separator),
+                concat({"вершина ", pointText(parabola.centre, parabola.height, separator)}),
+                parabola.opening < 0 ? "ветви вниз" : "ветви вверх"};
+    }
+    const HyperbolaShape& h = section.hyperbola;
+    if (section.kind == SectionKind::LinePair)
+        return {concat({"Пара прямых ", lineEquations(h, separator)}),
+                concat({"центр ", pointText(h.centreX, h.centreY, separator)})};
+    // Divided by the level, the equation equals 1: the real axis's term comes first.
+    const WideDouble alongX = h.semiAxisX(), alongY = h.semiAxisY();
+    const bool realX = h.realAxis() == 'x';
+    const std::string termX = squareTerm('x', h.centreX, alongX.stored(), separator);
+    const std::string termY = squareTerm('y', h.centreY, alongY.stored(), separator);
+    const WideDouble real = realX ? alongX : alongY;
+    const WideDouble centre = realX ? h.centreX : h.centreY;
+    const double low = (centre - real).stored(), high = (centre + real).stored();
+    const std::string first = realX ? pointText(low, h.centreY, separator)
+                                    : pointText(h.centreX, low, separator);
+    const std::string second = realX ? pointText(high, h.centreY, separator)
+                                     : pointText(h.centreX, high, separator);
+    return {concat({"Гипербола ", realX ? termX : termY, kSpacedMinus, realX ? termY : termX,
+                    " = 1"}),
+            realX ? "действительная ось ∥ Ox" : "действительная ось ∥ Oy",
+            concat({"полуоси: действительная ", sectionNumber(real.stored(), separator),
+                    ", мнимая ", sectionNumber((realX ? alongY : alongX).stored(), separator)}),
+            concat({"вершины ", first, " и ", second}),
+            concat({"асимптоты ", lineEquations(h, separator)})};
 }
 
 std::string surfaceEquationText(const Saddle& s, char separator) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace saddleplot {
 
@@ -69,6 +70,13 @@ PlaneSection sectionAt(const Saddle& saddle, SectionPlane plane, double at);
 // The section a curve of the picture lies in; none for an axis.
 std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing);
 
+// A number as the section's texts write it: as the messages do, with a typeset minus; "∞"
+// far beyond the double range.
+std::string sectionNumber(double value, char decimalSeparator);
+
+// "(1; −2)": a point of a plane, as a Russian textbook writes it.
+std::string pointText(double u, double v, char decimalSeparator);
+
 // "x = 0,35", "z = z0 = 0": numbers as the messages write them, with a typeset minus.
 std::string planeText(const PlaneSection& section, char decimalSeparator);
 // What the curve is, with its equation in its plane as on a blackboard:
@@ -81,5 +89,10 @@ std::string surfaceEquationText(const Saddle& saddle, char decimalSeparator);
 // The planes that bound the drawn piece, the strip's two sides and the lower plane:
 // "x = −1, x = 3, z = −4".
 std::string boundingPlanesText(const PlotParameters& parameters, char decimalSeparator);
+// The section's canonical equation and its named elements, a line each: "Гипербола
+// (x − 1)²/2² − y²/1,5² = 1", its real axis, semi-axes, vertices and asymptotes; "Пара прямых
+// y = ±0,75·x" and its centre; "Парабола z = 4,5 − y²/1,5²", its vertex and which way it opens.
+// Throws FloatingPointOverflow where an element lies beyond the double range.
+std::vector<std::string> canonicalText(const PlaneSection& section, char decimalSeparator);
 
 } // namespace saddleplot

@@ -47,8 +47,7 @@ public:
     BranchGraph(const PlaneSection& section, const PictureMap& map, SectionPoint first,
            SectionPoint last)
         : section_(section), map_(map), level_(section.at) {
-        overX_ = section.plane == SectionPlane::Y ||
-                 (section.plane == SectionPlane::Z && std::signbit(level_));
+        overX_ = branchOverX(section);
         const double across = overX_ ? first.y + last.y : first.x + last.x;
         side_ = across < 0 ? -1 : 1;
     }
@@ -56,21 +55,7 @@ public:
     double parameterOf(SectionPoint point) const { return overX_ ? point.x : point.y; }
 
     // The point of the curve over s, relative to the saddle point.
-    SectionPoint point(double s) const {
-        const W A = section_.saddle.A, B = section_.saddle.B;
-        const double at = section_.at;
-        switch (section_.plane) {
-        case SectionPlane::X:
-            return {at, s, stored(squareOver(at, A) - squareOver(s, B))};
-        case SectionPlane::Y:
-            return {s, at, stored(squareOver(s, A) - squareOver(at, B))};
-        case SectionPlane::Z:
-            break;
-        }
-        if (overX_)
-            return {s, side_ * stored(B * sqrt(squareOver(s, A) - W(level_))), level_};
-        return {side_ * stored(A * sqrt(abs(squareOver(s, B) + W(level_)))), s, level_};
-    }
+    SectionPoint point(double s) const { return branchPoint(section_, side_, s); }
 
     VectorPoint at(double s) const { return map_.place(point(s)); }
 
@@ -136,6 +121,27 @@ void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch
 }
 
 } // namespace
+
+SectionPoint branchPoint(const PlaneSection& section, int side, double s) {
+    const W A = section.saddle.A, B = section.saddle.B;
+    const double at = section.at;
+    switch (section.plane) {
+    case SectionPlane::X:
+        return {at, s, stored(squareOver(at, A) - squareOver(s, B))};
+    case SectionPlane::Y:
+        return {s, at, stored(squareOver(s, A) - squareOver(at, B))};
+    case SectionPlane::Z:
+        break;
+    }
+    if (branchOverX(section))
+        return {s, side * stored(B * sqrt(squareOver(s, A) - W(at))), at};
+    return {side * stored(A * sqrt(abs(squareOver(s, B) + W(at)))), s, at};
+}
+
+bool branchOverX(const PlaneSection& section) {
+    return section.plane == SectionPlane::Y ||
+           (section.plane == SectionPlane::Z && std::signbit(section.at));
+}
 
 VectorPoint ObliqueMap::place(SectionPoint point) const {
     const auto scaled = frame_.offsets(point.x, point.y, point.z);

@@ -76,6 +76,14 @@ private:
 VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                       SectionPoint last);
 
+// A section's branch is a graph over one coordinate s of its plane: y in a plane x = const, x
+// in a plane y = const; a level's hyperbola below the saddle's height over x, on the side of
+// its real axis y that side (+1, -1) tells, above it over y on the side of x (the pair of
+// lines as above it: side +1 is the half lines with x >= 0).
+bool branchOverX(const PlaneSection& section);
+// The branch's point over s, relative to the saddle point.
+SectionPoint branchPoint(const PlaneSection& section, int side, double s);
+
 // The segment's point at t in [0, 1], from the point where it starts.
 VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double t);
 

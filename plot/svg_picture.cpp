@@ -53,22 +53,25 @@ void appendPoint(std::string& out, VectorPoint point) {
     appendNumber(out, point.y);
 }
 
-void appendPathData(std::string& out, const VectorCurve& curve) {
+void appendBranch(std::string& out, const VectorPath& branch) {
     static constexpr char kCommands[] = {'L', 'Q', 'C'};
-    for (const VectorPath& branch : curve.branches) {
-        out += 'M';
-        appendPoint(out, branch.start);
-        if (branch.segments.empty())
-            out += "h0"; // a curve of one sample: a dot, as the round cap draws it
-        for (const PathSegment& segment : branch.segments) {
-            out += kCommands[static_cast<int>(segment.kind)];
-            for (int i = 0; i <= static_cast<int>(segment.kind); ++i) {
-                if (i > 0)
-                    out += ' ';
-                appendPoint(out, segment.points[static_cast<std::size_t>(i)]);
-            }
+    out += 'M';
+    appendPoint(out, branch.start);
+    if (branch.segments.empty())
+        out += "h0"; // a curve of one sample: a dot, as the round cap draws it
+    for (const PathSegment& segment : branch.segments) {
+        out += kCommands[static_cast<int>(segment.kind)];
+        for (int i = 0; i <= static_cast<int>(segment.kind); ++i) {
+            if (i > 0)
+                out += ' ';
+            appendPoint(out, segment.points[static_cast<std::size_t>(i)]);
         }
     }
+}
+
+void appendPathData(std::string& out, const VectorCurve& curve) {
+    for (const VectorPath& branch : curve.branches)
+        appendBranch(out, branch);
 }
 
 // The stroke of a path in the print style: its look's colour, and its width and dashes where
@@ -212,7 +215,92 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
     return out;
 }
 
+// One path of the section view's paths, in a stroke of its own.
+void appendViewPaths(std::string& out, const std::vector<VectorPath>& paths,
+                     std::string_view stroke) {
+    if (paths.empty())
+        return;
+    out += "<path ";
+    out += stroke;
+    out += " d=\"";
+    for (const VectorPath& path : paths)
+        appendBranch(out, path);
+    out += "\"/>\n";
+}
+
+void appendViewText(std::string& out, VectorPoint at, std::string_view anchor,
+                    std::string_view text) {
+    out += "<text x=\"";
+    appendNumber(out, at.x);
+    out += "\" y=\"";
+    appendNumber(out, at.y);
+    out += "\" text-anchor=\"";
+    out += anchor;
+    out += "\">";
+    appendEscaped(out, text);
+    out += "</text>\n";
+}
+
 } // namespace
+
+std::string svgDocument(const SectionView& view) {
+    std::string width, height;
+    appendNumber(width, view.width);
+    appendNumber(height, view.height);
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      width + "px\" height=\"" + height + "px\" viewBox=\"0 0 " + width + " " +
+                      height + "\">\n<title>";
+    for (std::size_t i = 0; i < view.equation.size(); ++i) {
+        if (i > 0)
+            out += "; ";
+        appendEscaped(out, view.equation[i]);
+    }
+    out += "</title>\n<rect width=\"" + width + "\" height=\"" + height +
+           "\" fill=\"#ffffff\"/>\n"
+           "<g font-family=\"sans-serif\" font-size=\"12px\" fill=\"#000000\">\n";
+
+    // The axes with their ticks, numbers and names.
+    std::string axes;
+    for (const ViewAxis& axis : view.axes) {
+        const bool across = axis.from.y == axis.to.y;
+        axes += 'M';
+        appendPoint(axes, axis.from);
+        axes += 'L';
+        appendPoint(axes, axis.to);
+        for (const ViewTick& tick : axis.ticks) {
+            const VectorPoint at =
+                across ? VectorPoint{tick.at, axis.from.y} : VectorPoint{axis.from.x, tick.at};
+            axes += 'M';
+            appendPoint(axes, at);
+            axes += across ? "v5" : "h-5";
+            appendViewText(out,
+                           across ? VectorPoint{at.x, at.y + 18} : VectorPoint{at.x - 8, at.y + 4},
+                           across ? "middle" : "end", tick.label);
+        }
+        appendViewText(out,
+                       across ? VectorPoint{axis.to.x, axis.to.y - 6}
+                              : VectorPoint{axis.to.x + 8, axis.to.y + 4},
+                       across ? "end" : "start", std::string(1, axis.name));
+    }
+    out += "</g>\n<g fill=\"none\" stroke-width=\"1.5\" stroke-linecap=\"round\">\n"
+           "<path stroke=\"#000000\" stroke-width=\"1\" d=\"" +
+           axes + "\"/>\n";
+    appendViewPaths(out, view.asymptotes, "stroke=\"#808080\" stroke-dasharray=\"4 4\"");
+    appendViewPaths(out, view.dashed, "stroke=\"#c00000\" stroke-dasharray=\"6 4\"");
+    appendViewPaths(out, view.solid, "stroke=\"#c00000\"");
+    out += "</g>\n<g font-family=\"sans-serif\" font-size=\"12px\" fill=\"#000000\">\n";
+    for (const ViewMark& mark : view.marks) {
+        out += "<circle cx=\"";
+        appendNumber(out, mark.at.x);
+        out += "\" cy=\"";
+        appendNumber(out, mark.at.y);
+        out += "\" r=\"3\"/>\n";
+        appendViewText(out, {mark.at.x + 6, mark.at.y - 6}, "start", mark.label);
+    }
+    out += "</g>\n</svg>\n";
+    return out;
+}
 
 std::string svgDocument(const VectorPicture& picture) {
     return document(picture, nullptr);

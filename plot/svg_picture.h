@@ -1,6 +1,8 @@
 #pragma once
 
 #include "print_style.h"
+
+#include "section_view.h"
 #include "vector_picture.h"
 
 #include <string>
@@ -16,5 +18,10 @@ std::string svgDocument(const VectorPicture& picture);
 // The same in the print style: on white paper, every family in its print look, and under the
 // picture the sheet's caption and legend; 500 px wide and as tall as the sheet.
 std::string svgDocument(const VectorPicture& picture, const PrintSheet& sheet);
+
+// A section's view as an SVG document of its size: white paper, the axes with their numbers,
+// the curve solid inside the drawn region and dashed beyond it, the asymptotes dashed in grey,
+// the marked points with their coordinates; the equation's lines are its title.
+std::string svgDocument(const SectionView& view);
 
 } // namespace saddleplot

@@ -54,21 +54,7 @@ void paintPath(QPainter& painter, const VectorCurve& curve, const QPen& pen) {
             painter.drawPoint(pointOf(branch.start));
             continue;
         }
-        path.moveTo(pointOf(branch.start));
-        for (const PathSegment& segment : branch.segments) {
-            const auto& p = segment.points;
-            switch (segment.kind) {
-            case PathSegment::Kind::Line:
-                path.lineTo(pointOf(p[0]));
-                break;
-            case PathSegment::Kind::Quadratic:
-                path.quadTo(pointOf(p[0]), pointOf(p[1]));
-                break;
-            case PathSegment::Kind::Cubic:
-                path.cubicTo(pointOf(p[0]), pointOf(p[1]), pointOf(p[2]));
-                break;
-            }
-        }
+        appendToPath(path, branch);
     }
     painter.drawPath(path);
 }
@@ -83,6 +69,25 @@ void paintText(QPainter& painter, const PrintText& text) {
 }
 
 } // namespace
+
+void appendToPath(QPainterPath& path, const VectorPath& branch) {
+    path.moveTo(pointOf(branch.start));
+    for (const PathSegment& segment : branch.segments) {
+        const auto& p = segment.points;
+        switch (segment.kind) {
+        case PathSegment::Kind::Line:
+            path.lineTo(pointOf(p[0]));
+            break;
+        case PathSegment::Kind::Quadratic:
+            path.quadTo(pointOf(p[0]), pointOf(p[1]));
+            break;
+        case PathSegment::Kind::Cubic:
+            path.cubicTo(pointOf(p[0]), pointOf(p[1]), pointOf(p[2]));
+            break;
+        }
+    }
+}
+
 
 void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
     // One unit wide, as a pixel of the raster: the picture keeps its look at any scale.

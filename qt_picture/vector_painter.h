@@ -4,6 +4,7 @@
 #include "vector_picture.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace saddleplot {
 
@@ -11,6 +12,9 @@ namespace saddleplot {
 // on a PDF page, or at the screen's scale. Clips the painter to the picture's square and fills
 // it black unless the picture is transparent ("inv").
 void paintVectorPicture(QPainter& painter, const VectorPicture& picture);
+
+// A path of the picture's units added to a painter path, from a move to its start.
+void appendToPath(QPainterPath& path, const VectorPath& branch);
 
 // The lines of one curve in the given colour: its own, or a highlight's over the picture.
 void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour);

@@ -4,12 +4,15 @@
 #include "grafic.h"
 #include "locale_separator.h"
 #include "message_font_text.h"
+#include "number_text.h"
 #include "picture_file.h"
 #include "plot_errors.h"
 #include "readout_json.h"
 #include "render_options.h"
 #include "render_window.h"
+#include "section_view_file.h"
 #include "see_through.h"
+#include "sweep_gif.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +31,8 @@
 using namespace saddleplot;
 
 namespace {
+
+constexpr double kSectionViewWidth = 600, kSectionViewHeight = 450; // pixels
 
 bool openOutput(QFile& file, const QString& name) {
     if (name != kStandardOutput) {
@@ -73,9 +78,12 @@ int main(int argc, char* argv[]) {
     // program's name, never a field's text such as "-platform".
     int qtArgc = 1;
     std::optional<QGuiApplication> application;
+    // A section's view is numbered in type, as PNG and PDF alike.
+    const bool sectionView = options.section && !options.outputFile.isEmpty();
     if (window.optionChecked(Option::CheckBox1) ||
         (!options.outputFile.isEmpty() &&
-         (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print))) {
+         (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
+        (sectionView && options.format != PictureFormat::Svg) || options.sweep) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, argv);
     }
@@ -97,6 +105,56 @@ int main(int argc, char* argv[]) {
     const PlotSurface& raster = *window.raster();
     for (const PixelQuestion& pixel : options.readouts)
         std::cout << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
+    const auto writeOutput = [&options](const QByteArray& bytes) {
+        QFile file;
+        if (!(openOutput(file, options.outputFile) && file.write(bytes) == bytes.size() &&
+              file.flush())) {
+            std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString()
+                      << '\n';
+            return 1;
+        }
+        return 0;
+    };
+    if (options.sweep) {
+        QByteArray bytes;
+        try {
+            QCoreApplication::setLibraryPaths({});
+            bytes = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        if (bytes.isEmpty()) { // giflib failed: no file at all
+            std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString()
+                      << '\n';
+            return 1;
+        }
+        return writeOutput(bytes);
+    }
+    if (options.section) {
+        QByteArray bytes;
+        try {
+            const double value = parseRealField(options.section->value, separator);
+            const Drawing& drawing = *raster.drawing;
+            const Saddle saddle = Saddle::of(drawing.parameters);
+            const SectionPlane plane = options.section->plane;
+            const double origin = plane == SectionPlane::X   ? saddle.X0
+                                  : plane == SectionPlane::Y ? saddle.Y0
+                                                             : saddle.Z0;
+            const double at = (WideDouble(value) - WideDouble(origin)).stored();
+            if (options.section->describe)
+                std::cout << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
+            if (sectionView) {
+                QCoreApplication::setLibraryPaths({});
+                bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at,
+                                                                     kSectionViewWidth,
+                                                                     kSectionViewHeight, separator),
+                                             options.format);
+            }
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        return sectionView ? writeOutput(bytes) : 0;
+    }
     if (options.outputFile.isEmpty())
         return 0;
 
@@ -114,11 +172,5 @@ int main(int argc, char* argv[]) {
     } catch (const PlotError& failure) {
         return reportFailure(failure);
     }
-    QFile file;
-    if (!(openOutput(file, options.outputFile) && file.write(bytes) == bytes.size() &&
-          file.flush())) {
-        std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
-        return 1;
-    }
-    return 0;
+    return writeOutput(bytes);
 }

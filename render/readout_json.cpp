@@ -2,11 +2,13 @@
 // window's tooltip tells it. Renderer (QtGui, no widgets).
 #include "readout_json.h"
 
+#include "plot_errors.h"
 #include "readout.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace saddleplot {
 
@@ -48,7 +50,81 @@ void appendNumber(std::string& out, double value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+// A number of a section's elements: finite, or no answer at all.
+void appendFinite(std::string& out, double value) {
+    if (!std::isfinite(value))
+        throw FloatingPointOverflow();
+    appendNumber(out, value);
+}
+
+void appendPair(std::string& out, double first, double second) {
+    out += '[';
+    appendFinite(out, first);
+    out += ',';
+    appendFinite(out, second);
+    out += ']';
+}
+
 } // namespace
+
+std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
+    using W = WideDouble;
+    const char* const planes[] = {"x", "y", "z"};
+    const char* const kinds[] = {"parabola", "hyperbola", "line-pair"};
+    const std::vector<std::string> lines = canonicalText(section, decimalSeparator);
+    std::string out = "{\"plane\":";
+    appendString(out, planes[static_cast<int>(section.plane)]);
+    out += ",\"value\":";
+    appendFinite(out, value);
+    out += ",\"kind\":";
+    appendString(out, kinds[static_cast<int>(section.kind)]);
+    out += ",\"text\":";
+    std::string text; // the explorer's lines
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    appendString(out, text);
+    if (section.kind == SectionKind::Parabola) {
+        // z = v + k (w - u)^2, k = +-1/divisor^2
+        const ParabolaShape& parabola = section.parabola;
+        out += ",\"vertex\":";
+        appendPair(out, parabola.centre, parabola.height);
+        out += ",\"coefficient\":";
+        appendFinite(out,
+                     (W(parabola.opening) / (W(parabola.divisor) * W(parabola.divisor))).stored());
+        out += '}';
+        return out;
+    }
+    const HyperbolaShape& h = section.hyperbola;
+    const double slope = h.asymptoteSlope().stored();
+    out += ",\"center\":";
+    appendPair(out, h.centreX, h.centreY);
+    if (section.kind == SectionKind::LinePair) {
+        out += ",\"slopes\":";
+        appendPair(out, slope, -slope);
+        out += '}';
+        return out;
+    }
+    const W alongX = h.semiAxisX(), alongY = h.semiAxisY();
+    const bool realX = h.realAxis() == 'x';
+    out += ",\"realAxis\":";
+    appendString(out, realX ? "x" : "y");
+    out += ",\"semiAxes\":";
+    appendPair(out, alongX.stored(), alongY.stored());
+    out += ",\"vertices\":[";
+    if (realX) {
+        appendPair(out, (W(h.centreX) - alongX).stored(), h.centreY);
+        out += ',';
+        appendPair(out, (W(h.centreX) + alongX).stored(), h.centreY);
+    } else {
+        appendPair(out, h.centreX, (W(h.centreY) - alongY).stored());
+        out += ',';
+        appendPair(out, h.centreX, (W(h.centreY) + alongY).stored());
+    }
+    out += "],\"asymptoteSlopes\":";
+    appendPair(out, slope, -slope);
+    out += '}';
+    return out;
+}
 
 std::string readoutJson(const PlotSurface& picture, int column, int row, char decimalSeparator) {
     char colour[8];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plane_section.h"
 #include "plot_surface.h"
 
 #include <string>
@@ -12,5 +13,12 @@ namespace saddleplot {
 // {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola","index":1,
 //  "plane":"y","value":0,"text":"…"}}
 std::string readoutJson(const PlotSurface& picture, int column, int row, char decimalSeparator);
+
+// One line of JSON on the section by a plane at `value` in the user's coordinates: its kind,
+// its canonical text and its elements, in the plane's own coordinates:
+// {"plane":"z","value":0,"kind":"line-pair","text":"…","center":[0,0],"slopes":[1,-1]}
+// Throws FloatingPointOverflow where an element lies beyond the double range: JSON has no
+// infinity.
+std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator);
 
 } // namespace saddleplot

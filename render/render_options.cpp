@@ -127,6 +127,21 @@ std::optional<PixelQuestion> pixelOf(const QString& text) {
     return pixel;
 }
 
+// "z=0.5": a plane x, y or z and the value's text, which must not be empty.
+std::optional<SectionQuestion> sectionOf(const QString& text) {
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals != 1 || text.size() < 3)
+        return std::nullopt;
+    const QChar name = text.at(0);
+    const std::optional<SectionPlane> plane = name == u'x'   ? SectionPlane::X
+                                              : name == u'y' ? SectionPlane::Y
+                                              : name == u'z' ? std::optional(SectionPlane::Z)
+                                                             : std::nullopt;
+    if (!plane)
+        return std::nullopt;
+    return SectionQuestion{*plane, text.mid(2).toStdString(), false};
+}
+
 } // namespace
 
 std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList& arguments) {
@@ -154,9 +169,24 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                     "the picture file, in the format its extension names (" +
                                         extensionList() + "); - writes PNG to standard output",
                                     "FILE");
+    const QCommandLineOption section(
+        "section",
+        "the section by the plane x, y or z = VALUE (a number as the fields take it): -o "
+        "writes its view in its own plane instead of the picture, --describe tells it",
+        "PLANE=VALUE");
+    const QCommandLineOption describe("describe",
+                                      "print the --section's kind, canonical equation and "
+                                      "elements as a line of JSON (-o is then optional)");
+    const QCommandLineOption sweep("sweep",
+                                   "write an animated GIF (-o FILE.gif) of the plane x, y or z "
+                                   "moving across its range: the picture with the section on the "
+                                   "left, its view and equation on the right",
+                                   "PLANE");
+    const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, style, output, at, help, version});
+    parser.addOptions({separator, palette, style, output, at, section, describe, sweep, frames,
+                       help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -214,9 +244,42 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
         result.readouts.push_back(*pixel);
     }
+    if (parser.isSet(sweep)) {
+        const auto plane = sectionOf(parser.value(sweep) + "=0");
+        if (!plane)
+            return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
+        result.sweep = plane->plane;
+        if (parser.isSet(frames)) {
+            bool read = false;
+            result.sweepFrames = parser.value(frames).toInt(&read);
+            if (!read || result.sweepFrames < kFewestSweepFrames ||
+                result.sweepFrames > kMostSweepFrames)
+                return usageError("--frames takes a count within 2 ... 600, not " +
+                                  parser.value(frames));
+        }
+        result.outputFile = parser.value(output);
+        if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(section) ||
+            !result.readouts.empty())
+            return usageError("--sweep writes only an animated GIF: -o FILE.gif");
+        return result;
+    }
+    if (parser.isSet(frames))
+        return usageError("--frames needs --sweep");
+    if (parser.isSet(section)) {
+        result.section = sectionOf(parser.value(section));
+        if (!result.section)
+            return usageError("--section takes PLANE=VALUE, PLANE x, y or z, not " +
+                              parser.value(section));
+        result.section->describe = parser.isSet(describe);
+    } else if (parser.isSet(describe)) {
+        return usageError("--describe needs --section PLANE=VALUE");
+    }
+    const bool describing = result.section && result.section->describe;
     if (!parser.isSet(output)) {
-        if (!result.readouts.empty())
+        if (!result.readouts.empty() || describing)
             return result;
+        if (result.section)
+            return usageError("--section needs --describe or -o FILE");
         return usageError("no output file: give -o FILE with the extension " + extensionList());
     }
     result.outputFile = parser.value(output);
@@ -227,6 +290,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (result.outputFile == kStandardOutput && !result.readouts.empty())
         return usageError("-o - and --at would both write to standard output");
+    if (result.outputFile == kStandardOutput && describing)
+        return usageError("-o - and --describe would both write to standard output");
     result.format = *format;
     return result;
 }

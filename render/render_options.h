@@ -4,7 +4,9 @@
 
 #include "palette.h"
 #include "picture_file.h"
+#include "plane_section.h"
 #include "plot_window.h"
+#include "sweep_gif.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,14 @@ struct PixelQuestion {
     int row = 0;
 };
 
+// A section the command line asks about: its plane and the value's text, read as the fields
+// read theirs once the separator is known.
+struct SectionQuestion {
+    SectionPlane plane = SectionPlane::X;
+    std::string value;
+    bool describe = false; // print it as a line of JSON
+};
+
 // What the command line asks to draw: the texts typed into some fields, the options to change,
 // the palette and the separator, where the picture goes in which format and style, and which
 // pixels' curves to tell.
@@ -35,6 +45,9 @@ struct RenderOptions {
     PictureFormat format = PictureFormat::Png;
     PictureStyle style = PictureStyle::Screen;
     std::vector<PixelQuestion> readouts;
+    std::optional<SectionQuestion> section;
+    std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
+    int sweepFrames = kDefaultSweepFrames;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

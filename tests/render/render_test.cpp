@@ -4,8 +4,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +42,12 @@ private slots:
     void readoutsTellTheCurves_data();
     void readoutsTellTheCurves();
     void readoutsOfRejectedValuesFailAsPicturesDo();
+    void sectionsAreDescribed_data();
+    void sectionsAreDescribed();
+    void sectionQuestionsThatFail_data();
+    void sectionQuestionsThatFail();
+    void sectionViewsInEachFormat();
+    void sweepsAreAnimatedGifs();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
@@ -478,6 +488,247 @@ void RenderTest::printPngRecoloursTheSamePixelsOnWhite() {
     for (int column = 0; column < 500 && !inked; ++column)
         inked = other.pixel(column, 522) == qRgb(0, 0, 0);
     QVERIFY(inked);
+
+namespace {
+
+// Whether two JSON values agree, numbers within a few units in their last place: the expected
+// ones are the formulas worked out here, in an order of their own.
+bool sameJson(const QJsonValue& got, const QJsonValue& expected) {
+    if (expected.isDouble()) {
+        const double a = got.toDouble(), b = expected.toDouble();
+        return got.isDouble() && std::fabs(a - b) <= 1e-14 * std::max(std::fabs(b), 1.0);
+    }
+    if (expected.isArray()) {
+        const QJsonArray g = got.toArray(), e = expected.toArray();
+        if (!got.isArray() || g.size() != e.size())
+            return false;
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            if (!sameJson(g[i], e[i]))
+                return false;
+        }
+        return true;
+    }
+    return got == expected;
+}
+
+QJsonArray pair(double first, double second) {
+    return {first, second};
+}
+
+} // namespace
+
+void RenderTest::sectionsAreDescribed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("expected"); // every key but "text"
+    QTest::addColumn<QString>("firstLine");    // of "text"
+
+    // a = 2, b = 1.5, the saddle at (1, -2, 0.5)
+    const QStringList shifted{"--a",     "2",    "--b", "1.5", "--x0", "1",
+                              "--y0=-2", "--z0", "0.5", "--p", "3",    "--describe"};
+    const double a = 2, b = 1.5, x0 = 1, y0 = -2, z0 = 0.5;
+    QTest::newRow("z = z0 exactly: the pair of lines")
+        << (QStringList{"--section", "z=0.5"} + shifted)
+        << QJsonObject{{"plane", "z"},
+                       {"value", 0.5},
+                       {"kind", "line-pair"},
+                       {"center", pair(x0, y0)},
+                       {"slopes", pair(b / a, -b / a)}}
+        << QString("Пара прямых y + 2 = ±0.75·(x − 1)");
+    const double above = std::sqrt(0.75 - z0);
+    QTest::newRow("a level above the saddle: the real axis along x")
+        << (QStringList{"--section", "z=0.75"} + shifted)
+        << QJsonObject{{"plane", "z"},
+                       {"value", 0.75},
+                       {"kind", "hyperbola"},
+                       {"center", pair(x0, y0)},
+                       {"realAxis", "x"},
+                       {"semiAxes", pair(a * above, b * above)},
+                       {"vertices", QJsonArray{pair(x0 - a * above, y0), pair(x0 + a * above, y0)}},
+                       {"asymptoteSlopes", pair(b / a, -b / a)}}
+        << QString("Гипербола (x − 1)² − (y + 2)²/0.75² = 1");
+    const double below = std::sqrt(z0 - -0.5);
+    QTest::newRow("a level below it with a decimal comma: the real axis along y")
+        << (QStringList{"--sep", ",", "--section", "z=-0,5"} +
+            QStringList(shifted).replaceInStrings(".", ","))
+        << QJsonObject{{"plane", "z"},
+                       {"value", -0.5},
+                       {"kind", "hyperbola"},
+                       {"center", pair(x0, y0)},
+                       {"realAxis", "y"},
+                       {"semiAxes", pair(a * below, b * below)},
+                       {"vertices", QJsonArray{pair(x0, y0 - b * below), pair(x0, y0 + b * below)}},
+                       {"asymptoteSlopes", pair(b / a, -b / a)}}
+        << QString("Гипербола (y + 2)²/1,5² − (x − 1)²/2² = 1");
+    QTest::newRow("a plane x = c far beyond the drawn strip")
+        << (QStringList{"--section", "x=10"} + shifted)
+        << QJsonObject{{"plane", "x"},
+                       {"value", 10},
+                       {"kind", "parabola"},
+                       {"vertex", pair(y0, z0 + (10 - x0) * (10 - x0) / (a * a))},
+                       {"coefficient", -1 / (b * b)}}
+        << QString("Парабола z = 20.75 − (y + 2)²/1.5²");
+    QTest::newRow("a plane y = c")
+        << (QStringList{"--section", "y=3"} + shifted)
+        << QJsonObject{{"plane", "y"},
+                       {"value", 3},
+                       {"kind", "parabola"},
+                       {"vertex", pair(x0, z0 - (3 - y0) * (3 - y0) / (b * b))},
+                       {"coefficient", 1 / (a * a)}}
+        << QString("Парабола z = −10.6111111111111 + (x − 1)²/2²");
+}
+
+void RenderTest::sectionsAreDescribed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, expected);
+    QFETCH(QString, firstLine);
+    const Run run = render(arguments);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.endsWith('\n'));
+    QCOMPARE(run.standardOutput.count('\n'), 1);
+    QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
+    const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
+    QCOMPARE(got.value("text").toString().split('\n').constFirst(), firstLine);
+    QCOMPARE(got.size(), expected.size() + 1);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(sameJson(got.value(it.key()), it.value()), qPrintable(it.key()));
+}
+
+void RenderTest::sectionQuestionsThatFail_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("error"); // what standard error starts with
+
+    QTest::newRow("a plane that is no axis") << QStringList{"--section", "w=1", "--describe"} << 2
+                                             << "saddleplot-render: --section takes";
+    QTest::newRow("no value") << QStringList{"--section", "z=", "--describe"} << 2
+                              << "saddleplot-render: --section takes";
+    QTest::newRow("no equals sign") << QStringList{"--section", "z1", "--describe"} << 2
+                                    << "saddleplot-render: --section takes";
+    QTest::newRow("a section with nothing to write")
+        << QStringList{"--section", "z=1"} << 2
+        << "saddleplot-render: --section needs --describe or -o FILE";
+    QTest::newRow("the view and the description both on standard output")
+        << QStringList{"--section", "z=1", "--describe", "-o", "-"} << 2
+        << "saddleplot-render: -o - and --describe would both write";
+    QTest::newRow("a sweep of one frame")
+        << QStringList{"--sweep", "x", "--frames", "1", "-o", "s.gif"} << 2
+        << "saddleplot-render: --frames takes a count within 2 ... 600, not 1";
+    QTest::newRow("a sweep of too many frames")
+        << QStringList{"--sweep", "x", "--frames", "601", "-o", "s.gif"} << 2
+        << "saddleplot-render: --frames takes";
+    QTest::newRow("a sweep of no plane") << QStringList{"--sweep", "w", "-o", "s.gif"} << 2
+                                         << "saddleplot-render: --sweep takes x, y or z";
+    QTest::newRow("a sweep into a PNG") << QStringList{"--sweep", "z", "-o", "s.png"} << 2
+                                        << "saddleplot-render: --sweep writes only";
+    QTest::newRow("frames without a sweep") << QStringList{"--frames", "5", "-o", "s.png"} << 2
+                                            << "saddleplot-render: --frames needs --sweep";
+    QTest::newRow("--describe alone")
+        << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
+    QTest::newRow("a value that is no number")
+        << QStringList{"--section", "z=abc", "--describe"} << 1 << "\"abc\" is an invalid float.\n";
+    QTest::newRow("a field the window rejects")
+        << QStringList{"--ox", "2", "--section", "z=1", "--describe"} << 1
+        << "Введите целое число не меньше 3 \n";
+    QTest::newRow("a vertex beyond the double range")
+        << QStringList{"--section", "x=1e200", "--describe"} << 1 << "Floating point overflow.\n";
+    QTest::newRow("semi-axes beyond the double range")
+        << QStringList{"--a", "1e300", "--p", "1e301", "--section", "z=1e300", "--describe"} << 1
+        << "Floating point overflow.\n";
+}
+
+void RenderTest::sectionQuestionsThatFail() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, error);
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, exitStatus);
+    QVERIFY2(run.standardError.startsWith(error), qPrintable(run.standardError));
+    if (exitStatus == 1) {
+        QCOMPARE(run.standardError, error);
+    }
+    QVERIFY(run.standardOutput.isEmpty());
+}
+
+// The view of a section in each format: a PNG of the view's size whose curve is drawn in its
+// colour, an SVG with the curve solid and dashed, a PDF page; the description printed as well.
+void RenderTest::sectionViewsInEachFormat() {
+    const QStringList section{"--section", "x=0.5"};
+    const QString png = folder.filePath("view.png"), svg = folder.filePath("view.svg"),
+                  pdf = folder.filePath("view.pdf");
+    const Run described = render(section + QStringList{"--describe", "-o", png});
+    QCOMPARE(described.standardError, QString());
+    QCOMPARE(described.exitCode, 0);
+    QVERIFY(described.standardOutput.startsWith(
+        "{\"plane\":\"x\",\"value\":0.5,\"kind\":\"parabola\""));
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(600, 450));
+    int curvePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) { // red, antialiased
+            const QRgb pixel = image.pixel(x, y);
+            curvePixels += qRed(pixel) > 0x80 && qGreen(pixel) < 0x60 ? 1 : 0;
+        }
+    }
+    QVERIFY(curvePixels > 300);
+
+    QCOMPARE(render(section + QStringList{"-o", svg}).exitCode, 0);
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svgFile.readAll();
+    QVERIFY(svgText.startsWith("<?xml"));
+    QVERIFY(svgText.contains("<path stroke=\"#c00000\" d=\"M"));      // inside the drawn region
+    QVERIFY(svgText.contains("stroke=\"#c00000\" stroke-dasharray")); // below z = q
+    QVERIFY(svgText.contains("<title>Парабола z = 0.25 − y²; вершина (0; 0.25); ветви вниз"));
+
+    QCOMPARE(render(section + QStringList{"-o", pdf}).exitCode, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+}
+
+// ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a
+// second apiece; the first and the last highlight the planes at the ends of the range, x = -p at
+// the picture's left and x = p at its right.
+void RenderTest::sweepsAreAnimatedGifs() {
+    const QString identify = QStandardPaths::findExecutable("identify");
+    const QString convert = QStandardPaths::findExecutable("convert");
+    if (identify.isEmpty() || convert.isEmpty())
+        QSKIP("ImageMagick is not installed");
+    for (const auto& [plane, frames] : {std::pair{"x", 2}, std::pair{"z", 7}}) {
+        const QString gif = folder.filePath(QString("sweep-%1.gif").arg(plane));
+        const Run run = render({"--sweep", plane, "--frames", QString::number(frames), "-o", gif});
+        QCOMPARE(run.standardError, QString());
+        QCOMPARE(run.exitCode, 0);
+        QProcess process;
+        process.start(identify, {"-format", "%wx%h %T\n", gif});
+        QVERIFY(process.waitForFinished(60'000));
+        const QString expected = QString("1000x500 4\n").repeated(frames);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
+    }
+
+    // The mean column of the highlight's white in the picture's half of a frame.
+    const auto highlightColumn = [&](int frame) {
+        const QString png = folder.filePath(QString("frame-%1.png").arg(frame));
+        QProcess process;
+        process.start(convert, {folder.filePath("sweep-x.gif") + QString("[%1]").arg(frame), png});
+        process.waitForFinished(60'000);
+        const QImage image(png);
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < 500; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        return count > 100 ? sum / count : -1.0;
+    };
+    const double first = highlightColumn(0), last = highlightColumn(1);
+    QVERIFY2(first >= 0 && first < 200, qPrintable(QString::number(first)));
+    QVERIFY2(last > 300, qPrintable(QString::number(last)));
 }
 
 QTEST_GUILESS_MAIN(RenderTest)

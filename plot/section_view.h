@@ -1,0 +1,72 @@
+#pragma once
+
+#include "drawing.h"
+#include "plane_section.h"
+#include "section_arcs.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A section seen face on, in its own plane: what its picture holds, as a description that the
+// window, the page and the renderer paint alike. The planes of a family sweep a range fixed by
+// the drawing, and the view's scale is fixed for the whole range, so that the curve moves and
+// changes shape rather than being rescaled at each step.
+namespace saddleplot {
+
+// A family's planes for a drawing, relative to the saddle point: x from -|P| to |P|, y across
+// the drawn region's width (-V ... V), z from the lower plane Q to the top of the drawn region
+// H. The step is the spacing of the family's planes in the picture: P/NX across Ox, as many
+// steps across the width in y, and for z the range in as many steps as the picture has levels
+// (2*NZ).
+struct PlaneRange {
+    double from = 0, to = 0;
+    double step = 0;
+};
+PlaneRange planeRange(const Drawing& drawing, SectionPlane plane);
+
+// The plane's own coordinates: (y, z) in a plane x = const, (x, z) in y = const, (x, y) in
+// z = const; the first one across, the second one up.
+std::array<char, 2> planeAxes(SectionPlane plane);
+
+struct ViewTick {
+    double at = 0;     // pixels along its axis: x for the horizontal one, y for the vertical
+    std::string label; // the coordinate, as the texts write numbers
+};
+
+// One of the plane's axes, along the bottom or the left edge of the plotted area.
+struct ViewAxis {
+    char name = 'x';
+    VectorPoint from, to; // pixels, y down
+    std::vector<ViewTick> ticks;
+    double spacing = 0; // between ticks, in the user's coordinates: 1, 2 or 5 times 10^k
+};
+
+// A point of the section marked and labelled with its coordinates: a vertex or the centre.
+struct ViewMark {
+    VectorPoint at;
+    std::string label;
+};
+
+struct SectionView {
+    double width = 0, height = 0;             // pixels
+    VectorPoint plotTopLeft, plotBottomRight; // the plotted area, pixels
+    std::array<ViewAxis, 2> axes;             // across, then up
+    std::vector<VectorPath> solid;            // the curve inside the drawn region of the surface
+    std::vector<VectorPath> dashed;           // the curve beyond it, within the view
+    std::vector<VectorPath> asymptotes;       // a hyperbola's, dashed
+    std::vector<ViewMark> marks;
+    std::vector<std::string> equation; // the canonical equation and its elements, a line each
+};
+
+// The view of the section of the drawing's surface by the plane at `at` (relative to the
+// saddle point) of a view of width x height pixels. Throws FloatingPointOverflow where the
+// section or its elements leave the double range.
+SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, double width,
+                        double height, char decimalSeparator);
+
+// The section's curve in the drawing's picture, 500 x 500 units: the parts of it within the
+// drawn region, for a highlight over the picture; none for a plane beyond it.
+std::vector<VectorPath> sectionInPicture(const Drawing& drawing, SectionPlane plane, double at);
+
+} // namespace saddleplot

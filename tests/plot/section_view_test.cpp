@@ -1,0 +1,302 @@
+// The sections seen face on: their canonical texts, the range of each family's planes, and the
+// view, checked against the conic's equation written out here rather than against the code.
+#include "section_view.h"
+#include "test_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace saddleplot {
+namespace {
+
+TEST(CanonicalText, NamesEachSectionsElements) {
+    const Saddle shifted{2, 1.5, 1, -2, 0.5}; // a, b, x0, y0, z0
+    const Saddle plain{1, 1, 0, 0, 0};
+    const struct {
+        const char* name;
+        Saddle saddle;
+        SectionPlane plane;
+        double at;
+        char separator;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"above the saddle's height: the real axis along Ox",
+         shifted,
+         SectionPlane::Z,
+         0.25,
+         '.',
+         {"Гипербола (x − 1)² − (y + 2)²/0.75² = 1", "действительная ось ∥ Ox",
+          "полуоси: действительная 1, мнимая 0.75", "вершины (0; −2) и (2; −2)",
+          "асимптоты y + 2 = ±0.75·(x − 1)"}},
+        {"below it: the real axis along Oy, its term first",
+         shifted,
+         SectionPlane::Z,
+         -1,
+         ',',
+         {"Гипербола (y + 2)²/1,5² − (x − 1)²/2² = 1", "действительная ось ∥ Oy",
+          "полуоси: действительная 1,5, мнимая 2", "вершины (1; −3,5) и (1; −0,5)",
+          "асимптоты y + 2 = ±0,75·(x − 1)"}},
+        {"at it exactly: the pair of lines",
+         shifted,
+         SectionPlane::Z,
+         0,
+         '.',
+         {"Пара прямых y + 2 = ±0.75·(x − 1)", "центр (1; −2)"}},
+        {"the pair of lines through the origin at a = b",
+         plain,
+         SectionPlane::Z,
+         0,
+         '.',
+         {"Пара прямых y = ±x", "центр (0; 0)"}},
+        {"a plane x = const: opening down",
+         shifted,
+         SectionPlane::X,
+         4,
+         ',',
+         {"Парабола z = 4,5 − (y + 2)²/1,5²", "вершина (−2; 4,5)", "ветви вниз"}},
+        {"a plane y = const: opening up",
+         shifted,
+         SectionPlane::Y,
+         3,
+         '.',
+         {"Парабола z = −3.5 + (x − 1)²/2²", "вершина (1; −3.5)", "ветви вверх"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(canonicalText(sectionAt(c.saddle, c.plane, c.at), c.separator), c.lines);
+    }
+    // semi-axes of 1e450 are not written as infinite
+    EXPECT_THROW(canonicalText(sectionAt({1e300, 1, 0, 0, 0}, SectionPlane::Z, 1e300), '.'),
+                 FloatingPointOverflow);
+}
+
+Drawing drawingOf(const PlotParameters& p) {
+    return {p, ViewFrame::from(p), {}};
+}
+
+PlotParameters shiftedParameters() {
+    PlotParameters p = testing::plotParameters(2, 0.5, 1.5, -2, 6, 8);
+    p.X0 = 3;
+    p.Y0 = -1;
+    p.Z0 = 10;
+    return p;
+}
+
+TEST(PlaneRange, SpansTheDrawnRegionInThePicturesSteps) {
+    const PlotParameters p = shiftedParameters();
+    const Drawing drawing = drawingOf(p);
+    const double H = (1.5 * 1.5) / (2 * 2);  // the height at x = +-P
+    const double V = 0.5 * std::sqrt(H + 2); // where the parabola at |x| = P meets z = Q
+    const PlaneRange x = planeRange(drawing, SectionPlane::X);
+    EXPECT_EQ(x.from, -1.5);
+    EXPECT_EQ(x.to, 1.5);
+    EXPECT_EQ(x.step, 0.25);
+    const PlaneRange y = planeRange(drawing, SectionPlane::Y);
+    EXPECT_DOUBLE_EQ(y.from, -V);
+    EXPECT_DOUBLE_EQ(y.to, V);
+    EXPECT_DOUBLE_EQ(y.step, V / 6);
+    const PlaneRange z = planeRange(drawing, SectionPlane::Z);
+    EXPECT_EQ(z.from, -2);
+    EXPECT_DOUBLE_EQ(z.to, H);
+    EXPECT_DOUBLE_EQ(z.step, (H + 2) / 16);
+}
+
+double numberOf(std::string text) {
+    for (std::size_t at; (at = text.find("−")) != std::string::npos;)
+        text.replace(at, std::string("−").size(), "-");
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return std::stod(text);
+}
+
+// The view's pixels back to the user's coordinates, read from the numbers of its axes.
+struct ReadBack {
+    double uAt0, uPixel0, wAt0, wPixel0, unitsPerPixel;
+    double u(double px) const { return uAt0 + (px - uPixel0) * unitsPerPixel; }
+    double w(double py) const { return wAt0 - (py - wPixel0) * unitsPerPixel; }
+};
+
+// Checks what makes the axes readable and returns how to read them.
+ReadBack checkAxes(const SectionView& view) {
+    for (const ViewAxis& axis : view.axes) {
+        SCOPED_TRACE(std::string("axis ") + axis.name);
+        EXPECT_GE(axis.ticks.size(), 3u);
+        const double power = std::pow(10.0, std::floor(std::log10(axis.spacing)));
+        const double leading = axis.spacing / power;
+        EXPECT_TRUE(std::fabs(leading - 1) < 1e-9 || std::fabs(leading - 2) < 1e-9 ||
+                    std::fabs(leading - 5) < 1e-9)
+            << axis.spacing;
+        for (std::size_t k = 1; k < axis.ticks.size(); ++k) {
+            EXPECT_NEAR(numberOf(axis.ticks[k].label) - numberOf(axis.ticks[k - 1].label),
+                        axis.spacing, 1e-9 * axis.spacing);
+            EXPECT_NEAR(std::fabs(axis.ticks[k].at - axis.ticks[k - 1].at),
+                        std::fabs(axis.ticks[1].at - axis.ticks[0].at), 1e-6);
+        }
+    }
+    const auto& across = view.axes[0].ticks;
+    const auto& up = view.axes[1].ticks;
+    const double perPixelAcross = view.axes[0].spacing / (across[1].at - across[0].at);
+    const double perPixelUp = view.axes[1].spacing / (up[0].at - up[1].at);
+    EXPECT_NEAR(perPixelAcross, perPixelUp, 1e-9 * perPixelAcross); // the true shape
+    return {numberOf(across[0].label), across[0].at, numberOf(up[0].label), up[0].at,
+            perPixelAcross};
+}
+
+// How far, in pixels, a point of the plane (u, w) lies from the section's conic: the
+// equation's residual over its gradient.
+double pixelsFromConic(const Saddle& s, SectionPlane plane, double c, double u, double w,
+                       double unitsPerPixel) {
+    double F = 0, gu = 0, gw = 0;
+    switch (plane) {
+    case SectionPlane::X: // z = z0 + (c - x0)^2/a^2 - (y - y0)^2/b^2
+        F = w - s.Z0 - (c - s.X0) * (c - s.X0) / (s.A * s.A) +
+            (u - s.Y0) * (u - s.Y0) / (s.B * s.B);
+        gu = 2 * (u - s.Y0) / (s.B * s.B);
+        gw = 1;
+        break;
+    case SectionPlane::Y: // z = z0 + (x - x0)^2/a^2 - (c - y0)^2/b^2
+        F = w - s.Z0 - (u - s.X0) * (u - s.X0) / (s.A * s.A) +
+            (c - s.Y0) * (c - s.Y0) / (s.B * s.B);
+        gu = -2 * (u - s.X0) / (s.A * s.A);
+        gw = 1;
+        break;
+    case SectionPlane::Z: // (x - x0)^2/a^2 - (y - y0)^2/b^2 = c - z0
+        F = (u - s.X0) * (u - s.X0) / (s.A * s.A) - (w - s.Y0) * (w - s.Y0) / (s.B * s.B) -
+            (c - s.Z0);
+        gu = 2 * (u - s.X0) / (s.A * s.A);
+        gw = -2 * (w - s.Y0) / (s.B * s.B);
+        break;
+    }
+    const double gradient = std::hypot(gu, gw) * unitsPerPixel;
+    return gradient == 0 ? std::fabs(F) : std::fabs(F) / gradient;
+}
+
+TEST(SectionView, TheCurveLiesOnTheConicWithinTheView) {
+    const struct {
+        const char* name;
+        PlotParameters parameters;
+        char separator;
+    } drawings[] = {
+        {"the defaults", testing::plotParameters(), '.'},
+        {"a != b, the saddle off the origin, a decimal comma", shiftedParameters(), ','},
+    };
+    for (const auto& d : drawings) {
+        const Drawing drawing = drawingOf(d.parameters);
+        const Saddle saddle = Saddle::of(d.parameters);
+        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
+            const PlaneRange range = planeRange(drawing, plane);
+            // both ends, the saddle, between, and beyond the range on both sides
+            for (double at : {range.from, range.to, 0.0, range.from / 3, range.to * 0.7,
+                              range.to * 1.3, range.from * 1.3}) {
+                SCOPED_TRACE(::testing::Message() << d.name << ", plane " << planeAxes(plane)[0]
+                                                  << planeAxes(plane)[1] << ", at " << at);
+                const SectionView view = sectionView(drawing, plane, at, 480, 360, d.separator);
+                const ReadBack read = checkAxes(view);
+                const double c = sectionAt(saddle, plane, at).value();
+                int samples = 0;
+                for (const auto* paths : {&view.solid, &view.dashed}) {
+                    for (const VectorPath& path : *paths) {
+                        VectorPoint from = path.start;
+                        for (const PathSegment& segment : path.segments) {
+                            for (int k = 0; k <= 16; ++k) {
+                                const VectorPoint p = pointOnSegment(from, segment, k / 16.0);
+                                EXPECT_GE(p.x, view.plotTopLeft.x - 0.01);
+                                EXPECT_LE(p.x, view.plotBottomRight.x + 0.01);
+                                EXPECT_GE(p.y, view.plotTopLeft.y - 0.01);
+                                EXPECT_LE(p.y, view.plotBottomRight.y + 0.01);
+                                EXPECT_LT(pixelsFromConic(saddle, plane, c, read.u(p.x),
+                                                          read.w(p.y), read.unitsPerPixel),
+                                          0.05);
+                                ++samples;
+                            }
+                            from = segment.end();
+                        }
+                    }
+                }
+                if (std::fabs(at) <= std::fabs(range.to)) {
+                    EXPECT_GT(samples, 0);
+                }
+                EXPECT_FALSE(view.equation.empty());
+                // a plane beyond the drawn strip cuts nothing drawn
+                if (plane != SectionPlane::Z && std::fabs(at) > std::fabs(range.to)) {
+                    EXPECT_TRUE(view.solid.empty());
+                }
+                if (std::fabs(at) < std::fabs(range.to) && plane != SectionPlane::Z) {
+                    EXPECT_FALSE(view.solid.empty());
+                }
+                if (plane == SectionPlane::Z && at != 0) {
+                    EXPECT_EQ(view.asymptotes.size(), 2u);
+                }
+            }
+        }
+    }
+}
+
+TEST(SectionView, TheScaleStaysAcrossTheFamilysRange) {
+    const Drawing drawing = drawingOf(shiftedParameters());
+    for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
+        const PlaneRange range = planeRange(drawing, plane);
+        const SectionView first = sectionView(drawing, plane, range.from, 500, 400, '.');
+        for (double at : {range.to, range.from / 2 + range.to / 2, 0.0}) {
+            const SectionView other = sectionView(drawing, plane, at, 500, 400, '.');
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_EQ(other.axes[k].ticks.size(), first.axes[k].ticks.size());
+                for (std::size_t t = 0; t < first.axes[k].ticks.size(); ++t) {
+                    EXPECT_EQ(other.axes[k].ticks[t].at, first.axes[k].ticks[t].at);
+                    EXPECT_EQ(other.axes[k].ticks[t].label, first.axes[k].ticks[t].label);
+                }
+            }
+        }
+    }
+}
+
+TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
+    const Drawing drawing = drawingOf(shiftedParameters()); // x0 = 3, y0 = -1, z0 = 10
+    const auto labels = [&](SectionPlane plane, double at) {
+        std::vector<std::string> texts;
+        for (const ViewMark& mark : sectionView(drawing, plane, at, 480, 360, ',').marks)
+            texts.push_back(mark.label);
+        return texts;
+    };
+    EXPECT_EQ(labels(SectionPlane::Z, 0), std::vector<std::string>{"(3; −1)"});
+    // z = z0 - 1/4: y - y0 = +-b/2
+    EXPECT_EQ(labels(SectionPlane::Z, -0.25),
+              (std::vector<std::string>{"(3; −1,25)", "(3; −0,75)"}));
+    EXPECT_EQ(labels(SectionPlane::X, 1), std::vector<std::string>{"(−1; 10,25)"});
+    EXPECT_EQ(labels(SectionPlane::Y, -0.25), std::vector<std::string>{"(3; 9,75)"});
+}
+
+TEST(SectionInPicture, DrawsThePlanesWithinTheDrawnRegionOnly) {
+    for (const PlotParameters& p : {testing::plotParameters(), shiftedParameters()}) {
+        const Drawing drawing = drawingOf(p);
+        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
+            const PlaneRange range = planeRange(drawing, plane);
+            for (double at : {range.from, range.to, range.from / 2 + range.to / 2}) {
+                SCOPED_TRACE(::testing::Message() << "plane " << planeAxes(plane)[0]
+                                                  << planeAxes(plane)[1] << ", at " << at);
+                const std::vector<VectorPath> paths = sectionInPicture(drawing, plane, at);
+                // y = y0 +- V only touches the drawn region, at its lowest corners
+                if (plane != SectionPlane::Y || (at != range.from && at != range.to)) {
+                    ASSERT_FALSE(paths.empty());
+                }
+                for (const VectorPath& path : paths) {
+                    for (const PathSegment& segment : path.segments) {
+                        EXPECT_GE(segment.end().x, 0);
+                        EXPECT_LE(segment.end().x, 500);
+                        EXPECT_GE(segment.end().y, 0);
+                        EXPECT_LE(segment.end().y, 500);
+                    }
+                }
+            }
+            const double beyond = range.to + (range.to - range.from);
+            EXPECT_TRUE(sectionInPicture(drawing, plane, beyond).empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace saddleplot
