@@ -214,13 +214,13 @@ std::string surfaceEquationText(const Saddle& s, char separator) {
     std::string text = concat({"z = ", squareTerm('x', s.X0, s.A, separator), kSpacedMinus,
                                squareTerm('y', s.Y0, s.B, separator)});
     if (s.Z0 != 0)
-        text += concat({s.Z0 > 0 ? " + " : kSpacedMinus, number(std::abs(s.Z0), separator)});
+        text += concat({s.Z0 > 0 ? " + " : kSpacedMinus, sectionNumber(std::abs(s.Z0), separator)});
     return text;
 }
 
 std::string boundingPlanesText(const PlotParameters& p, char separator) {
-    return concat({"x = ", number(p.X0 - p.P, separator), ", x = ", number(p.X0 + p.P, separator),
-                   ", z = ", number(p.Z0 + p.Q, separator)});
+    return concat({"x = ", sectionNumber(p.X0 - p.P, separator), ", x = ", sectionNumber(p.X0 + p.P, separator),
+                   ", z = ", sectionNumber(p.Z0 + p.Q, separator)});
 }
 
 } // namespace saddleplot

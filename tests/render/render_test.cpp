@@ -488,6 +488,7 @@ void RenderTest::printPngRecoloursTheSamePixelsOnWhite() {
     for (int column = 0; column < 500 && !inked; ++column)
         inked = other.pixel(column, 522) == qRgb(0, 0, 0);
     QVERIFY(inked);
+}
 
 namespace {
 
