@@ -1,3 +1,7 @@
+// A section seen face on, in its own plane: what its picture holds, as a description that the
+// window, the page and the renderer paint alike. The planes of a family sweep a range fixed by
+// the drawing, and the view's scale is fixed for the whole range, so that the curve moves and
+// changes shape rather than being rescaled at each step.
 #pragma once
 
 #include "drawing.h"
@@ -8,10 +12,6 @@
 #include <string>
 #include <vector>
 
-// A section seen face on, in its own plane: what its picture holds, as a description that the
-// window, the page and the renderer paint alike. The planes of a family sweep a range fixed by
-// the drawing, and the view's scale is fixed for the whole range, so that the curve moves and
-// changes shape rather than being rescaled at each step.
 namespace saddleplot {
 
 // A family's planes for a drawing, relative to the saddle point: x from -|P| to |P|, y across

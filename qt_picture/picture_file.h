@@ -1,3 +1,5 @@
+// Pictures as files: their formats by extension, and the whole file's bytes in each. Qt
+// picture glue (QtGui), shared by the window and the renderer.
 #pragma once
 
 #include "drawing.h"

@@ -1,3 +1,5 @@
+// What the window asks of the desktop around it (message boxes, the error report, the save
+// dialog, the help page), behind a seam that the tests replace. Window (Qt Widgets).
 #pragma once
 
 #include "print_style.h"

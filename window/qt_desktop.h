@@ -1,3 +1,5 @@
+// The desktop as Qt gives it: the window's message boxes, error report, save dialog and
+// help page. Window (Qt Widgets).
 #pragma once
 
 #include "desktop.h"
