@@ -23,7 +23,7 @@ export LC_ALL=C.UTF-8
 
 if [[ ${4:-} != --on-virtual-display ]]; then
     # A private server for this run; -a picks a display number no one else uses.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         "$0" "$program" "$render" "$shots" --on-virtual-display
 fi
 
