@@ -29,6 +29,10 @@ PlaneRange planeRange(const Drawing& drawing, SectionPlane plane);
 // z = const; the first one across, the second one up.
 std::array<char, 2> planeAxes(SectionPlane plane);
 
+// The size of a section's view wherever it is shown: in the explorer, in the renderer's file
+// and in each frame of a sweep, so that their pixels are the same.
+constexpr int kSectionViewWidth = 500, kSectionViewHeight = 400; // pixels
+
 struct ViewTick {
     double at = 0;     // pixels along its axis: x for the horizontal one, y for the vertical
     std::string label; // the coordinate, as the texts write numbers
