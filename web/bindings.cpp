@@ -16,12 +16,28 @@ bool startupCheckedAt(int option) {
     return box && saddleplot::startupChecked(*box);
 }
 
+// The explorer's captions, as the window shows them: its title, the picture menu's item that
+// opens it, «Пуск» and «Пауза», and the families in the order of its choice.
+emscripten::val explorerTexts() {
+    emscripten::val texts = emscripten::val::object();
+    texts.set("title", std::string(saddleplot::kExplorerTitle));
+    texts.set("action", std::string(saddleplot::kExploreAction));
+    texts.set("play", std::string(saddleplot::kPlayCaption));
+    texts.set("pause", std::string(saddleplot::kPauseCaption));
+    emscripten::val families = emscripten::val::array();
+    for (const saddleplot::ExplorerFamily& family : saddleplot::kExplorerFamilies)
+        families.call<void>("push", std::string(family.caption));
+    texts.set("families", families);
+    return texts;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(saddleplot) {
     using saddleplot::PageForm;
     emscripten::function("startupText", &startupTextAt);
     emscripten::function("startupChecked", &startupCheckedAt);
+    emscripten::function("explorerTexts", &explorerTexts);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()
         .function("Button1Click", &PageForm::Button1Click)
@@ -34,8 +50,20 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseRest", &PageForm::Image2MouseRest)
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
         .function("Image2MouseDown", &PageForm::Image2MouseDown)
+        .function("Image2Tap", &PageForm::Image2Tap)
         .function("PictureSvg", &PageForm::PictureSvg)
         .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
+        .function("ExplorerOpen", &PageForm::ExplorerOpen)
+        .function("ExplorerOpenAt", &PageForm::ExplorerOpenAt)
+        .function("ExplorerClose", &PageForm::ExplorerClose)
+        .function("ExplorerFamily", &PageForm::ExplorerFamily)
+        .function("ExplorerStop", &PageForm::ExplorerStop)
+        .function("ExplorerValue", &PageForm::ExplorerValue)
+        .function("ExplorerKey", &PageForm::ExplorerKey)
+        .function("ExplorerPlay", &PageForm::ExplorerPlay)
+        .function("ExplorerPause", &PageForm::ExplorerPause)
+        .function("ExplorerTick", &PageForm::ExplorerTick)
+        .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

@@ -26,15 +26,21 @@ enum class Function {
     renderText,
     backspace,
     stopProgram,
+    showSection,
+    showSectionView,
+    showPlaneHighlight,
+    showNoSection,
+    announceSection,
 };
 
-constexpr std::array<const char*, 16> kFunctionNames{
+constexpr std::array<const char*, 21> kFunctionNames{
     "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
     "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
     "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
-    "stopProgram",
+    "stopProgram",   "showSection",   "showSectionView", "showPlaneHighlight",
+    "showNoSection", "announceSection",
 };
-static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::stopProgram) + 1);
+static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::announceSection) + 1);
 
 const char* nameOf(Function function) {
     return kFunctionNames[static_cast<std::size_t>(function)];
@@ -132,6 +138,27 @@ void Page::backspace(Field field) const {
 
 void Page::stopProgram() const {
     call(page_, Function::stopProgram);
+}
+
+void Page::showSection(int family, int stop, int stopCount, const std::string& valueText,
+                       bool playing, const std::string& equation) const {
+    call(page_, Function::showSection, family, stop, stopCount, valueText, playing, equation);
+}
+
+void Page::showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const {
+    call(page_, Function::showSectionView, viewOf(rgba), width, height);
+}
+
+void Page::showPlaneHighlight(const std::vector<std::uint8_t>& rgba) const {
+    call(page_, Function::showPlaneHighlight, viewOf(rgba));
+}
+
+void Page::showNoSection() const {
+    call(page_, Function::showNoSection);
+}
+
+void Page::announceSection(const std::string& text) const {
+    call(page_, Function::announceSection, text);
 }
 
 } // namespace saddleplot

@@ -45,6 +45,20 @@ public:
     // After Cancel in the error report: the page stops answering.
     void stopProgram() const;
 
+    // The section explorer's panel at the current plane: the family's place in
+    // kExplorerFamilies, the slider at `stop` of stopCount, the field's text, whether it
+    // sweeps, and the equation's lines, one per line of `equation`.
+    void showSection(int family, int stop, int stopCount, const std::string& valueText,
+                     bool playing, const std::string& equation) const;
+    // rgba: the section's view, width x height pixels, row by row, shown at once.
+    void showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const;
+    // rgba: 500 x 500 pixels lit over the picture, the rest see-through; on screen only.
+    void showPlaneHighlight(const std::vector<std::uint8_t>& rgba) const;
+    // No picture: the panel shows no section, and nothing is lit over the picture.
+    void showNoSection() const;
+    // The text for screen readers, into the panel's live region.
+    void announceSection(const std::string& text) const;
+
 private:
     emscripten::val page_;
 };

@@ -16,6 +16,10 @@ const kAwakeFor = 2000;
 // A touch screen has no right button: a finger held on the picture opens its menu, unless the
 // browser takes the finger over for scrolling first.
 const kLongPress = 500; // ms
+// A finger that lifts within kLongPress and at most this far from where it pressed taps; a
+// second tap as near within kDoubleTap is a double tap.
+const kTapSlop = 10; // CSS pixels
+const kDoubleTap = 400; // ms
 
 const control = (id) => document.getElementById(id);
 const form1 = control("Form1");
@@ -25,10 +29,18 @@ const picture = control("Picture"); // the canvases, the one thing shown in full
 const image = control("Image2");
 const canvas = image.getContext("2d");
 const highlight = control("Highlight").getContext("2d");
+const planeHighlight = control("PlaneHighlight").getContext("2d");
 const menu = control("PictureMenu");
 const paletteItem = control("ColourBlindPalette");
 const fullScreenItem = control("FullScreen");
 const readout = control("Readout");
+const explorer = control("Explorer");
+const explorerFamily = control("ExplorerFamily");
+const explorerSlider = control("ExplorerSlider");
+const explorerValue = control("ExplorerValue");
+const explorerPlay = control("ExplorerPlay");
+const sectionView = control("SectionView");
+const explorerControls = [explorerFamily, explorerSlider, explorerValue, explorerPlay];
 // Where the axis letters are set before the core copies them into its raster.
 const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
 
@@ -40,6 +52,11 @@ let restTimer = 0;
 let hintTimer = 0;
 let longPressTimer = 0;
 let awakeUntil = 0; // performance.now() until which the readout shows at once
+let touchStart = null; // a finger on the picture: where and when it pressed
+let lastTap = null; // the last tap on the picture: where and when, for a double tap
+let explorerTexts = null; // the explorer's captions, from the core
+let explorerOpener = null; // what had the focus before the explorer opened
+let sweepFrame = 0; // the animation frame requested while the explorer sweeps
 
 // The decimal separator of the browser's language.
 function localeSeparator() {
@@ -135,9 +152,54 @@ const page = {
         form.EditChange(field);
     },
 
+    // The explorer's panel at the current plane. The field's label is the family's caption
+    // with the value in place of "const".
+    showSection(family, stop, stopCount, valueText, playing, equation) {
+        for (const element of explorerControls)
+            element.disabled = false;
+        const caption = explorerTexts.families[family];
+        explorerFamily.selectedIndex = family;
+        control("ExplorerValueLabel").textContent = caption.replace(/const$/, "");
+        explorerSlider.max = String(stopCount - 1);
+        explorerSlider.value = String(stop);
+        explorerSlider.setAttribute("aria-valuetext", caption.replace(/const$/, valueText));
+        explorerValue.value = valueText;
+        explorerPlay.textContent = playing ? explorerTexts.pause : explorerTexts.play;
+        control("SectionEquation").textContent = equation;
+    },
+    showSectionView(rgba, width, height) {
+        if (sectionView.width !== width || sectionView.height !== height) {
+            sectionView.width = width;
+            sectionView.height = height;
+        }
+        if (width > 0 && height > 0)
+            sectionView.getContext("2d").putImageData(imageOf(rgba, width, height), 0, 0);
+    },
+    showPlaneHighlight(rgba) {
+        planeHighlight.putImageData(imageOf(rgba), 0, 0);
+    },
+    // No picture: nothing to explore until the next one.
+    showNoSection() {
+        stopSweep();
+        for (const element of explorerControls)
+            element.disabled = true;
+        explorerValue.value = "";
+        explorerSlider.removeAttribute("aria-valuetext");
+        explorerPlay.textContent = explorerTexts.play;
+        control("SectionEquation").textContent = "";
+        control("SectionAnnouncement").textContent = "";
+        sectionView.getContext("2d").clearRect(0, 0, sectionView.width, sectionView.height);
+        planeHighlight.clearRect(0, 0, kPlotSize, kPlotSize);
+    },
+    announceSection(text) {
+        control("SectionAnnouncement").textContent = text;
+    },
+
     // After Cancel in the error report: nothing works any more until the page is reloaded.
     stopProgram() {
         menu.hidden = true;
+        explorer.hidden = true;
+        stopSweep();
         if (document.fullscreenElement)
             document.exitFullscreen();
         clearTimeout(restTimer);
@@ -192,11 +254,11 @@ function pixelOf(event) {
              row: along(event.clientY - box.top, box.height) };
 }
 
-// 500 x 500 RGBA pixels from the core's memory, without a copy: a copy of the megabyte would
-// cost more than the drawing.
-function imageOf(rgba) {
+// RGBA pixels from the core's memory, without a copy: a copy of the megabyte would cost more
+// than the drawing.
+function imageOf(rgba, width = kPlotSize, height = kPlotSize) {
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength);
-    return new ImageData(pixels, kPlotSize, kPlotSize);
+    return new ImageData(pixels, width, height);
 }
 
 // The palette chosen at the last visit, where the browser keeps storage for the page.
@@ -284,11 +346,78 @@ function fullScreenChanged() {
 function showPictureMenu({ x, y }) {
     if (form.Stopped())
         return;
-    for (const id of ["SavePicture", "SavePictureSvg", "SavePicturePrintSvg", "CopyPicture"])
+    for (const id of ["SavePicture", "SavePictureSvg", "SavePicturePrintSvg", "CopyPicture",
+                      "ExploreSection"])
         control(id).disabled = !form.HasPicture();
     fullScreenItem.setAttribute("aria-checked", String(document.fullscreenElement === picture));
     float(menu, x, y, y);
     menu.querySelector("button:enabled")?.focus();
+}
+
+// The explorer opens when the core has a section to show: keyboard users find themselves on
+// its slider, and leave it where they were.
+function openExplorer(opened) {
+    if (!opened)
+        return;
+    if (explorer.hidden) {
+        explorerOpener = document.activeElement;
+        explorer.hidden = false;
+    }
+    explorerSlider.focus();
+}
+
+function closeExplorer() {
+    stopSweep();
+    form.ExplorerClose();
+    explorer.hidden = true;
+    if (explorerOpener && explorerOpener !== document.body)
+        explorerOpener.focus();
+    explorerOpener = null;
+}
+
+// «Пуск» sweeps on the screen's frames; the core tells where the plane is at each.
+function playOrPause() {
+    if (form.ExplorerPlaying()) {
+        stopSweep();
+        form.ExplorerPause();
+    } else {
+        form.ExplorerPlay(performance.now() / 1000);
+        stopSweep();
+        sweepFrame = requestAnimationFrame(sweep);
+    }
+}
+
+function sweep() {
+    if (!form.ExplorerPlaying())
+        return;
+    form.ExplorerTick(performance.now() / 1000);
+    sweepFrame = requestAnimationFrame(sweep);
+}
+
+function stopSweep() {
+    cancelAnimationFrame(sweepFrame);
+}
+
+// A finger lifted from the picture: a tap reads the curve under it, a second tap on the same
+// place opens the explorer at it.
+function tapped(event) {
+    const start = touchStart;
+    touchStart = null;
+    const now = performance.now();
+    if (!start || now - start.at >= kLongPress
+        || Math.hypot(event.clientX - start.x, event.clientY - start.y) > kTapSlop)
+        return;
+    const { column, row } = pixelOf(event);
+    const near = (tap) => now - tap.at < kDoubleTap
+        && Math.hypot(event.clientX - tap.x, event.clientY - tap.y) <= 2 * kTapSlop;
+    if (lastTap && near(lastTap)) {
+        lastTap = null;
+        openExplorer(form.ExplorerOpenAt(column, row));
+        return;
+    }
+    lastTap = { x: event.clientX, y: event.clientY, at: now };
+    pointer = { column, row, ...placeOf(event), since: now };
+    form.Image2Tap(column, row);
 }
 
 function startLongPress(event) {
@@ -345,6 +474,10 @@ function connectHandlers() {
         menu.hidden = true;
         copyPicture();
     });
+    control("ExploreSection").addEventListener("click", () => {
+        menu.hidden = true;
+        openExplorer(form.ExplorerOpen());
+    });
     paletteItem.addEventListener("click", () => {
         menu.hidden = true;
         togglePalette();
@@ -371,18 +504,34 @@ function connectHandlers() {
                 form.Image2MouseRest(pointer.column, pointer.row);
         }, delay);
     });
-    image.addEventListener("pointerleave", () => {
+    // A finger leaves as it lifts: what its tap shows stays.
+    image.addEventListener("pointerleave", (event) => {
+        if (event.pointerType === "touch")
+            return;
         clearTimeout(restTimer);
         form.Image2MouseLeave();
     });
     image.addEventListener("pointerdown", (event) => {
         clearTimeout(restTimer);
         form.Image2MouseDown();
-        if (event.pointerType === "touch")
+        if (event.pointerType === "touch") {
+            touchStart = { x: event.clientX, y: event.clientY, at: performance.now() };
             startLongPress(event);
+        }
     });
-    for (const end of ["pointerup", "pointercancel"])
-        image.addEventListener(end, cancelLongPress);
+    image.addEventListener("pointerup", (event) => {
+        cancelLongPress();
+        if (event.pointerType === "touch")
+            tapped(event);
+    });
+    image.addEventListener("pointercancel", () => {
+        cancelLongPress();
+        touchStart = null;
+    });
+    image.addEventListener("dblclick", (event) => {
+        const { column, row } = pixelOf(event);
+        openExplorer(form.ExplorerOpenAt(column, row));
+    });
     document.addEventListener("pointerdown", (event) => {
         if (!menu.contains(event.target))
             menu.hidden = true;
@@ -392,7 +541,25 @@ function connectHandlers() {
             menu.hidden = true;
     });
 
-    // Ctrl+S and Ctrl+Shift+C anywhere on the page, by the keys' places, so any layout works.
+    // The explorer's controls tell the core; its keys are the core's to answer, wherever the
+    // focus is in the panel but in the field, which edits its text with them. The slider
+    // leaves its own stepping to the core, and shows where the core puts the plane.
+    explorerFamily.addEventListener("change", () => form.ExplorerFamily(explorerFamily.selectedIndex));
+    explorerSlider.addEventListener("input", () => form.ExplorerStop(Number(explorerSlider.value)));
+    explorerValue.addEventListener("change", () => form.ExplorerValue(explorerValue.value));
+    explorerPlay.addEventListener("click", playOrPause);
+    control("ExplorerClose").addEventListener("click", closeExplorer);
+    explorer.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+            closeExplorer();
+        } else if (event.target !== explorerValue && !event.ctrlKey && !event.metaKey
+                   && !event.altKey && form.ExplorerKey(event.key, event.shiftKey)) {
+            event.preventDefault();
+        }
+    });
+
+    // Ctrl+S, Ctrl+Shift+C and Ctrl+E anywhere on the page, by the keys' places, so any layout
+    // works.
     document.addEventListener("keydown", (event) => {
         if (!(event.ctrlKey || event.metaKey) || event.altKey)
             return;
@@ -402,6 +569,10 @@ function connectHandlers() {
         } else if (event.code === "KeyC" && event.shiftKey) {
             event.preventDefault();
             copyPicture();
+        } else if (event.code === "KeyE" && !event.shiftKey) {
+            event.preventDefault();
+            if (!form.Stopped())
+                openExplorer(form.ExplorerOpen());
         }
     });
 }
@@ -411,6 +582,12 @@ const core = await createCore();
 form = new core.PageForm(page, localeSeparator());
 // The form opens as the window does, from the core's table of start-up texts.
 edits.forEach((edit, field) => { edit.value = core.startupText(field); });
+explorerTexts = core.explorerTexts();
+control("ExploreSection").textContent = explorerTexts.action;
+control("ExplorerTitle").textContent = explorerTexts.title;
+explorerPlay.textContent = explorerTexts.play;
+for (const caption of explorerTexts.families)
+    explorerFamily.add(new Option(caption));
 checkBoxes.forEach((checkBox, option) => { checkBox.checked = core.startupChecked(option); });
 connectHandlers();
 form1.inert = false; // the form waited for the core

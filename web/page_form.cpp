@@ -15,7 +15,8 @@ namespace saddleplot {
 
 PageForm::PageForm(emscripten::val page, const std::string& localeSeparator)
     : page_(std::move(page)), decimalSeparator_(decimalSeparatorFrom(localeSeparator)),
-      canvasText_(page_), image_(page_, canvasText_, decimalSeparator_) {}
+      canvasText_(page_), image_(page_, canvasText_, decimalSeparator_),
+      explorer_(page_, canvasText_, decimalSeparator_) {}
 
 void PageForm::Button1Click() {
     handle([this] { drawPlot(); });
@@ -75,6 +76,73 @@ void PageForm::Image2MouseDown() {
     handle([this] { image_.model().dropReadout(); });
 }
 
+// A finger has no pointer to rest: a tap on a curve reads it, a tap beside the curves puts
+// the readout away.
+void PageForm::Image2Tap(int column, int row) {
+    handle([&] {
+        PictureModel& model = image_.model();
+        if (model.curveNear(column, row)) {
+            model.pointerMoved(column, row);
+            model.pointerRested(column, row);
+        } else {
+            model.dropReadout();
+        }
+    });
+}
+
+bool PageForm::ExplorerOpen() {
+    bool opened = false;
+    handle([&] { opened = explorer_.open(); });
+    return opened;
+}
+
+bool PageForm::ExplorerOpenAt(int column, int row) {
+    bool opened = false;
+    handle([&] {
+        const auto curve = image_.model().curveNear(column, row);
+        opened = curve && explorer_.openAt(*curve);
+    });
+    return opened;
+}
+
+void PageForm::ExplorerClose() {
+    handle([this] { explorer_.close(); });
+}
+
+void PageForm::ExplorerFamily(int family) {
+    if (family >= 0 && family < static_cast<int>(kExplorerFamilies.size()))
+        handle([&] { explorer_.explorer().choosePlane(kExplorerFamilies[family].plane); });
+}
+
+void PageForm::ExplorerStop(int stop) {
+    handle([&] { explorer_.explorer().moveToStop(stop); });
+}
+
+void PageForm::ExplorerValue(const std::string& text) {
+    handle([&] { explorer_.explorer().enterValue(text); });
+}
+
+bool PageForm::ExplorerKey(const std::string& key, bool shift) {
+    const auto explorerKey = explorerKeyOf(key);
+    if (!explorerKey)
+        return false;
+    bool taken = false;
+    handle([&] { taken = explorer_.explorer().press(*explorerKey, shift); });
+    return taken;
+}
+
+void PageForm::ExplorerPlay(double now) {
+    handle([&] { explorer_.explorer().play(now); });
+}
+
+void PageForm::ExplorerPause() {
+    handle([this] { explorer_.explorer().pause(); });
+}
+
+void PageForm::ExplorerTick(double now) {
+    handle([&] { explorer_.explorer().tick(now); });
+}
+
 std::string PageForm::PictureSvg() {
     return pictureSvg(PictureStyle::Screen);
 }
@@ -100,10 +168,16 @@ std::string PageForm::pictureSvg(PictureStyle style) {
 void PageForm::drawPlot() {
     PagePlotWindow window(page_, image_.model());
     GRAFIC(window, decimalSeparator_);
+    const PlotSurface* raster = image_.model().raster();
+    if (raster && raster->drawing)
+        explorer_.pictureShown(*raster->drawing);
+    else
+        explorer_.pictureGone();
 }
 
 void PageForm::clearPlot() {
     image_.model().dropRaster();
+    explorer_.pictureGone();
 }
 
 bool PageForm::filterKey(Field field, char32_t character, bool fieldDeletesBackspace) {

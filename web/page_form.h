@@ -4,6 +4,7 @@
 
 #include "canvas_text.h"
 #include "page.h"
+#include "page_explorer.h"
 #include "page_image.h"
 #include "plot_window.h"
 #include "print_style.h"
@@ -39,6 +40,8 @@ public:
     void Image2MouseRest(int column, int row);
     void Image2MouseLeave();
     void Image2MouseDown();
+    // A tap of a finger on the picture: the readout of the curve under it, or none.
+    void Image2Tap(int column, int row);
     // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
     // same values; empty with no picture, or when drawing it raised (then the error report
     // has shown it).
@@ -46,6 +49,25 @@ public:
     // The same in the print style, what saddleplot-render --style print writes with the page's
     // decimal mark.
     std::string PicturePrintSvg();
+
+    // The section explorer's panel: opened from the picture's menu or by Ctrl+E (false without
+    // a picture), or by a double click or a double tap at the curve near a pixel (false where
+    // there is none, or an axis); closed by its button.
+    bool ExplorerOpen();
+    bool ExplorerOpenAt(int column, int row);
+    void ExplorerClose();
+    // Its controls: the family by its place in kExplorerFamilies, the slider at a stop, the
+    // field's text, a key going down in the panel (its key value, as the browser names it;
+    // true when the explorer took it), «Пуск» and «Пауза», and a frame while it sweeps.
+    // `now` is a steady clock in seconds.
+    void ExplorerFamily(int family);
+    void ExplorerStop(int stop);
+    void ExplorerValue(const std::string& text);
+    bool ExplorerKey(const std::string& key, bool shift);
+    void ExplorerPlay(double now);
+    void ExplorerPause();
+    void ExplorerTick(double now);
+    bool ExplorerPlaying() { return explorer_.explorer().playing(); }
 
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
@@ -65,6 +87,7 @@ private:
     const char decimalSeparator_;
     CanvasText canvasText_;
     PageImage image_;
+    PageExplorer explorer_;
     bool stopped_ = false;
 };
 

@@ -6,17 +6,6 @@
 
 namespace saddleplot {
 
-namespace {
-
-void putRgba(std::vector<std::uint8_t>& rgba, std::size_t at, Rgb colour, std::uint8_t alpha) {
-    rgba[4 * at] = static_cast<std::uint8_t>(colour >> 16);
-    rgba[4 * at + 1] = static_cast<std::uint8_t>(colour >> 8);
-    rgba[4 * at + 2] = static_cast<std::uint8_t>(colour);
-    rgba[4 * at + 3] = alpha;
-}
-
-} // namespace
-
 PageImage::PageImage(const Page& page, const TextRenderer& textRenderer, char decimalSeparator)
     : page_(page), model_(textRenderer, decimalSeparator, *this) {}
 
@@ -46,11 +35,9 @@ void PageImage::showReadout(const std::string& text) {
 }
 
 void PageImage::showHighlight(const CurveHighlight& highlight) {
-    highlightRgba_.assign(4 * static_cast<std::size_t>(kPlotSize * kPlotSize), 0);
-    for (const Pixel& pixel : highlight.pixels)
-        putRgba(highlightRgba_, static_cast<std::size_t>(pixel.row * kPlotSize + pixel.column),
-                highlight.colour, 255);
-    page_.showHighlight(highlightRgba_);
+    highlight_.clear();
+    highlight_.light(highlight.pixels, highlight.colour);
+    page_.showHighlight(highlight_.rgba());
 }
 
 void PageImage::showHint() {

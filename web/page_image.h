@@ -5,6 +5,7 @@
 
 #include "page.h"
 #include "picture_model.h"
+#include "rgba_layer.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,7 @@ private:
     const Page& page_;
     PictureModel model_;
     std::vector<std::uint8_t> rgba_; // the picture as last shown, 500 x 500 RGBA, row by row
-    std::vector<std::uint8_t> highlightRgba_; // the pointed curve alone, the rest see-through
+    LitLayer highlight_; // the pointed curve
 };
 
 } // namespace saddleplot

@@ -32,4 +32,16 @@ std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string
     return chordCharacter(key.front());
 }
 
+std::optional<ExplorerKey> explorerKeyOf(std::string_view key) {
+    if (key == "ArrowLeft")
+        return ExplorerKey::Left;
+    if (key == "ArrowRight")
+        return ExplorerKey::Right;
+    if (key == "Home")
+        return ExplorerKey::Home;
+    if (key == "End")
+        return ExplorerKey::End;
+    return std::nullopt;
+}
+
 } // namespace saddleplot

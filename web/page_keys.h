@@ -1,5 +1,7 @@
 #pragma once
 
+#include "section_explorer.h"
+
 #include <optional>
 #include <string_view>
 
@@ -15,5 +17,9 @@ namespace saddleplot {
 // are all other keys: the characters they type reach the filter as typed text.
 std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string_view code,
                                          bool ctrl, bool alt);
+
+// The explorer's key for a key going down in its panel, by the browser's key value:
+// "ArrowLeft", "ArrowRight", "Home" and "End".
+std::optional<ExplorerKey> explorerKeyOf(std::string_view key);
 
 } // namespace saddleplot
