@@ -1,16 +1,26 @@
-// Prints the boxes saddleplot-render sets the axis letters in, one "LETTER WIDTH HEIGHT" line
-// each: the page sets its own in the browser's fonts, so the browser test leaves both out of
-// its comparison.
+// Prints the boxes saddleplot-render sets its letters in, "WIDTH HEIGHT" a line: the axis
+// letters, each line led by the letter, or the texts given as arguments in their order. The
+// page sets its own in the browser's fonts, so the browser test leaves both out of its
+// comparisons.
 #include "message_font_text.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // as saddleplot-render sets its letters
+    const std::vector<const char*> texts(argv + 1, argv + argc); // before Qt takes its own
     QGuiApplication application(argc, argv);
     const saddleplot::MessageFontText letters;
+    if (!texts.empty()) {
+        for (const char* text : texts) {
+            const saddleplot::TextImage box = letters.render(text);
+            std::printf("%d %d\n", box.width, box.height);
+        }
+        return 0;
+    }
     for (const char* letter : {"x", "z", "y"}) {
         const saddleplot::TextImage box = letters.render(letter);
         std::printf("%s %d %d\n", letter, box.width, box.height);

@@ -12,6 +12,7 @@ import argparse
 import base64
 import functools
 import http.server
+import json
 import os
 import shutil
 import struct
@@ -34,7 +35,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
     webdriver = None
 
@@ -50,7 +51,18 @@ REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to
 HINT = ("Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
         "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
 FINGERTIP = 44  # pixels, the least height of what a finger presses
-MENU_ITEMS = ["SavePicture", "CopyPicture", "ColourBlindPalette", "FullScreen"]
+MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "ColourBlindPalette", "FullScreen"]
+# The section explorer's panel: its controls, with their roles and names for assistive
+# technology.
+EXPLORER_CONTROLS = {
+    "ExplorerFamily": ("combobox", "Семейство секущих плоскостей"),
+    "ExplorerSlider": ("slider", "Положение плоскости"),
+    "ExplorerValue": ("textbox", "z ="),
+    "ExplorerPlay": ("button", "Пуск"),
+    "ExplorerClose": ("button", "Закрыть"),
+    "SectionView": ("image", "Сечение в своей плоскости"),
+}
+FAMILIES = {"x": "x = const", "y": "y = const", "z": "z = const"}
 
 # Every control at its place: left, top, width, height within the form, and its caption.
 CONTROLS = {
@@ -88,14 +100,15 @@ TAB_ORDER = [f"Edit{i}" for i in range(1, 10)] + [
     "Button1", "CheckBox1", "CheckBox2", "CheckBox3", "Button2"]
 
 READ_CANVAS = """
-const data = document.getElementById("Image2").getContext("2d").getImageData(0, 0, 500, 500).data;
+const canvas = document.getElementById(arguments[0]);
+const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
 let text = "";
 for (let i = 0; i < data.length; i += 0x8000)
     text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
 return btoa(text);
 """
 COUNT_LIT = """
-const data = document.getElementById("Highlight").getContext("2d").getImageData(0, 0, 500, 500).data;
+const data = document.getElementById(arguments[0]).getContext("2d").getImageData(0, 0, 500, 500).data;
 let lit = 0;
 for (let i = 3; i < data.length; i += 4)
     lit += data[i] !== 0;
@@ -121,6 +134,13 @@ CanvasRenderingContext2D.prototype.fillRect = function (...args) {
     fill.apply(this, args);
 };
 CanvasRenderingContext2D.prototype.fillText = function () {};
+"""
+# The same, keeping each text set with the size of its box: [text, width, height].
+MAGENTA_LETTERS_KEPT = MAGENTA_LETTERS + """
+window.letterBoxes = [];
+CanvasRenderingContext2D.prototype.fillText = function (text) {
+    window.letterBoxes.push([text, this.canvas.width, this.canvas.height]);
+};
 """
 
 
@@ -183,8 +203,8 @@ def decode_png(data, name="the picture"):
     return bytes(pixels)
 
 
-def pixel(rgba, column, row):
-    i = 4 * (row * PLOT + column)
+def pixel(rgba, column, row, width=PLOT):
+    i = 4 * (row * width + column)
     return tuple(rgba[i:i + 4])
 
 
@@ -196,6 +216,25 @@ def render(*options):
         return read_png(path)
 
 
+def describe(plane, value, *options):
+    """saddleplot-render's account of the section by the plane `plane` = value (a text)."""
+    output = subprocess.run([ARGS.render, *options, "--section", f"{plane}={value}", "--describe"],
+                            check=True, capture_output=True, text=True).stdout
+    return json.loads(output)
+
+
+def render_view(plane, value, *options):
+    """saddleplot-render's view of a section, as RGBA bytes."""
+    return render(*options, "--section", f"{plane}={value}")
+
+
+def native_text_sizes(texts):
+    """The boxes saddleplot-render sets these texts in: (width, height) each."""
+    lines = subprocess.run([ARGS.letter_boxes, *texts], check=True, capture_output=True,
+                           text=True).stdout.split("\n")
+    return [tuple(int(n) for n in line.split()) for line in lines if line]
+
+
 def native_letter_size():
     """The largest box saddleplot-render sets an axis letter in: (width, height)."""
     lines = subprocess.run([ARGS.letter_boxes], check=True, capture_output=True,
@@ -204,27 +243,27 @@ def native_letter_size():
     return max(w for w, _ in sizes), max(h for _, h in sizes)
 
 
-def magenta_boxes(rgba):
+def magenta_boxes(rgba, width=PLOT, height=PLOT):
     """The bounding boxes (left, top, right, bottom) of the magenta areas, one per letter."""
     seen, boxes = set(), []
-    for start in range(PLOT * PLOT):
-        if start in seen or pixel(rgba, start % PLOT, start // PLOT) != MAGENTA:
+    for start in range(width * height):
+        if start in seen or pixel(rgba, start % width, start // width, width) != MAGENTA:
             continue
         stack, members = [start], []
         seen.add(start)
         while stack:  # the area, with its neighbours across the diagonal: a later line may cut it
             current = stack.pop()
             members.append(current)
-            column, row = current % PLOT, current // PLOT
+            column, row = current % width, current // width
             for dc in (-1, 0, 1):
                 for dr in (-1, 0, 1):
                     c, r = column + dc, row + dr
-                    if 0 <= c < PLOT and 0 <= r < PLOT and r * PLOT + c not in seen \
-                            and pixel(rgba, c, r) == MAGENTA:
-                        seen.add(r * PLOT + c)
-                        stack.append(r * PLOT + c)
-        columns = [m % PLOT for m in members]
-        rows = [m // PLOT for m in members]
+                    if 0 <= c < width and 0 <= r < height and r * width + c not in seen \
+                            and pixel(rgba, c, r, width) == MAGENTA:
+                        seen.add(r * width + c)
+                        stack.append(r * width + c)
+        columns = [m % width for m in members]
+        rows = [m // width for m in members]
         boxes.append((min(columns), min(rows), max(columns), max(rows)))
     return boxes
 
@@ -332,8 +371,9 @@ class PageTest(unittest.TestCase):
     def focused(self):
         return self.driver.switch_to.active_element.get_attribute("id")
 
-    def canvas(self):
-        return base64.b64decode(self.driver.execute_script(READ_CANVAS))
+    def canvas(self, id="Image2"):
+        """A canvas's pixels as RGBA bytes, row by row."""
+        return base64.b64decode(self.driver.execute_script(READ_CANVAS, id))
 
     def picture_shown(self):
         return any(self.canvas()[3::4])
@@ -352,9 +392,10 @@ class PageTest(unittest.TestCase):
     def readout_shown(self):
         return self.element("Readout").is_displayed()
 
-    def lit(self):
-        """How many pixels the readout's highlight covers."""
-        return self.driver.execute_script(COUNT_LIT)
+    def lit(self, id="Highlight"):
+        """How many pixels a highlight over the picture covers: the readout's, or the
+        explorer's (PlaneHighlight)."""
+        return self.driver.execute_script(COUNT_LIT, id)
 
     def on_screen(self):
         """The picture as the screen shows it, with whatever lies over the canvas."""
@@ -371,15 +412,41 @@ class PageTest(unittest.TestCase):
         return tuple(properties.get(key, {}).get("value", "")
                      for key in ("role", "name", "description"))
 
+    def downloaded(self, name):
+        """A file the page saved, once it is there: its bytes. Taken out of the folder, so the
+        next save of that name is seen."""
+        saved = os.path.join(self.downloads, name)
+        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
+        time.sleep(0.2)  # the download may still be written
+        with open(saved, "rb") as file:
+            data = file.read()
+        os.remove(saved)
+        return data
+
+    def assert_saved_svg_is_the_renderers(self, item, name, *options):
+        """Saves the picture by an item of its menu: the file must be what saddleplot-render
+        writes for the options, byte for byte. Returns it."""
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element(item).click()
+        page_svg = self.downloaded(name)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, *options, "-o", path], check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(page_svg, file.read())
+        return page_svg
+
     def prompt(self):
         """The open alert or confirm box, once it is there."""
         return WebDriverWait(self.driver, 20).until(lambda d: d.switch_to.alert)
 
-    def assert_same_picture(self, shown, expected, mask=lambda column, row: False):
-        differing = [(c, r) for r in range(PLOT) for c in range(PLOT)
-                     if not mask(c, r) and pixel(shown, c, r) != pixel(expected, c, r)]
-        detail = ", ".join(f"({c}, {r}) {pixel(shown, c, r)} instead of {pixel(expected, c, r)}"
-                           for c, r in differing[:5])
+    def assert_same_picture(self, shown, expected, mask=lambda column, row: False, width=PLOT,
+                            height=PLOT):
+        self.assertEqual(len(shown), len(expected), "the pictures differ in size")
+        differing = [(c, r) for r in range(height) for c in range(width)
+                     if not mask(c, r) and pixel(shown, c, r, width) != pixel(expected, c, r, width)]
+        detail = ", ".join(f"({c}, {r}) {pixel(shown, c, r, width)} instead of "
+                           f"{pixel(expected, c, r, width)}" for c, r in differing[:5])
         self.assertEqual(len(differing), 0, f"{len(differing)} pixels differ: {detail}")
 
 
@@ -427,6 +494,7 @@ class FormTest(PageTest):
             "SavePictureSvg": ("menuitem", "Сохранить рисунок в SVG…"),
             "SavePicturePrintSvg": ("menuitem", "Сохранить для печати (SVG)…"),
             "CopyPicture": ("menuitem", "Копировать рисунок"),
+            "ExploreSection": ("menuitem", "Исследовать сечение…"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
             "FullScreen": ("menuitemcheckbox", "Во весь экран"),
         })
@@ -511,11 +579,7 @@ class PictureTest(PageTest):
         self.element("Edit1").click()
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
             Keys.CONTROL).perform()
-        saved = os.path.join(self.downloads, "saddle.png")
-        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
-        time.sleep(0.2)  # the download may still be written
-        self.assert_same_picture(read_png(saved), render("--inv"))
-        os.remove(saved)
+        self.assert_same_picture(decode_png(self.downloaded("saddle.png")), render("--inv"))
 
     def test_saved_svg_is_the_renderers_file_byte_for_byte(self):
         values = {1: "2", 2: "1.5", 4: "-2", 6: "3", 7: "-4", 9: "10"}
@@ -523,20 +587,9 @@ class PictureTest(PageTest):
             self.set_field(number, text)
         self.element("CheckBox3").click()
         self.element("Button1").click()
-        ActionChains(self.driver).context_click(self.element("Image2")).perform()
-        self.element("SavePictureSvg").click()
-        saved = os.path.join(self.downloads, "saddle.svg")
-        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
-        time.sleep(0.2)  # the download may still be written
-        with open(saved, "rb") as file:
-            page_svg = file.read()
-        os.remove(saved)
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "reference.svg")
-            subprocess.run([ARGS.render, "-a", "2", "-b", "1.5", "--y0=-2", "-p", "3",
-                            "-q=-4", "--oz", "10", "--inv", "-o", path], check=True)
-            with open(path, "rb") as file:
-                self.assertEqual(page_svg, file.read())
+        page_svg = self.assert_saved_svg_is_the_renderers(
+            "SavePictureSvg", "saddle.svg", "-a", "2", "-b", "1.5", "--y0=-2", "-p", "3", "-q=-4",
+            "--oz", "10", "--inv")
         self.assertIn(b"<path ", page_svg)
 
     def test_copied_picture_reaches_the_clipboard_as_png(self):
@@ -557,11 +610,11 @@ class PictureTest(PageTest):
             self.assertTrue(self.element("PictureMenu").is_displayed())
             return [self.element(id).is_enabled()
                     for id in ("SavePicture", "SavePictureSvg", "SavePicturePrintSvg",
-                               "CopyPicture")]
+                               "CopyPicture", "ExploreSection")]
 
-        self.assertEqual(menu_items(), [False] * 4)
+        self.assertEqual(menu_items(), [False] * 5)
         self.element("Button1").click()
-        self.assertEqual(menu_items(), [True] * 4)
+        self.assertEqual(menu_items(), [True] * 5)
 
     def test_the_palette_item_recolours_the_picture_and_is_remembered(self):
         self.addCleanup(self.driver.execute_script, "localStorage.clear()")
@@ -621,12 +674,9 @@ class ReadoutTest(PageTest):
         self.rest_at(410, 15)
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
             Keys.CONTROL).perform()
-        saved = os.path.join(self.downloads, "saddle.png")
-        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
-        time.sleep(0.2)  # the download may still be written
+        saved = decode_png(self.downloaded("saddle.png"))
         self.assertTrue(self.readout_shown())
-        self.assertEqual(pixel(read_png(saved), 90, 15), AQUA)
-        os.remove(saved)
+        self.assertEqual(pixel(saved, 90, 15), AQUA)
 
     def test_resting_away_from_the_curves_gives_the_hint_until_the_pointer_moves(self):
         for picture in ("drawn", "none yet"):
@@ -666,6 +716,257 @@ class ReadoutTest(PageTest):
                 self.assertFalse(self.readout_shown())
                 self.assertEqual(self.lit(), 0)
         self.assertFalse(self.picture_shown())
+
+
+class ExplorerTest(PageTest):
+    """The section explorer's panel over the default picture, drawn."""
+
+    VIEW = (500, 400)  # the view's pixels, the renderer's too
+
+    def setUp(self):
+        super().setUp()
+        self.element("Button1").click()
+
+    # --- helpers ---------------------------------------------------------------------------
+    def ctrl_e(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("e").key_up(
+            Keys.CONTROL).perform()
+
+    def double_click(self, column, row):
+        ActionChains(self.driver, duration=0).move_to_element_with_offset(
+            self.element("Image2"), column - PLOT // 2, row - PLOT // 2).double_click().perform()
+
+    def explore_by_menu(self):
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("ExploreSection").click()
+
+    def shown(self):
+        """What the panel shows: the family's caption, the field's text, the slider's stop and
+        its last, and the equation."""
+        return self.driver.execute_script("""
+            const family = document.getElementById("ExplorerFamily");
+            const slider = document.getElementById("ExplorerSlider");
+            return [family.selectedOptions[0]?.text, document.getElementById("ExplorerValue").value,
+                    Number(slider.value), Number(slider.max),
+                    document.getElementById("SectionEquation").textContent];""")
+
+    def stop(self):
+        return self.shown()[2]
+
+    def announced(self):
+        return self.element("SectionAnnouncement").get_property("textContent")
+
+    def assert_shows(self, plane, value, *options):
+        """The panel shows the section by plane = value (a number) as saddleplot-render
+        describes it for the same fields."""
+        family, text, _, _, equation = self.shown()
+        self.assertEqual(family, FAMILIES[plane])
+        self.assertAlmostEqual(float(text.replace("−", "-")), value, places=12)
+        self.assertEqual(equation, describe(plane, text, *options)["text"])
+
+    def enter_value(self, text):
+        field = self.element("ExplorerValue")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text, Keys.ENTER)
+
+    def explore_at(self, plane, value):
+        """Opens the panel and takes it to plane = value (a text) by its controls."""
+        self.ctrl_e()
+        Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES[plane])
+        self.enter_value(value)
+        self.assertEqual(self.shown()[1], value)
+
+    def ctrl_s(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
+            Keys.CONTROL).perform()
+
+    # --- tests -----------------------------------------------------------------------------
+    def test_opens_by_the_menu_ctrl_e_and_a_double_click_on_a_curve_at_its_plane(self):
+        cases = [  # name, how it is opened, the plane and value it opens at
+            ("the picture's menu", self.explore_by_menu, "z", 0),
+            ("Ctrl+E", self.ctrl_e, "z", 0),
+            ("a double click on the parabola", lambda: self.double_click(410, 15), "y", 0),
+            ("a double click on a section x = const", lambda: self.double_click(361, 252),
+             "x", 0.35),
+            ("a double click on the deepest level", lambda: self.double_click(490, 255), "z", -1),
+        ]
+        for name, way, plane, value in cases:
+            with self.subTest(name):
+                self.open_page()
+                self.element("Button1").click()
+                self.assertFalse(self.element("Explorer").is_displayed())
+                way()
+                self.assertTrue(self.element("Explorer").is_displayed())
+                self.assertEqual(self.focused(), "ExplorerSlider")  # at once by keyboard
+                self.assert_shows(plane, value)
+                self.assertGreater(self.lit("PlaneHighlight"), 0)
+
+    def test_opens_nothing_without_a_picture_beside_the_curves_or_on_an_axis(self):
+        cases = [  # name, the picture's options, how it is tried
+            ("Ctrl+E with no picture", None, self.ctrl_e),
+            ("a double click with no picture", None, lambda: self.double_click(410, 15)),
+            ("a double click beside the curves", [], lambda: self.double_click(5, 5)),
+            ("a double click on the axis Oz", ["CheckBox1"], lambda: self.double_click(250, 60)),
+        ]
+        for name, options, way in cases:
+            with self.subTest(name):
+                self.open_page()
+                if options is not None:
+                    for id in options:
+                        self.element(id).click()
+                    self.element("Button1").click()
+                way()
+                self.assertFalse(self.element("Explorer").is_displayed())
+                self.assertEqual(self.lit("PlaneHighlight"), 0)
+
+    def test_every_control_is_named_and_the_equation_is_announced_politely(self):
+        self.ctrl_e()
+        self.assertEqual(self.accessible("Explorer")[:2], ("region", "Сечение поверхности"))
+        for id, name in EXPLORER_CONTROLS.items():
+            with self.subTest(id):
+                self.assertEqual(self.accessible(id)[:2], name)
+        self.assertEqual(self.element("SectionAnnouncement").get_attribute("aria-live"), "polite")
+        self.assertEqual([option.text for option in self.element("ExplorerFamily").find_elements(
+            By.TAG_NAME, "option")], list(FAMILIES.values()))
+
+    def test_families_open_at_the_saddle_point_in_the_users_coordinates(self):
+        fields = {3: "0.5", 4: "-1", 5: "2"}
+        options = ["--x0", "0.5", "--y0=-1", "--z0", "2"]
+        for number, text in fields.items():
+            self.set_field(number, text)
+        self.element("Button1").click()
+        self.ctrl_e()
+        for plane, value in [("x", 0.5), ("y", -1), ("z", 2)]:
+            with self.subTest(plane):
+                Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES[plane])
+                self.assert_shows(plane, value, *options)
+                self.assertEqual(self.element("ExplorerValueLabel").text, f"{plane} =")
+
+    def test_keys_move_the_plane_as_the_explorer_decides_wherever_the_focus_is_but_the_field(self):
+        self.ctrl_e()
+        start, last = self.shown()[2:4]
+        self.assertEqual(start % 10, 0)  # z = z0 is one of the picture's planes
+        cases = [  # keys, the control with the focus, the stop they lead to
+            ([Keys.ARROW_RIGHT], "ExplorerSlider", start + 10),
+            ([Keys.SHIFT, Keys.ARROW_RIGHT], "ExplorerSlider", start + 11),
+            ([Keys.ARROW_LEFT], "ExplorerSlider", start + 10),
+            ([Keys.SHIFT, Keys.ARROW_LEFT], "ExplorerFamily", start + 9),
+            ([Keys.ARROW_LEFT], "ExplorerPlay", start),
+            ([Keys.HOME], "ExplorerSlider", 0),
+            ([Keys.END], "ExplorerClose", last),
+            ([Keys.HOME], "ExplorerValue", last),  # the field's own: the caret goes home
+            ([Keys.ARROW_LEFT], "ExplorerValue", last),
+        ]
+        for keys, id, stop in cases:
+            with self.subTest(keys=keys, focus=id):
+                before = self.announced()
+                element = self.element(id)
+                self.driver.execute_script("arguments[0].focus()", element)
+                element.send_keys(*keys)
+                self.assertEqual(self.stop(), stop)
+                family, text, _, _, equation = self.shown()
+                self.assertEqual(family, FAMILIES["z"])
+                self.assertEqual(equation, describe("z", text)["text"])
+                if id != "ExplorerValue":  # a move is told to screen readers
+                    self.assertNotEqual(self.announced(), before)
+                    self.assertIn(equation.split("\n")[0], self.announced())
+
+    def test_a_typed_value_moves_the_plane_and_a_rejected_one_gives_the_message(self):
+        self.ctrl_e()
+        self.enter_value("0.3")
+        self.assert_shows("z", 0.3)
+        self.enter_value("abc")
+        box = self.prompt()
+        message = box.text
+        box.accept()
+        self.assertTrue(message)
+        self.assertEqual(self.shown()[4], describe("z", "0.3")["text"])  # nothing changed
+
+    def test_play_sweeps_the_plane_until_pause(self):
+        self.ctrl_e()
+        play = self.element("ExplorerPlay")
+        start = self.stop()
+        play.click()
+        self.assertEqual(play.text, "Пауза")
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda d: self.stop() != start)
+        moved = self.stop()
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda d: self.stop() != moved)
+        play.click()
+        self.assertEqual(play.text, "Пуск")
+        paused = self.shown()
+        time.sleep(0.3)
+        self.assertEqual(self.shown(), paused)
+        self.assertEqual(paused[4], describe("z", paused[1])["text"])
+
+    def test_a_change_of_a_field_wipes_the_panel_until_the_next_picture(self):
+        self.double_click(410, 15)
+        self.assert_shows("y", 0)
+        self.element("Edit4").send_keys("5")  # y0 = 05
+        self.assertTrue(self.element("Explorer").is_displayed())
+        self.assertEqual(self.shown()[1], "")
+        self.assertEqual(self.shown()[4], "")
+        self.assertFalse(any(self.canvas("SectionView")[3::4]))
+        self.assertEqual(self.lit("PlaneHighlight"), 0)
+        for id in EXPLORER_CONTROLS:
+            if id not in ("ExplorerClose", "SectionView"):
+                self.assertFalse(self.element(id).is_enabled(), id)
+        self.element("Button1").click()
+        self.assert_shows("y", 5, "--y0", "05")  # the same family, at the new saddle point
+
+    def test_the_plane_is_lit_over_the_picture_on_screen_only_while_open(self):
+        self.double_click(410, 15)  # the parabola in y = y0, one of the picture's planes
+        self.assertEqual(pixel(self.on_screen(), 90, 15), WHITE)
+        self.assertEqual(pixel(self.canvas(), 90, 15), AQUA)
+        # It lights exactly the pixels the readout lights for that curve, in its colour.
+        plane = self.canvas("PlaneHighlight")
+        self.rest_at(410, 15)
+        readout = self.canvas("Highlight")
+        self.assertEqual({i for i in range(0, len(plane), 4) if plane[i:i + 4] == bytes(WHITE)},
+                         {i for i in range(0, len(readout), 4) if readout[i + 3]})
+        self.ctrl_s()
+        self.assertEqual(pixel(decode_png(self.downloaded("saddle.png")), 90, 15), AQUA)
+
+        for way in ("its button", "Escape"):
+            with self.subTest(way):
+                self.double_click(410, 15)
+                self.point_at(5, 5)
+                if way == "Escape":
+                    self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                else:
+                    self.element("ExplorerClose").click()
+                self.assertFalse(self.element("Explorer").is_displayed())
+                self.assertEqual(self.lit("PlaneHighlight"), 0)
+                self.assertEqual(pixel(self.on_screen(), 90, 15), AQUA)
+
+    def test_the_view_is_the_renderers_outside_the_letters(self):
+        width, height = self.VIEW
+        for plane, value in [("z", "0.5"), ("z", "-0.3"), ("z", "0"), ("x", "0.35"), ("y", "1.5")]:
+            with self.subTest(plane=plane, value=value):
+                # Where the page sets the letters, and in what boxes.
+                self.open_page(before_start=MAGENTA_LETTERS_KEPT)
+                self.element("Button1").click()
+                self.explore_at(plane, value)
+                boxes = magenta_boxes(self.canvas("SectionView"), width, height)
+                texts = {text: (w, h) for text, w, h in self.driver.execute_script(
+                    "return window.letterBoxes")}
+                self.assertTrue(boxes)
+                # The renderer's boxes are as wide and as tall as its fonts make them: around
+                # the same places, larger by as much as any of its boxes is.
+                native = dict(zip(texts, native_text_sizes(list(texts))))
+                grow_x = max(abs(native[t][0] - texts[t][0]) for t in texts) + 1
+                grow_y = max(abs(native[t][1] - texts[t][1]) for t in texts) + 1
+                masks = [(left - grow_x, top - grow_y, right + grow_x, bottom + grow_y)
+                         for left, top, right, bottom in boxes]
+
+                self.open_page()
+                self.element("Button1").click()
+                self.explore_at(plane, value)
+                shown = self.canvas("SectionView")
+                self.assert_same_picture(shown, render_view(plane, value), lambda c, r: any(
+                    left <= c <= right and top <= r <= bottom for left, top, right, bottom in masks),
+                    width, height)
+                self.assertIn(bytes([0xC0, 0, 0, 255]), {shown[i:i + 4]
+                                                         for i in range(0, len(shown), 4)})
 
 
 class ShownScaledTest(PageTest):
@@ -726,6 +1027,39 @@ class NarrowScreenTest(ShownScaledTest):
             touch({"type": "touchMove", "touchPoints": [{"x": x + drift, "y": y}]})
         time.sleep(hold)
         touch({"type": "touchEnd", "touchPoints": []})
+
+    def tap(self, column, row):
+        self.touch(column, row, 0.05)
+
+    def test_a_tap_reads_a_curve_and_a_double_tap_explores_it(self):
+        self.element("Button1").click()
+        for (column, row), text in [((410, 15), PARABOLA_TEXT), ((5, 5), None),
+                                    ((361, 252), "Сечение плоскостью x = 0.35\n"
+                                                 "Парабола z = 0.1225 − y²")]:
+            with self.subTest(column=column, row=row):
+                time.sleep(0.5)  # not a double tap
+                self.tap(column, row)
+                if text is None:  # beside the curves a tap puts the readout away
+                    WebDriverWait(self.driver, 5).until(lambda d: not self.readout_shown())
+                    continue
+                WebDriverWait(self.driver, 5).until(lambda d: self.readout_shown())
+                self.assertEqual(self.element("Readout").get_property("textContent"), text)
+        self.assertFalse(self.element("Explorer").is_displayed())
+
+        time.sleep(0.5)
+        self.tap(361, 252)
+        self.tap(361, 252)
+        WebDriverWait(self.driver, 5).until(lambda d: self.element("Explorer").is_displayed())
+        self.assertEqual(self.element("ExplorerFamily").get_attribute("value"), "x = const")
+        self.assertEqual(self.element("ExplorerValue").get_attribute("value"), "0.35")
+        # The panel under the picture, in the screen's width, for a finger.
+        picture = self.element("Image2").rect
+        panel = self.element("Explorer").rect
+        self.assertGreaterEqual(panel["y"], picture["y"] + picture["height"])
+        self.assertLessEqual(panel["x"] + panel["width"], 390)
+        for id in EXPLORER_CONTROLS:
+            if id != "SectionView":
+                self.assertGreaterEqual(self.element(id).rect["height"], FINGERTIP, id)
 
     def test_the_form_stacks_above_the_picture_in_the_screens_width(self):
         page_width = self.driver.execute_script("return document.documentElement.clientWidth")
@@ -925,20 +1259,9 @@ class CommaLanguageTest(PageTest):
             self.set_field(number, text)
         # No axes: their letters are set in the browser's fonts, not Qt's.
         self.element("Button1").click()
-        ActionChains(self.driver).context_click(self.element("Image2")).perform()
-        self.element("SavePicturePrintSvg").click()
-        saved = os.path.join(self.downloads, "saddle-print.svg")
-        WebDriverWait(self.driver, 20).until(lambda d: os.path.exists(saved))
-        time.sleep(0.2)  # the download may still be written
-        with open(saved, "rb") as file:
-            page_svg = file.read()
-        os.remove(saved)
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "reference.svg")
-            subprocess.run([ARGS.render, "--sep", ",", "-a", "2", "--x0", "1", "--y0=-2",
-                            "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print", "-o", path], check=True)
-            with open(path, "rb") as file:
-                self.assertEqual(page_svg, file.read())
+        page_svg = self.assert_saved_svg_is_the_renderers(
+            "SavePicturePrintSvg", "saddle-print.svg", "--sep", ",", "-a", "2", "--x0", "1",
+            "--y0=-2", "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print")
         self.assertIn("z = (x − 1)²/2² − (y + 2)² + 0,5</text>", page_svg.decode())
 
     def test_the_readout_writes_the_comma(self):
