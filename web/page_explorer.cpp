@@ -32,58 +32,6 @@ PageExplorer::PageExplorer(const Page& page, const TextRenderer& textRenderer,
                            char decimalSeparator)
     : page_(page), explorer_(textRenderer, decimalSeparator, *this) {}
 
-void PageExplorer::pictureShown(const Drawing& drawing) {
-    if (open_)
-        explorer_.pictureShown(drawing);
-    else
-        drawnWhileClosed_ = drawing;
-}
-
-void PageExplorer::pictureGone() {
-    drawnWhileClosed_.reset();
-    explorer_.pictureGone();
-}
-
-bool PageExplorer::catchUp() {
-    if (!drawnWhileClosed_)
-        return false;
-    const Drawing drawing = *drawnWhileClosed_;
-    drawnWhileClosed_.reset();
-    explorer_.pictureShown(drawing);
-    return true;
-}
-
-bool PageExplorer::open() {
-    open_ = true;
-    const bool caughtUp = catchUp();
-    if (!explorer_.hasPicture()) {
-        open_ = false;
-        return false;
-    }
-    if (!explorer_.state())
-        explorer_.choosePlane(SectionPlane::Z); // the first time
-    else if (!caughtUp)
-        showSection(*explorer_.state()); // as it was, now lit over the picture
-    return true;
-}
-
-bool PageExplorer::openAt(Curve curve) {
-    catchUp(); // lit only once the curve is taken
-    const bool wasOpen = open_;
-    open_ = true;
-    if (explorer_.hasPicture() && explorer_.chooseCurve(curve))
-        return true;
-    open_ = wasOpen;
-    return false;
-}
-
-void PageExplorer::close() {
-    open_ = false;
-    explorer_.pause();
-    lit_.clear();
-    page_.showPlaneHighlight(lit_.rgba());
-}
-
 void PageExplorer::showSection(const ExplorerState& state) {
     page_.showSection(familyIndex(state.plane), state.stop, state.stopCount, state.valueText,
                       state.playing, lines(state.equation));
@@ -94,8 +42,6 @@ void PageExplorer::showSection(const ExplorerState& state) {
         putRgba(viewRgba_, at, view.pixels[at], 255);
     page_.showSectionView(viewRgba_, view.width, view.height);
 
-    if (!open_)
-        return;
     lit_.clear();
     lit_.light(state.highlight.outline, state.highlight.outlineColour);
     lit_.light(state.highlight.section, state.highlight.colour); // over the outline where they meet

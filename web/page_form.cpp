@@ -92,7 +92,12 @@ void PageForm::Image2Tap(int column, int row) {
 
 bool PageForm::ExplorerOpen() {
     bool opened = false;
-    handle([&] { opened = explorer_.open(); });
+    handle([&] {
+        SectionExplorer& explorer = explorer_.explorer();
+        opened = explorer.hasPicture();
+        if (opened)
+            explorer.open();
+    });
     return opened;
 }
 
@@ -100,13 +105,13 @@ bool PageForm::ExplorerOpenAt(int column, int row) {
     bool opened = false;
     handle([&] {
         const auto curve = image_.model().curveNear(column, row);
-        opened = curve && explorer_.openAt(*curve);
+        opened = curve && explorer_.explorer().openAt(*curve);
     });
     return opened;
 }
 
 void PageForm::ExplorerClose() {
-    handle([this] { explorer_.close(); });
+    handle([this] { explorer_.explorer().close(); });
 }
 
 void PageForm::ExplorerFamily(int family) {
@@ -170,14 +175,14 @@ void PageForm::drawPlot() {
     GRAFIC(window, decimalSeparator_);
     const PlotSurface* raster = image_.model().raster();
     if (raster && raster->drawing)
-        explorer_.pictureShown(*raster->drawing);
+        explorer_.explorer().pictureShown(*raster->drawing);
     else
-        explorer_.pictureGone();
+        explorer_.explorer().pictureGone();
 }
 
 void PageForm::clearPlot() {
     image_.model().dropRaster();
-    explorer_.pictureGone();
+    explorer_.explorer().pictureGone();
 }
 
 bool PageForm::filterKey(Field field, char32_t character, bool fieldDeletesBackspace) {

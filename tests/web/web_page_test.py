@@ -1,10 +1,10 @@
 """The browser edition's real page in headless Chromium, driven through chromium-driver by
-Selenium as a user would, served from 127.0.0.1. Its pictures must be, pixel for pixel,
-what saddleplot-render writes for the same inputs, save inside the axis letters' boxes, whose
-glyphs come from the browser's fonts.
+Selenium as a user would, served from 127.0.0.1. Its pictures and its section explorer's views
+must be, pixel for pixel, what saddleplot-render writes for the same inputs, save inside the
+letters' boxes, whose glyphs come from the browser's fonts.
 
     python3 web_page_test.py --site SITE --render SADDLEPLOT_RENDER --letter-boxes HELPER
-    python3 web_page_test.py --site SITE --measure   # the time of a press, not a test
+    python3 web_page_test.py --site SITE --measure   # the time of a press and a step, not a test
 
 Exits 77 (skipped) where the browser, its driver, Selenium or the built site is missing.
 """
@@ -896,7 +896,8 @@ class ExplorerTest(PageTest):
         paused = self.shown()
         time.sleep(0.3)
         self.assertEqual(self.shown(), paused)
-        self.assertEqual(paused[4], describe("z", paused[1])["text"])
+        # Where it stopped is told at once, however lately the sweep was.
+        self.assertIn(paused[4].split("\n")[0], self.announced())
 
     def test_a_change_of_a_field_wipes_the_panel_until_the_next_picture(self):
         self.double_click(410, 15)
@@ -1270,18 +1271,35 @@ class CommaLanguageTest(PageTest):
                          "Сечение плоскостью x = 0,35\nПарабола z = 0,1225 − y²")
 
 
-def measure(presses=20, warm_up_rounds=4):
-    """The mean time of a press at the defaults in the browser, in milliseconds: of the first
-    presses after the page loads, and once the browser has compiled the module's hot code
+def measure(repeats=20, warm_up_rounds=4):
+    """The mean time in the browser, in milliseconds, of a press at the defaults and of a step
+    of the explorer's plane (→ and ← by turns, the plane z = z0 and the next level): of the
+    first ones after the page loads, and once the browser has compiled the module's hot code
     again with its optimising compiler (it starts on a quick baseline one and swaps in the
-    better code in the background, between presses)."""
+    better code in the background, between them)."""
     server = Server(ARGS.site)
     press = f"""
         const button = document.getElementById("Button1");
         const start = performance.now();
-        for (let i = 0; i < {presses}; ++i)
+        for (let i = 0; i < {repeats}; ++i)
             button.click();
-        return (performance.now() - start) / {presses};"""
+        return (performance.now() - start) / {repeats};"""
+    step = f"""
+        const slider = document.getElementById("ExplorerSlider");
+        const start = performance.now();
+        for (let i = 0; i < {repeats}; ++i)
+            slider.dispatchEvent(new KeyboardEvent("keydown", {{
+                key: i % 2 ? "ArrowLeft" : "ArrowRight", bubbles: true, cancelable: true}}));
+        return (performance.now() - start) / {repeats};"""
+
+    def timed(driver, script):
+        first = driver.execute_script(script)
+        for _ in range(warm_up_rounds):
+            time.sleep(1)
+            driver.execute_script(script)
+        time.sleep(1)
+        return first, driver.execute_script(script)
+
     with tempfile.TemporaryDirectory() as downloads:
         driver, profile = start_browser("en-US", downloads)
         try:
@@ -1289,12 +1307,10 @@ def measure(presses=20, warm_up_rounds=4):
             WebDriverWait(driver, 20).until(lambda d: d.execute_script(
                 "return !document.getElementById('Form1').inert"))
             driver.execute_script('document.getElementById("Button1").click()')  # fills in
-            first = driver.execute_script(press)
-            for _ in range(warm_up_rounds):
-                time.sleep(1)
-                driver.execute_script(press)
-            time.sleep(1)
-            return first, driver.execute_script(press)
+            presses = timed(driver, press)
+            driver.execute_script('document.dispatchEvent(new KeyboardEvent("keydown", '
+                                  '{code: "KeyE", ctrlKey: true}))')  # opens the explorer
+            return presses, timed(driver, step)
         finally:
             driver.quit()
             server.close()
@@ -1319,8 +1335,9 @@ def main():
         print("SKIP: missing " + ", ".join(missing))
         return SKIPPED
     if ARGS.measure:
-        first, steady = measure()
-        print(f"a press at the defaults: {first:.1f} ms at first, {steady:.1f} ms once optimised")
+        for what, (first, steady) in zip(("a press at the defaults", "a step of the explorer"),
+                                         measure()):
+            print(f"{what}: {first:.1f} ms at first, {steady:.1f} ms once optimised")
         return 0
     result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
     return 0 if result.wasSuccessful() else 1
