@@ -528,7 +528,11 @@ function connectHandlers() {
         cancelLongPress();
         touchStart = null;
     });
+    // A double tap is told by the taps themselves, in every browser alike; some make a
+    // dblclick of it too, which says so.
     image.addEventListener("dblclick", (event) => {
+        if (event.sourceCapabilities?.firesTouchEvents)
+            return;
         const { column, row } = pixelOf(event);
         openExplorer(form.ExplorerOpenAt(column, row));
     });
