@@ -368,6 +368,21 @@ class PageTest(unittest.TestCase):
         if text:
             edit.send_keys(text)
 
+    def ctrl_s(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
+            Keys.CONTROL).perform()
+
+    def ctrl_e(self):
+        """Opens the section explorer, from wherever the focus is."""
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("e").key_up(
+            Keys.CONTROL).perform()
+
+    def enter_value(self, text):
+        """Types a value into the explorer's field, in place of its text, and presses Enter."""
+        field = self.element("ExplorerValue")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text, Keys.ENTER)
+
     def focused(self):
         return self.driver.switch_to.active_element.get_attribute("id")
 
@@ -728,10 +743,6 @@ class ExplorerTest(PageTest):
         self.element("Button1").click()
 
     # --- helpers ---------------------------------------------------------------------------
-    def ctrl_e(self):
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("e").key_up(
-            Keys.CONTROL).perform()
-
     def double_click(self, column, row):
         ActionChains(self.driver, duration=0).move_to_element_with_offset(
             self.element("Image2"), column - PLOT // 2, row - PLOT // 2).double_click().perform()
@@ -764,21 +775,12 @@ class ExplorerTest(PageTest):
         self.assertAlmostEqual(float(text.replace("−", "-")), value, places=12)
         self.assertEqual(equation, describe(plane, text, *options)["text"])
 
-    def enter_value(self, text):
-        field = self.element("ExplorerValue")
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(text, Keys.ENTER)
-
     def explore_at(self, plane, value):
         """Opens the panel and takes it to plane = value (a text) by its controls."""
         self.ctrl_e()
         Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES[plane])
         self.enter_value(value)
         self.assertEqual(self.shown()[1], value)
-
-    def ctrl_s(self):
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(
-            Keys.CONTROL).perform()
 
     # --- tests -----------------------------------------------------------------------------
     def test_opens_by_the_menu_ctrl_e_and_a_double_click_on_a_curve_at_its_plane(self):
@@ -875,11 +877,11 @@ class ExplorerTest(PageTest):
         self.ctrl_e()
         self.enter_value("0.3")
         self.assert_shows("z", 0.3)
-        self.enter_value("abc")
+        self.enter_value("0,3")  # the page's language writes the point
         box = self.prompt()
         message = box.text
         box.accept()
-        self.assertTrue(message)
+        self.assertEqual(message, '"0,3" is an invalid float.')
         self.assertEqual(self.shown()[4], describe("z", "0.3")["text"])  # nothing changed
 
     def test_play_sweeps_the_plane_until_pause(self):
@@ -1264,6 +1266,14 @@ class CommaLanguageTest(PageTest):
             "SavePicturePrintSvg", "saddle-print.svg", "--sep", ",", "-a", "2", "--x0", "1",
             "--y0=-2", "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print")
         self.assertIn("z = (x − 1)²/2² − (y + 2)² + 0,5</text>", page_svg.decode())
+
+    def test_the_explorer_reads_and_writes_the_comma(self):
+        self.element("Button1").click()
+        self.ctrl_e()
+        self.enter_value("0,3")
+        self.assertEqual(self.element("ExplorerValue").get_attribute("value"), "0,3")
+        self.assertEqual(self.element("SectionEquation").get_property("textContent"),
+                         describe("z", "0,3", "--sep", ",")["text"])
 
     def test_the_readout_writes_the_comma(self):
         self.element("Button1").click()
