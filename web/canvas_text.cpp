@@ -18,6 +18,8 @@ TextImage CanvasText::render(std::string_view utf8Text) const {
         return {};
 
     TextImage image{width, height, {}, {}};
+    image.font = {box["family"].as<std::string>(), box["size"].as<double>(),
+                  box["ascent"].as<int>(), box["colour"].as<Rgb>()};
     image.pixels.reserve(count);
     for (std::size_t i = 0; i < count; ++i) // the box is opaque: alpha plays no part
         image.pixels.push_back(Rgb{rgba[4 * i]} << 16 | Rgb{rgba[4 * i + 1]} << 8 |

@@ -5,8 +5,9 @@
 
 namespace saddleplot {
 
-// Sets the axis letters as the page does: the canvas's own text in the page's letter font,
-// on an opaque white box the size of the text, handed over as pixels.
+// Sets the axis letters and the section view's labels as the page does: the canvas's own
+// text in the page's letter font, on an opaque white box the size of the text, handed over
+// as pixels with the font it was set in.
 class CanvasText : public TextRenderer {
 public:
     explicit CanvasText(const Page& page) : page_(page) {}

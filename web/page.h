@@ -38,7 +38,8 @@ public:
     void showHint(const std::string& text) const;
     void hideReadout() const;
 
-    // The text in the picture's letter font on a white box: {width, height, pixels (RGBA)}.
+    // The text in the picture's letter font on a white box: {width, height, pixels (RGBA),
+    // ascent, family, size, colour}, as TextImage and its TextFont hold them.
     emscripten::val renderText(const std::string& text) const;
     // Deletes the selection, or the character before the caret, as Backspace does.
     void backspace(Field field) const;

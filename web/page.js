@@ -113,7 +113,8 @@ const page = {
     },
 
     // The text in the plot image's font and colour on an opaque white box the size of the
-    // text, as RGBA pixels row by row.
+    // text, as RGBA pixels row by row, with how it was set: the baseline's distance from the
+    // top in whole pixels, the font's family and size in pixels, and the colour as 0xRRGGBB.
     renderText(text) {
         const style = getComputedStyle(image);
         // From the longhands: not every browser writes out the shorthand.
@@ -121,7 +122,7 @@ const page = {
         letters.font = font;
         const metrics = letters.measureText(text);
         // The font's ascent and descent, where the browser tells them; else the text's own.
-        const ascent = metrics.fontBoundingBoxAscent ?? metrics.actualBoundingBoxAscent;
+        const ascent = Math.round(metrics.fontBoundingBoxAscent ?? metrics.actualBoundingBoxAscent);
         const descent = metrics.fontBoundingBoxDescent ?? metrics.actualBoundingBoxDescent;
         const width = Math.ceil(metrics.width);
         const height = Math.ceil(ascent + descent);
@@ -134,7 +135,10 @@ const page = {
         letters.font = font;
         letters.fillStyle = style.color;
         letters.fillText(text, 0, ascent);
-        return { width, height, pixels: letters.getImageData(0, 0, width, height).data };
+        const [red, green, blue] = style.color.match(/\d+/g).map(Number); // "rgb(r, g, b)"
+        return { width, height, pixels: letters.getImageData(0, 0, width, height).data, ascent,
+                 family: style.fontFamily, size: parseFloat(style.fontSize),
+                 colour: (red << 16) | (green << 8) | blue };
     },
 
     // Deletes the selection, or the character before the caret.

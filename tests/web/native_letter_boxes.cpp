@@ -1,5 +1,5 @@
-// Prints the boxes saddleplot-render sets its letters in, "WIDTH HEIGHT" a line: the axis
-// letters, each line led by the letter, or the texts given as arguments in their order. The
+// Prints the boxes saddleplot-render sets its letters in: "LETTER WIDTH HEIGHT" for each axis
+// letter, or "WIDTH HEIGHT ASCENT" for each text given as an argument, in their order. The
 // page sets its own in the browser's fonts, so the browser test leaves both out of its
 // comparisons.
 #include "message_font_text.h"
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     if (!texts.empty()) {
         for (const char* text : texts) {
             const saddleplot::TextImage box = letters.render(text);
-            std::printf("%d %d\n", box.width, box.height);
+            std::printf("%d %d %d\n", box.width, box.height, box.font.ascent);
         }
         return 0;
     }

@@ -11,8 +11,10 @@ Exits 77 (skipped) where the browser, its driver, Selenium or the built site is 
 import argparse
 import base64
 import functools
+import html
 import http.server
 import json
+import re
 import os
 import shutil
 import struct
@@ -135,11 +137,11 @@ CanvasRenderingContext2D.prototype.fillRect = function (...args) {
 };
 CanvasRenderingContext2D.prototype.fillText = function () {};
 """
-# The same, keeping each text set with the size of its box: [text, width, height].
+# The same, keeping each text set with its box: [text, width, height, ascent].
 MAGENTA_LETTERS_KEPT = MAGENTA_LETTERS + """
 window.letterBoxes = [];
-CanvasRenderingContext2D.prototype.fillText = function (text) {
-    window.letterBoxes.push([text, this.canvas.width, this.canvas.height]);
+CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+    window.letterBoxes.push([text, this.canvas.width, this.canvas.height, y]);
 };
 """
 
@@ -228,8 +230,8 @@ def render_view(plane, value, *options):
     return render(*options, "--section", f"{plane}={value}")
 
 
-def native_text_sizes(texts):
-    """The boxes saddleplot-render sets these texts in: (width, height) each."""
+def native_text_boxes(texts):
+    """The boxes saddleplot-render sets these texts in: (width, height, ascent) each."""
     lines = subprocess.run([ARGS.letter_boxes, *texts], check=True, capture_output=True,
                            text=True).stdout.split("\n")
     return [tuple(int(n) for n in line.split()) for line in lines if line]
@@ -607,6 +609,25 @@ class PictureTest(PageTest):
             "--oz", "10", "--inv")
         self.assertIn(b"<path ", page_svg)
 
+    def test_saved_svg_sets_the_axis_letters_in_the_pages_font_on_their_baselines(self):
+        self.element("CheckBox1").click()
+        self.element("Button1").click()
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("SavePictureSvg").click()
+        svg = self.downloaded("saddle.svg").decode()
+        family, size = self.driver.execute_script(
+            "const style = getComputedStyle(document.getElementById('Image2'));"
+            "return [style.fontFamily, parseFloat(style.fontSize)];")
+        letters = re.findall(r'<rect x="[^"]*" y="([^"]*)" width="[^"]*" height="([^"]*)"[^>]*/>\n'
+                             r'<text x="[^"]*" y="([^"]*)" font-family="([^"]*)" '
+                             r'font-size="([^"]*)px"[^>]*>([xyz])</text>', svg)
+        self.assertEqual(sorted(letter[-1] for letter in letters), ["x", "y", "z"])
+        for top, height, baseline, font, font_size, letter in letters:
+            with self.subTest(letter):
+                self.assertEqual((html.unescape(font), float(font_size)), (family, size))
+                self.assertLess(float(top), float(baseline))  # the glyph inside its box
+                self.assertLessEqual(float(baseline), float(top) + float(height))
+
     def test_copied_picture_reaches_the_clipboard_as_png(self):
         # Headless Chromium's clipboard keeps the type of an image, not its pixels.
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -950,14 +971,17 @@ class ExplorerTest(PageTest):
                 self.element("Button1").click()
                 self.explore_at(plane, value)
                 boxes = magenta_boxes(self.canvas("SectionView"), width, height)
-                texts = {text: (w, h) for text, w, h in self.driver.execute_script(
+                texts = {text: box for text, *box in self.driver.execute_script(
                     "return window.letterBoxes")}
                 self.assertTrue(boxes)
-                # The renderer's boxes are as wide and as tall as its fonts make them: around
-                # the same places, larger by as much as any of its boxes is.
-                native = dict(zip(texts, native_text_sizes(list(texts))))
-                grow_x = max(abs(native[t][0] - texts[t][0]) for t in texts) + 1
-                grow_y = max(abs(native[t][1] - texts[t][1]) for t in texts) + 1
+                # The renderer's boxes stand on the same baselines at the same anchors, as
+                # wide and as tall as its fonts make them: grown by the most any of them
+                # differs, each box covers the renderer's too.
+                native = dict(zip(texts, native_text_boxes(list(texts))))
+                differences = [[abs(mine - theirs) for mine, theirs in zip(texts[text], native[text])]
+                               for text in texts]  # in width, height and ascent
+                grow_x = max(width for width, _, _ in differences) + 1
+                grow_y = max(height + ascent for _, height, ascent in differences) + 1
                 masks = [(left - grow_x, top - grow_y, right + grow_x, bottom + grow_y)
                          for left, top, right, bottom in boxes]
 
