@@ -125,13 +125,23 @@ TEST(SectionViewRaster, CurvePixelsLieOnTheConicAndFollowItWithoutGaps) {
         EXPECT_GT(curvePixels, 100);
         EXPECT_LE(farthest, 0.5 + 1.0 / 16 + 0.05);
 
-        // The solid curve has no gap: every point of it has a curve pixel beside it.
+        // The solid curve has no gap: where it runs across, each column it passes holds a
+        // curve pixel within a row of it; where it runs up, each row within a column.
         for (const VectorPath& path : view.solid) {
-            for (const PathSample& sample : samples(path)) {
-                if (!nearMark(view, sample.at)) {
-                    ASSERT_TRUE(colourNear(raster, sample.at, view_colours::kCurve))
-                        << sample.at.x << ", " << sample.at.y;
-                }
+            const std::vector<PathSample> points = samples(path);
+            for (std::size_t k = 1; k < points.size(); ++k) {
+                const VectorPoint p = points[k].at, q = points[k - 1].at;
+                if (nearMark(view, p))
+                    continue;
+                const double dx = std::fabs(p.x - q.x), dy = std::fabs(p.y - q.y);
+                const bool across = dx > 1.2 * dy, up = dy > 1.2 * dx;
+                bool found = false;
+                for (int d = -1; d <= 1; ++d)
+                    for (int e = -1; e <= 1; ++e)
+                        found = found || ((!up || d == 0) && (!across || e == 0) &&
+                                          hasColour(raster, std::floor(p.x) + e,
+                                                    std::floor(p.y) + d, view_colours::kCurve));
+                ASSERT_TRUE(found) << p.x << ", " << p.y;
             }
         }
     }
