@@ -16,11 +16,11 @@ trap 'rm -rf "$out"' EXIT
 
 # Emscripten's optimizer needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$here/browser" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$out/build.log" 2>&1 &&
-    cmake --build "$build" -j2 --target step_timing >>"$out/build.log" 2>&1 || {
+if ! { emcmake cmake -S "$here/browser" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$build" -j2 --target step_timing; } >"$out/build.log" 2>&1; then
     tail -n 30 "$out/build.log"
     exit 1
-}
+fi
 
 node "$build/step_timing.js" >"$out/wasm.txt"
 "$native" --benchmark_filter='SliderStep|PlaneHighlight' --benchmark_repetitions=5 \
