@@ -5,6 +5,7 @@
 
 #include "drawing_passes.h"
 #include "readout.h"
+#include "section_stops.h"
 #include "section_view.h"
 #include "test_parameters.h"
 #include "test_window.h"
@@ -172,6 +173,35 @@ TEST(PlaneHighlight, AtEachOfThePicturesPlanesLightsExactlyThePixelsItsPassPaint
         }
         EXPECT_TRUE(sameSet(planeHighlight(drawing, SectionPlane::Z, 0).section, saddleLines))
             << "z = z0";
+    }
+}
+
+// What the explorer lights at a stop of its slider that is one of the picture's planes covers
+// what the readout lights of that curve in the raster the window keeps.
+TEST(PlaneHighlight, AtTheSlidersStopsOnDrawnPlanesCoversTheReadoutsHighlightOfTheCurve) {
+    for (const Input& input : {kInputs[0], kInputs[2]}) {
+        SCOPED_TRACE(input.name);
+        const Drawing drawing = drawingOf(input.parameters);
+        testing::BoxText boxText;
+        PlotSurface picture(boxText);
+        paintSurface(picture, drawing.parameters, drawing.frame, drawing.options);
+        int curves = 0;
+        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
+            for (int stop = 0; stop < stopCount(drawing, plane); ++stop) {
+                const std::optional<Curve> curve = curveAtStop(drawing, plane, stop);
+                if (!curve)
+                    continue;
+                ++curves;
+                const std::vector<Pixel> lit = sorted(
+                    planeHighlight(drawing, plane, planeAtStop(drawing, plane, stop)).section);
+                for (const Pixel& pixel : curveHighlight(picture, *curve).pixels) {
+                    ASSERT_TRUE(std::binary_search(lit.begin(), lit.end(), pixel, before))
+                        << familyName(curve->family) << " " << curve->index << ": " << text(pixel);
+                }
+            }
+        }
+        const std::int32_t NX = drawing.parameters.NX, NZ = drawing.parameters.NZ;
+        EXPECT_EQ(curves, (2 * NX + 1) + NZ + 1 + (NZ - 1) + 1); // the lines of z = z0 once
     }
 }
 
