@@ -78,14 +78,15 @@ QImage frameOf(const PlotSurface& raster, const QImage& picture, SectionPlane pl
 
 } // namespace
 
-QByteArray sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator) {
+SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator,
+                   const SweepProgress& progress) {
     const PlaneRange range = planeRange(*raster.drawing, plane);
     const QImage picture = surfaceImage(raster);
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, appendBytes, &error);
     if (gif == nullptr)
-        return {};
+        return {SweepStatus::Failed, {}};
     const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> palette(cubePalette(),
                                                                              GifFreeMapObject);
     EGifSetGifVersion(gif, true);
@@ -125,10 +126,14 @@ QByteArray sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, c
             }
             written = EGifPutLine(gif, line.data(), kSweepWidth) == GIF_OK;
         }
+        if (written && progress && !progress(k + 1)) {
+            EGifCloseFile(gif, &error);
+            return {SweepStatus::Cancelled, {}};
+        }
     }
     if (EGifCloseFile(gif, &error) != GIF_OK || !written)
-        return {};
-    return bytes;
+        return {SweepStatus::Failed, {}};
+    return {SweepStatus::Written, bytes};
 }
 
 } // namespace saddleplot
