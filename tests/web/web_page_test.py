@@ -978,12 +978,21 @@ class ExplorerTest(PageTest):
                 # wide and as tall as its fonts make them: grown by the most any of them
                 # differs, each box covers the renderer's too.
                 native = dict(zip(texts, native_text_boxes(list(texts))))
-                differences = [[abs(mine - theirs) for mine, theirs in zip(texts[text], native[text])]
-                               for text in texts]  # in width, height and ascent
-                grow_x = max(width for width, _, _ in differences) + 1
-                grow_y = max(height + ascent for _, height, ascent in differences) + 1
-                masks = [(left - grow_x, top - grow_y, right + grow_x, bottom + grow_y)
-                         for left, top, right, bottom in boxes]
+                differences = {text: [abs(mine - theirs) for mine, theirs in  # width, height,
+                                      zip(texts[text], native[text])]       # ascent
+                               for text in texts}
+
+                def mask(left, top, right, bottom):
+                    """The box grown by the most the renderer's box of a text as large may
+                    differ; by the most of any text where none is as large."""
+                    size = [right - left + 1, bottom - top + 1]
+                    alike = [differences[text] for text in texts if texts[text][:2] == size]
+                    grow_x = max(width for width, _, _ in alike or differences.values()) + 1
+                    grow_y = max(height + ascent
+                                 for _, height, ascent in alike or differences.values()) + 1
+                    return left - grow_x, top - grow_y, right + grow_x, bottom + grow_y
+
+                masks = [mask(*box) for box in boxes]
 
                 self.open_page()
                 self.element("Button1").click()
