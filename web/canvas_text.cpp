@@ -4,12 +4,31 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace saddleplot {
 
+namespace {
+
+// Enough for every number of a view's axes and more; the marks' labels change as a plane
+// moves, so the texts are forgotten now and then.
+constexpr std::size_t kKeptTexts = 256;
+
+} // namespace
+
 TextImage CanvasText::render(std::string_view utf8Text) const {
-    const emscripten::val box = page_.renderText(std::string(utf8Text));
+    std::string text(utf8Text);
+    if (const auto found = kept_.find(text); found != kept_.end())
+        return found->second;
+    if (kept_.size() >= kKeptTexts)
+        kept_.clear();
+    TextImage image = set(text);
+    return kept_.emplace(std::move(text), std::move(image)).first->second;
+}
+
+TextImage CanvasText::set(const std::string& utf8Text) const {
+    const emscripten::val box = page_.renderText(utf8Text);
     const int width = box["width"].as<int>();
     const int height = box["height"].as<int>();
     const auto rgba = emscripten::convertJSArrayToNumberVector<std::uint8_t>(box["pixels"]);

@@ -3,6 +3,10 @@
 #include "page.h"
 #include "plot_surface.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace saddleplot {
 
 // Sets the axis letters and the section view's labels as the page does: the canvas's own
@@ -15,7 +19,13 @@ public:
     TextImage render(std::string_view utf8Text) const override;
 
 private:
+    // The text set on the page's canvas.
+    TextImage set(const std::string& utf8Text) const;
+
     const Page& page_;
+    // Texts set before, kept: a step of the section explorer sets the same tick numbers again,
+    // and setting a text on the canvas costs more than the rest of the step.
+    mutable std::unordered_map<std::string, TextImage> kept_;
 };
 
 } // namespace saddleplot

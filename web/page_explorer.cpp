@@ -36,11 +36,8 @@ void PageExplorer::showSection(const ExplorerState& state) {
     page_.showSection(familyIndex(state.plane), state.stop, state.stopCount, state.valueText,
                       state.playing, lines(state.equation));
 
-    const ViewRaster& view = state.view;
-    viewRgba_.resize(4 * view.pixels.size());
-    for (std::size_t at = 0; at < view.pixels.size(); ++at)
-        putRgba(viewRgba_, at, view.pixels[at], 255);
-    page_.showSectionView(viewRgba_, view.width, view.height);
+    putOpaqueRgba(viewRgba_, state.view.pixels);
+    page_.showSectionView(viewRgba_, state.view.width, state.view.height);
 
     lit_.clear();
     lit_.light(state.highlight.outline, state.highlight.outlineColour);

@@ -13,6 +13,9 @@ namespace saddleplot {
 // The pixel at `at` (counted row by row) of an RGBA image.
 void putRgba(std::vector<std::uint8_t>& rgba, std::size_t at, Rgb colour, std::uint8_t alpha);
 
+// All the pixels, opaque, as RGBA bytes in `rgba`, resized to them.
+void putOpaqueRgba(std::vector<std::uint8_t>& rgba, const std::vector<Rgb>& pixels);
+
 // 500 x 500 pixels over the picture. A change puts out only the pixels lit before, not the
 // whole megabyte, so that a step of the explorer's plane stays cheap.
 class LitLayer {

@@ -1314,26 +1314,26 @@ class CommaLanguageTest(PageTest):
                          "Сечение плоскостью x = 0,35\nПарабола z = 0,1225 − y²")
 
 
-def measure(repeats=20, warm_up_rounds=4):
+def measure(presses=20, steps=200, warm_up_rounds=4):
     """The mean time in the browser, in milliseconds, of a press at the defaults and of a step
-    of the explorer's plane (→ and ← by turns, the plane z = z0 and the next level): of the
-    first ones after the page loads, and once the browser has compiled the module's hot code
+    of the explorer's plane (→ and ← by turns, the plane z = z0 and the next level; many more
+    of them, each being short): of the first ones after the page loads, and once the browser has compiled the module's hot code
     again with its optimising compiler (it starts on a quick baseline one and swaps in the
     better code in the background, between them)."""
     server = Server(ARGS.site)
     press = f"""
         const button = document.getElementById("Button1");
         const start = performance.now();
-        for (let i = 0; i < {repeats}; ++i)
+        for (let i = 0; i < {presses}; ++i)
             button.click();
-        return (performance.now() - start) / {repeats};"""
+        return (performance.now() - start) / {presses};"""
     step = f"""
         const slider = document.getElementById("ExplorerSlider");
         const start = performance.now();
-        for (let i = 0; i < {repeats}; ++i)
+        for (let i = 0; i < {steps}; ++i)
             slider.dispatchEvent(new KeyboardEvent("keydown", {{
                 key: i % 2 ? "ArrowLeft" : "ArrowRight", bubbles: true, cancelable: true}}));
-        return (performance.now() - start) / {repeats};"""
+        return (performance.now() - start) / {steps};"""
 
     def timed(driver, script):
         first = driver.execute_script(script)
