@@ -141,8 +141,10 @@ void Page::stopProgram() const {
 }
 
 void Page::showSection(int family, int stop, int stopCount, const std::string& valueText,
-                       bool playing, const std::string& equation) const {
-    call(page_, Function::showSection, family, stop, stopCount, valueText, playing, equation);
+                       const std::string& planeText, bool playing,
+                       const std::string& equation) const {
+    call(page_, Function::showSection, family, stop, stopCount, valueText, planeText, playing,
+         equation);
 }
 
 void Page::showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const {

@@ -47,10 +47,12 @@ public:
     void stopProgram() const;
 
     // The section explorer's panel at the current plane: the family's place in
-    // kExplorerFamilies, the slider at `stop` of stopCount, the field's text, whether it
-    // sweeps, and the equation's lines, one per line of `equation`.
+    // kExplorerFamilies, the slider at `stop` of stopCount, the field's text, the plane as
+    // a text ("z = 0.5"), whether it sweeps, and the equation's lines, one per line of
+    // `equation`.
     void showSection(int family, int stop, int stopCount, const std::string& valueText,
-                     bool playing, const std::string& equation) const;
+                     const std::string& planeText, bool playing,
+                     const std::string& equation) const;
     // rgba: the section's view, width x height pixels, row by row, shown at once.
     void showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const;
     // rgba: 500 x 500 pixels lit over the picture, the rest see-through; on screen only.

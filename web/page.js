@@ -20,6 +20,7 @@ const kLongPress = 500; // ms
 // second tap as near within kDoubleTap is a double tap.
 const kTapSlop = 10; // CSS pixels
 const kDoubleTap = 400; // ms
+const kNoPicture = "Рисунка нет: постройте график."; // where the explorer's equation stands
 
 const control = (id) => document.getElementById(id);
 const form1 = control("Form1");
@@ -156,17 +157,17 @@ const page = {
         form.EditChange(field);
     },
 
-    // The explorer's panel at the current plane. The field's label is the family's caption
-    // with the value in place of "const".
-    showSection(family, stop, stopCount, valueText, playing, equation) {
+    // The explorer's panel at the current plane. The field's caption is the family's, up to
+    // "const"; the slider tells the plane to screen readers rather than its stop.
+    showSection(family, stop, stopCount, valueText, planeText, playing, equation) {
         for (const element of explorerControls)
             element.disabled = false;
         const caption = explorerTexts.families[family];
         explorerFamily.selectedIndex = family;
-        control("ExplorerValueLabel").textContent = caption.replace(/const$/, "");
+        control("ExplorerValueLabel").textContent = caption.slice(0, caption.indexOf("const"));
         explorerSlider.max = String(stopCount - 1);
         explorerSlider.value = String(stop);
-        explorerSlider.setAttribute("aria-valuetext", caption.replace(/const$/, valueText));
+        explorerSlider.setAttribute("aria-valuetext", planeText);
         explorerValue.value = valueText;
         explorerPlay.textContent = playing ? explorerTexts.pause : explorerTexts.play;
         control("SectionEquation").textContent = equation;
@@ -190,7 +191,7 @@ const page = {
         explorerValue.value = "";
         explorerSlider.removeAttribute("aria-valuetext");
         explorerPlay.textContent = explorerTexts.play;
-        control("SectionEquation").textContent = "";
+        control("SectionEquation").textContent = kNoPicture;
         control("SectionAnnouncement").textContent = "";
         sectionView.getContext("2d").clearRect(0, 0, sectionView.width, sectionView.height);
         planeHighlight.clearRect(0, 0, kPlotSize, kPlotSize);

@@ -34,7 +34,7 @@ PageExplorer::PageExplorer(const Page& page, const TextRenderer& textRenderer,
 
 void PageExplorer::showSection(const ExplorerState& state) {
     page_.showSection(familyIndex(state.plane), state.stop, state.stopCount, state.valueText,
-                      state.playing, lines(state.equation));
+                      state.planeText, state.playing, lines(state.equation));
 
     putOpaqueRgba(viewRgba_, state.view.pixels);
     page_.showSectionView(viewRgba_, state.view.width, state.view.height);

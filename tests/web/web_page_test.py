@@ -58,8 +58,8 @@ MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "ColourBlindPalett
 # technology.
 EXPLORER_CONTROLS = {
     "ExplorerFamily": ("combobox", "Семейство секущих плоскостей"),
-    "ExplorerSlider": ("slider", "Положение плоскости"),
-    "ExplorerValue": ("textbox", "z ="),
+    "ExplorerSlider": ("slider", "Положение плоскости на шкале"),
+    "ExplorerValue": ("textbox", "Положение плоскости"),
     "ExplorerPlay": ("button", "Пуск"),
     "ExplorerClose": ("button", "Закрыть"),
     "SectionView": ("image", "Сечение в своей плоскости"),
@@ -893,6 +893,10 @@ class ExplorerTest(PageTest):
                 if id != "ExplorerValue":  # a move is told to screen readers
                     self.assertNotEqual(self.announced(), before)
                     self.assertIn(equation.split("\n")[0], self.announced())
+                # The slider is read as the plane it stands at, not as a stop.
+                plane = self.element("ExplorerSlider").get_attribute("aria-valuetext")
+                self.assertTrue(plane.startswith("z = "), plane)
+                self.assertTrue(self.announced().startswith(plane + ": "))
 
     def test_a_typed_value_moves_the_plane_and_a_rejected_one_gives_the_message(self):
         self.ctrl_e()
@@ -928,7 +932,8 @@ class ExplorerTest(PageTest):
         self.element("Edit4").send_keys("5")  # y0 = 05
         self.assertTrue(self.element("Explorer").is_displayed())
         self.assertEqual(self.shown()[1], "")
-        self.assertEqual(self.shown()[4], "")
+        self.assertEqual(self.shown()[4], "Рисунка нет: постройте график.")
+        self.assertEqual(self.announced(), "")
         self.assertFalse(any(self.canvas("SectionView")[3::4]))
         self.assertEqual(self.lit("PlaneHighlight"), 0)
         for id in EXPLORER_CONTROLS:
