@@ -84,12 +84,14 @@ VectorPoint middle(VectorPoint a, VectorPoint b) {
     return {a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
 }
 
-// How far a control point lies from the chord (or from its start, where the chord has none).
+// How far a control point lies from the chord between the ends: from the segment, not the line
+// through it, so that a curve that runs out beyond an end is halved too.
 double offChord(VectorPoint point, VectorPoint start, VectorPoint end) {
     const double cx = end.x - start.x, cy = end.y - start.y;
     const double px = point.x - start.x, py = point.y - start.y;
-    const double chord = std::hypot(cx, cy);
-    return chord == 0 ? std::hypot(px, py) : std::fabs(cx * py - cy * px) / chord;
+    const double squared = cx * cx + cy * cy;
+    const double t = squared == 0 ? 0 : std::clamp((px * cx + py * cy) / squared, 0.0, 1.0);
+    return std::hypot(px - t * cx, py - t * cy);
 }
 
 // The Bézier with these control points (3 or 4), halved until its control points lie within

@@ -27,10 +27,11 @@ struct SweepFile {
 using SweepProgress = std::function<bool(int framesDone)>;
 
 // A plane moving through the surface as an animated GIF, 25 frames a second, looping: in each
-// frame the picture with the plane's section highlighted on the left, the section's view with
-// its equation on the right. The planes are evenly spaced over the family's range, both ends
-// included. The raster must hold its drawing. Throws FloatingPointOverflow where a section
-// leaves the double range.
+// frame the picture with the plane lit as the explorer lights it on the left, the section's view
+// (the explorer's pixels) with its equation on the right; the colours of the picture, of the light
+// and of the view's lines exact, the letters' smoothing to the nearest that the palette holds. The
+// planes are evenly spaced over the family's range, both ends included. The raster must hold its
+// drawing. Throws FloatingPointOverflow where a section leaves the double range.
 SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char decimalSeparator,
                    const SweepProgress& progress = {});
 

@@ -72,6 +72,40 @@ bool nearMark(const SectionView& view, VectorPoint point) {
     return false;
 }
 
+// A solid path has no gap: where it crosses the middle of a column running across, that column
+// holds a pixel of its colour within a row of the crossing; where it crosses the middle of a
+// row running up, that row within a column; running aslant, a pixel is within one of the
+// crossing either way. The path's last pixel, like the picture's lines' last, is left out.
+template <class Skip>
+void expectNoGap(const ViewRaster& raster, const VectorPath& path, Rgb colour, Skip skip) {
+    const std::vector<PathSample> points = samples(path);
+    const auto paintedNear = [&](double column, double row, int columns, int rows) {
+        for (int d = -rows; d <= rows; ++d)
+            for (int e = -columns; e <= columns; ++e)
+                if (hasColour(raster, column + e, row + d, colour))
+                    return true;
+        return false;
+    };
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const VectorPoint p = points[k].at, q = points[k - 1].at;
+        if (skip(p) || points.back().along - points[k].along < 1)
+            continue;
+        const double dx = std::fabs(p.x - q.x), dy = std::fabs(p.y - q.y);
+        const bool across = dx > 1.2 * dy, up = dy > 1.2 * dx;
+        // the middle of a column or a row between q and p, if one is
+        const double column = std::floor(std::max(p.x, q.x) - 0.5);
+        if (column + 0.5 >= std::min(p.x, q.x) && column + 0.5 < std::max(p.x, q.x) && !up) {
+            ASSERT_TRUE(paintedNear(column, std::floor(p.y), across ? 0 : 1, 1))
+                << "column " << column << " at " << p.x << ", " << p.y;
+        }
+        const double row = std::floor(std::max(p.y, q.y) - 0.5);
+        if (row + 0.5 >= std::min(p.y, q.y) && row + 0.5 < std::max(p.y, q.y) && !across) {
+            ASSERT_TRUE(paintedNear(std::floor(p.x), row, 1, up ? 0 : 1))
+                << "row " << row << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
 struct ViewCase {
     const char* name;
     PlotParameters parameters;
@@ -92,6 +126,20 @@ const ViewCase kViews[] = {
 double planeAt(const Drawing& drawing, const ViewCase& c) {
     const PlaneRange range = planeRange(drawing, c.plane);
     return c.at < 0 ? -c.at * range.from : c.at * range.to;
+}
+
+// A case's view, and that view in pixels with the stand-in letters.
+struct RasterCase {
+    SectionView view;
+    ViewRaster raster;
+};
+RasterCase rasterOf(const ViewCase& c, char separator) {
+    const BoxText boxText;
+    const Drawing drawing = drawingOf(c.parameters);
+    SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c), kSectionViewWidth,
+                                   kSectionViewHeight, separator);
+    ViewRaster raster = rasterizeSectionView(view, boxText);
+    return {std::move(view), std::move(raster)};
 }
 
 TEST(SectionViewRaster, CurvePixelsLieOnTheConicAndFollowItWithoutGaps) {
@@ -125,25 +173,54 @@ TEST(SectionViewRaster, CurvePixelsLieOnTheConicAndFollowItWithoutGaps) {
         EXPECT_GT(curvePixels, 100);
         EXPECT_LE(farthest, 0.5 + 1.0 / 16 + 0.05);
 
-        // The solid curve has no gap: where it runs across, each column it passes holds a
-        // curve pixel within a row of it; where it runs up, each row within a column.
-        for (const VectorPath& path : view.solid) {
-            const std::vector<PathSample> points = samples(path);
-            for (std::size_t k = 1; k < points.size(); ++k) {
-                const VectorPoint p = points[k].at, q = points[k - 1].at;
-                if (nearMark(view, p))
+        for (const VectorPath& path : view.solid)
+            expectNoGap(raster, path, view_colours::kCurve,
+                        [&](VectorPoint p) { return nearMark(view, p); });
+    }
+}
+
+// Béziers alone, in a view of nothing else: each pixel's centre within half a pixel and the
+// flattening's sixteenth of the curve, and no gap along it. Among them a cubic whose control
+// points all lie on one line but run out beyond its ends, which a flatness measured from the
+// line through the ends would draw as that short chord alone.
+TEST(SectionViewRaster, BeziersAreFollowedWithinHalfAPixel) {
+    using Kind = PathSegment::Kind;
+    const struct {
+        const char* name;
+        VectorPath path;
+    } cases[] = {
+        {"a quadratic arc", {{10, 70}, {{Kind::Quadratic, {{{60, -40}, {110, 70}, {}}}}}}},
+        {"a cubic that turns sharply",
+         {{10, 10}, {{Kind::Cubic, {{{120, 75}, {0, 75}, {110, 10}}}}}}},
+        {"a cubic along one line, beyond its ends",
+         {{20, 40.5}, {{Kind::Cubic, {{{100, 40.5}, {-60, 40.5}, {30, 40.5}}}}}}},
+        {"a cubic and a line after it",
+         {{5, 5},
+          {{Kind::Cubic, {{{40, 5}, {60, 75}, {100, 75}}}}, {Kind::Line, {{{110, 5}, {}, {}}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionView view;
+        view.width = 120;
+        view.height = 80;
+        view.solid = {c.path};
+        const ViewRaster raster = rasterizeSectionView(view, BoxText());
+        const std::vector<PathSample> points = samples(c.path);
+        int painted = 0;
+        for (int row = 0; row < raster.height; ++row) {
+            for (int column = 0; column < raster.width; ++column) {
+                if (raster.pixel(column, row) != view_colours::kCurve)
                     continue;
-                const double dx = std::fabs(p.x - q.x), dy = std::fabs(p.y - q.y);
-                const bool across = dx > 1.2 * dy, up = dy > 1.2 * dx;
-                bool found = false;
-                for (int d = -1; d <= 1; ++d)
-                    for (int e = -1; e <= 1; ++e)
-                        found = found || ((!up || d == 0) && (!across || e == 0) &&
-                                          hasColour(raster, std::floor(p.x) + e,
-                                                    std::floor(p.y) + d, view_colours::kCurve));
-                ASSERT_TRUE(found) << p.x << ", " << p.y;
+                ++painted;
+                double nearest = INFINITY;
+                for (std::size_t k = 1; k < points.size(); ++k)
+                    nearest = std::min(nearest, distanceToSegment({column + 0.5, row + 0.5},
+                                                                  points[k - 1].at, points[k].at));
+                EXPECT_LE(nearest, 0.5 + 1.0 / 16 + 0.01) << column << ", " << row;
             }
         }
+        EXPECT_GT(painted, 20);
+        expectNoGap(raster, c.path, view_colours::kCurve, [](VectorPoint) { return false; });
     }
 }
 
@@ -179,14 +256,10 @@ void expectDashes(const ViewRaster& raster, const SectionView& view,
 }
 
 TEST(SectionViewRaster, DashesTheCurveBeyondTheDrawnRegionAndTheAsymptotes) {
-    const BoxText boxText;
     int dashedViews = 0, asymptoteViews = 0;
     for (const ViewCase& c : kViews) {
         SCOPED_TRACE(c.name);
-        const Drawing drawing = drawingOf(c.parameters);
-        const SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c),
-                                             kSectionViewWidth, kSectionViewHeight, ',');
-        const ViewRaster raster = rasterizeSectionView(view, boxText);
+        const auto [view, raster] = rasterOf(c, ',');
         if (!view.dashed.empty()) {
             ++dashedViews;
             expectDashes(raster, view, view.dashed, view_colours::kCurve, kBeyondDashes, {});
@@ -202,13 +275,9 @@ TEST(SectionViewRaster, DashesTheCurveBeyondTheDrawnRegionAndTheAsymptotes) {
 }
 
 TEST(SectionViewRaster, AxesTicksAndMarksInInk) {
-    const BoxText boxText;
     for (const ViewCase& c : kViews) {
         SCOPED_TRACE(c.name);
-        const Drawing drawing = drawingOf(c.parameters);
-        const SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c),
-                                             kSectionViewWidth, kSectionViewHeight, '.');
-        const ViewRaster raster = rasterizeSectionView(view, boxText);
+        const auto [view, raster] = rasterOf(c, '.');
         // The axes one pixel wide just outside the plotted area: along the row under it and
         // the column left of it, meeting at the corner.
         const int left = int(view.plotTopLeft.x), top = int(view.plotTopLeft.y);
