@@ -171,7 +171,7 @@ void PictureExportTest::theDialogOpensWhereTheLastPictureWent() {
         dialog->setDirectory(directory);
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
-        return saddleplot::chosenPictureFileName(*dialog);
+        return saddleplot::chosenFileName(*dialog);
     };
     const auto opensIn = [] {
         return QDir(saddleplot::makePictureFileDialog()->directory()).absolutePath();
