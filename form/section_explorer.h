@@ -9,6 +9,7 @@
 #include "section_view.h"
 #include "section_view_raster.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,17 +77,25 @@ public:
     // with decimalSeparator, as the messages write them.
     SectionExplorer(const TextRenderer& textRenderer, char decimalSeparator, ExplorerView& view);
 
-    // A picture is shown, drawn from `drawing`: the explorer shows its sections from now on,
-    // keeping its family and value where they still lie in the new range.
+    // A picture is shown, drawn from `drawing`. An open explorer shows its sections at once,
+    // keeping its family, and its plane where that still lies in the new range.
     void pictureShown(const Drawing& drawing);
     // The picture was wiped: the explorer shows nothing and stops playing.
     void pictureGone();
     bool hasPicture() const { return drawing_.has_value(); }
 
-    // A family: at its plane through the saddle point (x = x0, y = y0, z = z0).
+    // Opened by the menu or the keyboard: at the family and plane it last showed, the first
+    // time at z = z0.
+    void open();
+    // Opened at the plane of a curve of the picture; false, and nothing opens, for an axis or
+    // with no picture.
+    bool openAt(Curve curve);
+    // Closed: nothing is lit over the picture any more.
+    void close();
+    bool isOpen() const { return open_; }
+
+    // A family, at its plane through the saddle point (x = x0, y = y0, z = z0).
     void choosePlane(SectionPlane plane);
-    // At the plane of a curve of the picture; false (nothing changes) for an axis.
-    bool chooseCurve(Curve curve);
     // The slider moved to a stop.
     void moveToStop(int stop);
     // The field's text, read as the parameter fields read theirs; a text it does not take
@@ -94,7 +103,8 @@ public:
     // beyond it; the slider then rests at the nearest stop.
     void enterValue(std::string_view text);
     // ← → step to the next of the picture's planes, with shift a tenth of a step; Home and
-    // End go to the ends of the range. False for a key it does not answer.
+    // End go to the ends of the range. False for a key it does not answer (with nothing
+    // shown).
     bool press(ExplorerKey key, bool shift);
 
     // «Пуск» and «Пауза»: the plane sweeps the range back and forth, one way in
@@ -104,24 +114,31 @@ public:
     bool playing() const { return playing_; }
     void tick(double now);
 
+    // What is shown; none while closed or with no picture.
     const std::optional<ExplorerState>& state() const { return state_; }
 
 private:
+    bool showing() const { return open_ && drawing_.has_value(); }
+    void showKept();
     void show(double at, std::optional<int> stop);
+    void showAnnouncing(double at, std::optional<int> stop);
+    void announce(std::optional<double> now);
+    double origin() const;
 
     const TextRenderer& textRenderer_;
     const char decimalSeparator_;
     ExplorerView& view_;
     std::optional<Drawing> drawing_;
+    bool open_ = false;
     SectionPlane plane_ = SectionPlane::Z;
+    std::optional<double> value_; // the plane last shown, in the user's coordinates
     std::optional<ExplorerState> state_;
     bool playing_ = false;
-    double playStart_ = 0;     // when the sweep set out from playFrom_
-    double playFrom_ = 0;      // the plane it set out from
-    int direction_ = 1;        // up the range or down it
-    std::string announced_;    // the last text announced
-    double announcedAt_ = -1e300;
-    double lastTick_ = 0;
+    double playStart_ = 0;  // when the sweep set out, from
+    double playFrom_ = 0;   // this fraction of the range
+    int direction_ = 1;     // up the range or down it
+    std::string announced_; // the last text announced, and when, while playing
+    double announcedAt_ = 0;
 };
 
 } // namespace saddleplot

@@ -1,0 +1,269 @@
+// The section explorer as both editions drive it: where it opens, how the keys, the slider,
+// the field and the sweep move its plane, what it announces, and how a wiped picture ends it.
+#include "drawing_passes.h"
+#include "section_explorer.h"
+#include "section_stops.h"
+#include "section_view.h"
+#include "test_parameters.h"
+#include "test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace saddleplot {
+namespace {
+
+using testing::BoxText;
+using testing::plotParameters;
+
+// Logs what the explorer tells, in order, and keeps the last state shown.
+class RecordingView : public ExplorerView {
+public:
+    std::vector<std::string> log;
+    std::vector<std::string> announcements;
+    std::optional<ExplorerState> shown;
+
+    void showSection(const ExplorerState& state) override {
+        shown = state;
+        log.push_back("section");
+    }
+    void showNothing() override {
+        shown.reset();
+        log.push_back("nothing");
+    }
+    void announce(const std::string& text) override { announcements.push_back(text); }
+    void showMessage(const std::string& text) override { log.push_back("message " + text); }
+};
+
+// a = 2, b = 1.5, x = 3, z = -4 around the saddle point (1; -2; 0.5), 7 sections, 3 levels.
+Drawing shiftedDrawing() {
+    PlotParameters p = plotParameters(2, 1.5, 3, -4, 7, 3);
+    p.X0 = 1;
+    p.Y0 = -2;
+    p.Z0 = 0.5;
+    return {p, ViewFrame::from(p), {}};
+}
+
+class SectionExplorerTest : public ::testing::Test {
+protected:
+    void openShown() {
+        explorer.pictureShown(drawing);
+        explorer.open();
+        view.log.clear();
+        view.announcements.clear();
+    }
+    int stop() const { return view.shown ? view.shown->stop : -1; }
+    int lastStop(SectionPlane plane) const { return stopCount(drawing, plane) - 1; }
+
+    BoxText boxText;
+    RecordingView view;
+    SectionExplorer explorer{boxText, ',', view};
+    Drawing drawing = shiftedDrawing();
+};
+
+TEST_F(SectionExplorerTest, OpensAtTheSaddlesLevelAndShowsNothingWithoutAPicture) {
+    explorer.pictureShown(drawing); // closed: nothing to tell yet
+    EXPECT_TRUE(view.log.empty());
+    explorer.open();
+    ASSERT_TRUE(view.shown);
+    const ExplorerState& state = *view.shown;
+    EXPECT_EQ(state.plane, SectionPlane::Z);
+    EXPECT_EQ(state.at, 0);
+    EXPECT_EQ(state.value, 0.5);
+    EXPECT_EQ(state.valueText, "0,5");
+    EXPECT_EQ(state.stop, 3 * kStopsPerStep); // three levels below the saddle
+    EXPECT_EQ(state.stopCount, 6 * kStopsPerStep + 1);
+    ASSERT_FALSE(state.equation.empty());
+    EXPECT_EQ(state.equation.front(), "Пара прямых y + 2 = ±0,75·(x − 1)");
+    EXPECT_EQ(state.view.width, kSectionViewWidth);
+    EXPECT_EQ(state.view.pixels.size(),
+              static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
+    EXPECT_FALSE(state.highlight.section.empty());
+    ASSERT_EQ(view.announcements.size(), 1u);
+    EXPECT_EQ(view.announcements.front().rfind("z = z0 = 0,5: Пара прямых", 0), 0u)
+        << view.announcements.front();
+
+    explorer.pictureGone();
+    EXPECT_EQ(view.log.back(), "nothing");
+    EXPECT_FALSE(explorer.state());
+    EXPECT_FALSE(explorer.press(ExplorerKey::Right, false));
+
+    SectionExplorer unopened{boxText, ',', view};
+    unopened.open(); // no picture yet
+    EXPECT_EQ(view.log.back(), "nothing");
+}
+
+TEST_F(SectionExplorerTest, KeysStepThroughThePicturesPlanesAndTenths) {
+    openShown();
+    const int middle = 3 * kStopsPerStep, last = lastStop(SectionPlane::Z);
+    const struct {
+        ExplorerKey key;
+        bool shift;
+        int stop;
+    } steps[] = {
+        {ExplorerKey::Right, false, middle + 10}, // the first level above the saddle
+        {ExplorerKey::Right, true, middle + 11},  // a tenth further
+        {ExplorerKey::Right, false, middle + 20}, // on to the next drawn level, not 21
+        {ExplorerKey::Left, true, middle + 19},
+        {ExplorerKey::Left, false, middle + 10},
+        {ExplorerKey::Home, false, 0},
+        {ExplorerKey::Left, false, 0}, // at the end it stays
+        {ExplorerKey::Left, true, 0},
+        {ExplorerKey::End, false, last},
+        {ExplorerKey::Right, false, last},
+        {ExplorerKey::Left, false, last - 10},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(explorer.press(step.key, step.shift));
+        ASSERT_EQ(stop(), step.stop);
+        EXPECT_EQ(view.shown->at, planeAtStop(drawing, SectionPlane::Z, step.stop));
+    }
+    // The ends are the range's: q and the top of the drawn region.
+    explorer.press(ExplorerKey::Home, false);
+    EXPECT_EQ(view.shown->value, -3.5);
+    EXPECT_EQ(view.shown->equation.front(), "Гипербола (y + 2)²/3² − (x − 1)²/4² = 1");
+}
+
+TEST_F(SectionExplorerTest, OpensAtTheCurveAPointerChose) {
+    const PlotParameters& p = drawing.parameters;
+    const struct {
+        Curve curve;
+        SectionPlane plane;
+        double at;
+    } cases[] = {
+        {{Family::XSection, -2}, SectionPlane::X, passes::sectionX(p, -2)},
+        {{Family::Z0Line, 3}, SectionPlane::Z, 0},
+        {{Family::LevelBelow, 2}, SectionPlane::Z, passes::levelBelow(p, 2)},
+        {{Family::LevelAbove, 1}, SectionPlane::Z, passes::levelAbove(p, drawing.frame, 1)},
+        {{Family::Parabola, 1}, SectionPlane::Y, 0},
+    };
+    explorer.pictureShown(drawing);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(explorer.openAt(c.curve));
+        ASSERT_TRUE(view.shown);
+        EXPECT_EQ(view.shown->plane, c.plane);
+        EXPECT_EQ(view.shown->at, c.at);
+        EXPECT_EQ(planeAtStop(drawing, c.plane, view.shown->stop), c.at); // a drawn plane's stop
+    }
+    explorer.close();
+    EXPECT_EQ(view.log.back(), "nothing");
+    EXPECT_FALSE(explorer.openAt({Family::Axis, 1}));
+    EXPECT_FALSE(explorer.isOpen());
+    EXPECT_EQ(view.log.back(), "nothing");
+}
+
+TEST_F(SectionExplorerTest, TheFieldTakesNumbersAsTheParameterFieldsDo) {
+    openShown();
+    explorer.choosePlane(SectionPlane::X);
+    EXPECT_EQ(view.shown->value, 1); // x = x0
+    EXPECT_EQ(view.shown->equation.front(), "Парабола z = 0,5 − (y + 2)²/1,5²");
+
+    explorer.enterValue(" 2,25 ");
+    EXPECT_EQ(view.shown->value, 2.25);
+    EXPECT_EQ(view.shown->at, 1.25);
+    EXPECT_EQ(view.shown->valueText, "2,25");
+    EXPECT_EQ(stop(), nearestStop(drawing, SectionPlane::X, 1.25));
+
+    explorer.enterValue("40"); // far beyond the drawn region: still a section
+    EXPECT_EQ(view.shown->value, 40);
+    EXPECT_EQ(stop(), lastStop(SectionPlane::X));
+
+    const struct {
+        const char* text;
+        const char* message;
+    } rejected[] = {
+        {"2.25", "message \"2.25\" is an invalid float."}, // the point is not this locale's
+        {"", "message \"\" is an invalid float."},
+        {"1e400", "message Floating point overflow."},
+    };
+    for (const auto& r : rejected) {
+        explorer.enterValue(r.text);
+        EXPECT_EQ(view.log.back(), r.message);
+        EXPECT_EQ(view.shown->value, 40); // unchanged
+    }
+}
+
+TEST_F(SectionExplorerTest, PlaysBackAndForthOneWayInFiveSeconds) {
+    openShown();
+    explorer.press(ExplorerKey::Home, false); // z = q
+    const double from = planeRange(drawing, SectionPlane::Z).from;
+    const double to = planeRange(drawing, SectionPlane::Z).to;
+    explorer.play(100);
+    EXPECT_TRUE(view.shown->playing);
+    const struct {
+        double now;
+        double fraction;
+    } ticks[] = {{101, 0.2}, {102.5, 0.5}, {105, 1}, {106, 0.8}, {110, 0}, {111, 0.2}};
+    for (const auto& t : ticks) {
+        explorer.tick(t.now);
+        EXPECT_NEAR(view.shown->at, from + (to - from) * t.fraction, 1e-12 * (to - from))
+            << "at " << t.now;
+    }
+    explorer.tick(112); // on the way up again, at 0.4
+    explorer.pause();
+    EXPECT_FALSE(view.shown->playing);
+    const double paused = view.shown->at;
+    explorer.tick(113);
+    EXPECT_EQ(view.shown->at, paused);
+
+    // Played again from the top end, it sets out downwards.
+    explorer.press(ExplorerKey::End, false);
+    explorer.play(200);
+    explorer.tick(201);
+    EXPECT_NEAR(view.shown->at, to - (to - from) * 0.2, 1e-12 * (to - from));
+    // A step of the user's own ends the sweep.
+    explorer.press(ExplorerKey::Left, true);
+    EXPECT_FALSE(explorer.playing());
+}
+
+TEST_F(SectionExplorerTest, AnnouncesWhileSweepingAFewTimesASecondAndTheLastPlaneOnPause) {
+    openShown();
+    explorer.play(0);
+    for (int frame = 1; frame <= 120; ++frame) // two seconds at 60 frames a second
+        explorer.tick(frame / 60.0);
+    EXPECT_GE(view.announcements.size(), 3u);
+    EXPECT_LE(view.announcements.size(), 4u);
+    explorer.pause();
+    const std::string last = view.announcements.back();
+    EXPECT_NE(last.find(view.shown->equation.front()), std::string::npos) << last;
+    // A step announces at once, and no text twice running.
+    const std::size_t before = view.announcements.size();
+    explorer.press(ExplorerKey::Right, true);
+    EXPECT_EQ(view.announcements.size(), before + 1);
+    explorer.moveToStop(view.shown->stop);
+    EXPECT_EQ(view.announcements.size(), before + 1);
+}
+
+TEST_F(SectionExplorerTest, ANewPictureKeepsThePlaneWhereItStillLies) {
+    openShown();
+    explorer.choosePlane(SectionPlane::X);
+    explorer.enterValue("2,5");
+    explorer.pictureGone();
+    EXPECT_FALSE(view.shown);
+    explorer.pictureShown(drawing);
+    ASSERT_TRUE(view.shown);
+    EXPECT_EQ(view.shown->plane, SectionPlane::X);
+    EXPECT_EQ(view.shown->value, 2.5);
+
+    explorer.enterValue("30"); // beyond the range: the next picture goes back to x = x0
+    explorer.pictureShown(drawing);
+    EXPECT_EQ(view.shown->value, 1);
+}
+
+TEST_F(SectionExplorerTest, ASectionBeyondTheDoubleRangeSaysSoInsteadOfThrowing) {
+    PlotParameters p = plotParameters(1, 1, 1, -1, 5, 5);
+    p.X0 = 1.7e308; // x0 + |P| overflows
+    explorer.pictureShown({p, ViewFrame::from(p), {}});
+    explorer.open();
+    explorer.choosePlane(SectionPlane::X);
+    explorer.press(ExplorerKey::End, false);
+    ASSERT_TRUE(view.shown);
+    EXPECT_EQ(view.shown->equation, std::vector<std::string>{"Floating point overflow."});
+    EXPECT_EQ(view.shown->view.pixels.size(),
+              static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
+}
+
+} // namespace
+} // namespace saddleplot
