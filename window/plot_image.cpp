@@ -104,8 +104,10 @@ void PlotImage::leaveEvent(QEvent* event) {
 }
 
 void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const auto curve = curveNear(event->position().toPoint()))
+    if (const auto curve = curveNear(event->position().toPoint())) {
         emit curveDoubleClicked(*curve);
+        return;
+    }
     QWidget::mouseDoubleClickEvent(event);
 }
 

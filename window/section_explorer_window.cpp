@@ -160,8 +160,7 @@ void SectionExplorerWindow::connectHandlers() {
     connect(playButton, &QPushButton::clicked, this, guarded(&SectionExplorerWindow::playOrPause));
     connect(&frameTimer_, &QTimer::timeout, this, guarded(&SectionExplorerWindow::nextFrame));
     connect(saveViewAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveView));
-    connect(saveSweepAction, &QAction::triggered, this,
-            guarded(&SectionExplorerWindow::saveSweep));
+    connect(saveSweepAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveSweep));
     addAction(saveViewAction); // its shortcut, anywhere in the window
     viewLabel->addActions({saveViewAction, saveSweepAction});
     viewLabel->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -195,13 +194,14 @@ void SectionExplorerWindow::open() {
             placeBesideParent();
         show();
         planeSlider->setFocus();
+    } else {
+        raise();
     }
-    raise();
     activateWindow();
 }
 
 bool SectionExplorerWindow::openAt(Curve curve) {
-    if (!explorer_.chooseCurve(curve))
+    if (!explorer_.openAt(curve))
         return false;
     open();
     return true;
@@ -253,8 +253,7 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     } else if (!state.playing) {
         frameTimer_.stop();
     }
-    if (isVisible())
-        emit planeHighlightChanged(state.highlight);
+    emit planeHighlightChanged(state.highlight);
 }
 
 void SectionExplorerWindow::showNothing() {
@@ -275,6 +274,7 @@ void SectionExplorerWindow::announce(const std::string& text) {
     equationLabel->setAccessibleDescription(QString::fromStdString(text));
     QAccessibleEvent event(equationLabel, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    emit announced(equationLabel->accessibleDescription());
 }
 
 void SectionExplorerWindow::showMessage(const std::string& text) {
@@ -299,16 +299,16 @@ void SectionExplorerWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// Open exactly while the window is shown: at the family and plane it last showed, unless
+// a curve opened it already.
 void SectionExplorerWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (explorer_.hasPicture() && explorer_.state())
-        emit planeHighlightChanged(explorer_.state()->highlight);
+    if (!explorer_.isOpen())
+        explorer_.open();
 }
 
 void SectionExplorerWindow::hideEvent(QHideEvent* event) {
-    explorer_.pause();
-    frameTimer_.stop();
-    emit planeHighlightGone();
+    explorer_.close();
     QWidget::hideEvent(event);
 }
 
@@ -375,10 +375,10 @@ void SectionExplorerWindow::saveSweep() {
     progress.setMinimumDuration(0);
     const QByteArray bytes = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_);
     [[maybe_unused]] auto xx = [&progress](int framesDone) {
-                                          // A modal dialog runs the event loop here.
-                                          progress.setValue(framesDone);
-                                          return !progress.wasCanceled();
-                                      };
+        // A modal dialog runs the event loop here.
+        progress.setValue(framesDone);
+        return !progress.wasCanceled();
+    };
     if (progress.wasCanceled())
         return;
     progress.reset();

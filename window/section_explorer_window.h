@@ -41,11 +41,12 @@ public:
     void pictureGone();
 
     // Shows the window beside its parent at the family and plane last shown (z = z0 the first
-    // time), or raises it.
+    // time), or raises it. Closing the window closes the explorer.
     void open();
     // Opens at the plane of a curve of the picture; false, and nothing opens, for an axis.
     bool openAt(Curve curve);
 
+    // What the window shows; none while it is closed or there is no picture.
     const std::optional<ExplorerState>& state() const { return explorer_.state(); }
 
 private:
@@ -71,10 +72,13 @@ public:
         new QAction(QStringLiteral("Сохранить развёртку в GIF…"), this);
 
 signals:
-    // The plane lit over the main picture at the current value, while the window is open.
+    // The plane lit over the main picture at the current value, while the explorer is open.
     void planeHighlightChanged(const PlaneHighlight& highlight);
     // Nothing is lit over the main picture any more.
     void planeHighlightGone();
+    // A text told to screen readers: the equation label's description is set to it and the
+    // accessibility event has gone out.
+    void announced(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QProgressDialog>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,16 +30,6 @@ using saddleplot::TForm1;
 Q_DECLARE_METATYPE(Curve)
 
 namespace {
-
-// The equation label's descriptions as screen readers are told of them.
-QStringList announced;
-const QObject* announcer = nullptr;
-
-void recordAnnouncement(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged && event->object() == announcer)
-        announced << QAccessible::queryAccessibleInterface(event->object())
-                         ->text(QAccessible::Description);
-}
 
 QRgb opaque(saddleplot::Rgb colour) {
     return 0xFF000000u | colour;
@@ -97,14 +88,13 @@ void SectionExplorerTest::initTestCase() {
 }
 
 void SectionExplorerTest::init() {
+    desktop = RecordingDesktop();
     form = std::make_unique<TForm1>('.', desktop);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void SectionExplorerTest::cleanup() {
-    QAccessible::installUpdateHandler(nullptr);
-    announced.clear();
     form.reset();
     QDir(folder.path()).removeRecursively();
     QDir().mkpath(folder.path());
@@ -130,7 +120,7 @@ void SectionExplorerTest::openAt(Curve curve) {
     QVERIFY(point.x() >= 0);
     QTest::mouseDClick(form->Image2, Qt::LeftButton, {}, point);
     QVERIFY(explorer().isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&explorer()));
+    QTRY_COMPARE(QApplication::activeWindow(), &explorer());
 }
 
 // The slider, the field and the equation show what the explorer says.
@@ -337,23 +327,36 @@ void SectionExplorerTest::playThenPauseMovesThePlane() {
     QCOMPARE(state().at, paused);
     expectControlsFollowTheState();
 
-    // Closing the window stops the sweep too.
+    // Closing the window stops the sweep, and nothing is lit any more.
     explorer().playButton->click();
     explorer().close();
-    QVERIFY(!state().playing);
+    QVERIFY(!explorer().state());
+    QVERIFY(!form->Image2->planeHighlighted());
+    const QImage closed = onScreen();
+    QTest::qWait(100);
+    QCOMPARE(onScreen(), closed);
 }
 
+// The label's description is what screen readers read; the accessibility event that tells
+// them of it goes out only where a screen reader listens, never on the test's platform.
 void SectionExplorerTest::theEquationIsAnnouncedWhenItChanges() {
     draw();
-    announcer = explorer().equationLabel;
-    QAccessible::installUpdateHandler(recordAnnouncement);
+    QSignalSpy announced(&explorer(), &SectionExplorerWindow::announced);
+    const auto lastAnnounced = [&] { return announced.back().front().toString(); };
+    const auto described = [this] {
+        return QAccessible::queryAccessibleInterface(explorer().equationLabel)
+            ->text(QAccessible::Description);
+    };
     openAt({Family::XSection, 5});
+    QCOMPARE(announced.size(), 1);
     QTest::keyClick(explorer().planeSlider, Qt::Key_Right);
-    QVERIFY(!announced.isEmpty());
-    QVERIFY(announced.back().contains(QString::fromStdString(state().equation.front())));
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(described(), lastAnnounced());
+    QVERIFY(lastAnnounced().contains(QString::fromStdString(state().equation.front())));
 
     explorer().familyBox->setCurrentIndex(int(SectionPlane::Z));
-    QVERIFY(announced.back().contains(QStringLiteral("Пара прямых")));
+    QCOMPARE(described(), lastAnnounced());
+    QVERIFY(lastAnnounced().contains(QStringLiteral("Пара прямых")));
 
     // While playing, a few times a second at most, however often the frames come.
     announced.clear();
@@ -362,6 +365,7 @@ void SectionExplorerTest::theEquationIsAnnouncedWhenItChanges() {
     explorer().playButton->click();
     QVERIFY(!announced.isEmpty());
     QVERIFY(announced.size() <= 1.2 / saddleplot::kAnnouncementGap + 2);
+    QCOMPARE(described(), lastAnnounced());
 }
 
 void SectionExplorerTest::everyControlIsNamed() {
