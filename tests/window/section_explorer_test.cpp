@@ -29,6 +29,13 @@ using saddleplot::TForm1;
 
 Q_DECLARE_METATYPE(Curve)
 
+// QCOMPARE compares doubles within a tolerance; a plane must be the very double.
+#define COMPARE_EXACTLY(actual, expected)                                                          \
+    QVERIFY2(                                                                                      \
+        (actual) == (expected),                                                                    \
+        qPrintable(                                                                                \
+            QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
 namespace {
 
 QRgb opaque(saddleplot::Rgb colour) {
@@ -158,7 +165,7 @@ void SectionExplorerTest::ctrlEOpensAtTheSaddleLevelThenAtTheFamilyLastShown() {
     QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(explorer().isVisible());
     QCOMPARE(state().plane, SectionPlane::X);
-    QCOMPARE(state().at, at);
+    COMPARE_EXACTLY(state().at, at);
 }
 
 void SectionExplorerTest::aDoubleClickOpensAtTheCurvesPlane_data() {
@@ -178,7 +185,7 @@ void SectionExplorerTest::aDoubleClickOpensAtTheCurvesPlane() {
     QVERIFY(section);
     openAt(curve);
     QCOMPARE(state().plane, section->plane);
-    QCOMPARE(state().at, section->at);
+    COMPARE_EXACTLY(state().at, section->at);
     expectControlsFollowTheState();
 }
 
@@ -244,7 +251,8 @@ void SectionExplorerTest::keysMoveThePlaneAndTheLabelFollows() {
 
     QTest::keyClick(explorer().planeSlider, Qt::Key(key), modifiers);
     QCOMPARE(state().stop, saddle + stops);
-    QCOMPARE(state().at, saddleplot::planeAtStop(drawing(), SectionPlane::Z, saddle + stops));
+    COMPARE_EXACTLY(state().at,
+                    saddleplot::planeAtStop(drawing(), SectionPlane::Z, saddle + stops));
     QCOMPARE_NE(explorer().equationLabel->text(), before);
     expectControlsFollowTheState();
 
@@ -306,9 +314,18 @@ void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(state().value, -0.5);
     QVERIFY(explorer().valueEdit->hasFocus()); // back to the field, to put it right
-    // Its focus going to the message box does not ask a second time.
+
+    // Passing through the field reads nothing back: the plane stays where the keys put it,
+    // not where its rounded text would.
     explorer().planeSlider->setFocus();
-    QCOMPARE(desktop.messages.size(), 1);
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Home);
+    for (int tenth = 0; tenth < 3; ++tenth)
+        QTest::keyClick(explorer().planeSlider, Qt::Key_Right, Qt::ShiftModifier);
+    const saddleplot::ExplorerState stepped = state();
+    explorer().valueEdit->setFocus();
+    explorer().planeSlider->setFocus();
+    COMPARE_EXACTLY(state().at, stepped.at);
+    QCOMPARE(state().stop, stepped.stop);
 }
 
 void SectionExplorerTest::playThenPauseMovesThePlane() {
@@ -324,7 +341,7 @@ void SectionExplorerTest::playThenPauseMovesThePlane() {
     QVERIFY(!state().playing);
     const double paused = state().at;
     QTest::qWait(100);
-    QCOMPARE(state().at, paused);
+    COMPARE_EXACTLY(state().at, paused);
     expectControlsFollowTheState();
 
     // Closing the window stops the sweep, and nothing is lit any more.
@@ -507,6 +524,7 @@ void SectionExplorerTest::theViewIsSavedInEachFormat() {
     desktop.fileAnswer = folder.filePath(name);
     QTest::keyClick(explorer().planeSlider, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(desktop.fileQuestions.size(), 2);
+    QCOMPARE(desktop.pictureFileQuestions, 0); // the main window's Ctrl+S stays out of it
     QCOMPARE(desktop.fileFilters.size(), 3);
     QFile file(desktop.fileAnswer);
     QVERIFY(file.open(QIODevice::ReadOnly));
