@@ -1,7 +1,9 @@
-// How long a press of "График " takes, against the floor of evaluating the same samples, and
-// how long saving its picture as SVG takes.
+// How long a press of "График " takes, against the floor of evaluating the same samples, how
+// long saving its picture as SVG takes, and how long one step of the section explorer's slider
+// takes over the kept picture.
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "slider_step.h"
 #include "svg_picture.h"
 #include "test_parameters.h"
 #include "test_window.h"
@@ -137,6 +139,44 @@ void SvgLargestCounts(benchmark::State& state) {
     runSvg(state, "1001", "1000");
 }
 
+// One step of the slider, through the stops of the family (0: x, 1: y, 2: z) in turn.
+void runSliderStep(benchmark::State& state, const char* acrossOx, const char* acrossOz) {
+    const auto plane = static_cast<saddleplot::SectionPlane>(state.range(0));
+    saddleplot::bench::SliderSteps slider(saddleplot::bench::pressedDrawing(acrossOx, acrossOz),
+                                          plane);
+    if (!slider.showing())
+        state.SkipWithError("the explorer shows nothing");
+    for (auto _ : state) {
+        slider.step();
+        benchmark::DoNotOptimize(slider.state().view.pixels.data());
+    }
+}
+
+void SliderStepDefaults(benchmark::State& state) {
+    runSliderStep(state, "41", "40");
+}
+void SliderStepLargestCounts(benchmark::State& state) {
+    runSliderStep(state, "1001", "1000");
+}
+
+// The plane lit over the picture alone, one stop after another.
+void runPlaneHighlight(benchmark::State& state, const char* acrossOx, const char* acrossOz) {
+    const auto plane = static_cast<saddleplot::SectionPlane>(state.range(0));
+    saddleplot::bench::HighlightSteps highlight(
+        saddleplot::bench::pressedDrawing(acrossOx, acrossOz), plane);
+    for (auto _ : state) {
+        const saddleplot::PlaneHighlight lit = highlight.step();
+        benchmark::DoNotOptimize(lit.section.data());
+    }
+}
+
+void PlaneHighlightDefaults(benchmark::State& state) {
+    runPlaneHighlight(state, "41", "40");
+}
+void PlaneHighlightLargestCounts(benchmark::State& state) {
+    runPlaneHighlight(state, "1001", "1000");
+}
+
 } // namespace
 
 BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
@@ -145,4 +185,18 @@ BENCHMARK(BareSamplesOfDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WidePathDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgLargestCounts)->Unit(benchmark::kMillisecond);
+// The argument is the family: 0 the planes x = const, 1 y = const, 2 z = const.
+BENCHMARK(SliderStepDefaults)->ArgName("plane")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SliderStepLargestCounts)
+    ->ArgName("plane")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlaneHighlightDefaults)
+    ->ArgName("plane")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlaneHighlightLargestCounts)
+    ->ArgName("plane")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

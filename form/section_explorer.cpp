@@ -205,24 +205,28 @@ void SectionExplorer::show(double at, std::optional<int> stop) {
     ExplorerState state;
     state.plane = plane_;
     state.at = at;
-    state.value = stored(W(origin()) + W(at));
     state.stop = stop ? *stop : nearestStop(drawing, plane_, at);
     state.stopCount = stopCount(drawing, plane_);
     state.playing = playing_;
     try {
-        if (!std::isfinite(state.value))
-            throw FloatingPointOverflow();
+        state.value = stored(W(origin()) + W(at));
         state.valueText = formatMessageNumber(state.value, decimalSeparator_);
+        state.planeText = planeText(sectionAt(Saddle::of(drawing.parameters), plane_, at),
+                                    decimalSeparator_);
         const SectionView view = sectionView(drawing, plane_, at, kSectionViewWidth,
                                              kSectionViewHeight, decimalSeparator_);
         state.equation = view.equation;
         state.view = rasterizeSectionView(view, textRenderer_);
+        value_ = state.value;
     } catch (const PlotError& error) {
+        // Beyond the double range: said in words, with nothing to draw.
+        state.value = std::copysign(HUGE_VAL, at);
+        state.valueText.clear();
+        state.planeText.clear();
         state.equation = {withFullStop(error.message())};
         state.view = blankView();
     }
     state.highlight = planeHighlight(drawing, plane_, at);
-    value_ = state.value;
     state_ = std::move(state);
     view_.showSection(*state_);
 }
@@ -237,10 +241,9 @@ void SectionExplorer::showAnnouncing(double at, std::optional<int> stop) {
 void SectionExplorer::announce(std::optional<double> now) {
     if (!state_)
         return;
-    std::string text = planeText(sectionAt(Saddle::of(drawing_->parameters), plane_, state_->at),
-                                 decimalSeparator_);
+    std::string text = state_->planeText;
     for (const std::string& line : state_->equation)
-        text += (&line == &state_->equation.front() ? ": " : "; ") + line;
+        text += (text.empty() ? "" : &line == &state_->equation.front() ? ": " : "; ") + line;
     if (text == announced_)
         return;
     if (now) {

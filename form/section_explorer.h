@@ -38,10 +38,13 @@ inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements
 // Everything an edition shows of the section at the current plane.
 struct ExplorerState {
     SectionPlane plane = SectionPlane::X;
-    double value = 0; // the plane in the user's coordinates: x0 + at, y0 + at or z0 + at
+    // The plane in the user's coordinates, x0 + at, y0 + at or z0 + at; infinite beyond the
+    // double range, where the field's text is empty.
+    double value = 0;
     double at = 0;    // relative to the saddle point
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
     std::string valueText;       // the field's text, which the field reads back as value
+    std::string planeText;       // "x = 2,25", "z = 0,5"; empty beyond the double range
     bool playing = false;
     // The equation and its named elements, a line each; or the overflow message where the
     // section leaves the double range (then the view below is empty).

@@ -14,6 +14,13 @@ constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kBlue = 0x0000FF;
 constexpr Rgb kAqua = 0x00FFFF;
 constexpr Rgb kWhite = 0xFFFFFF;
+constexpr Rgb kMagenta = 0xFF00FF;
 } // namespace colors
+
+// The colour a curve is lit in over the picture, on screen: white, or magenta where the curve
+// is white already, so that it always stands out.
+constexpr Rgb highlightColourOver(Rgb own) {
+    return own == colors::kWhite ? colors::kMagenta : colors::kWhite;
+}
 
 } // namespace saddleplot

@@ -1,6 +1,7 @@
 // The six passes that paint the surface as families of plane sections. They are templates
 // over the canvas so that tests can count and trace every pixel a pass paints; the program
-// paints on PlotSurface. Later passes overwrite earlier ones.
+// paints on PlotSurface. Later passes overwrite earlier ones. What a pass draws for one plane
+// is a function of its own, so that the section explorer lights any plane as the pass would.
 #pragma once
 
 #include "curve.h"
@@ -95,20 +96,26 @@ template <class N, Canvas C>
     sample(canvas, branch, x, y, z, color);
 }
 
+// The section by the plane x = X, down to the plane z = Q.
+template <class N, Canvas C>
+void sectionAcrossOxAt(C& canvas, const PlotParameters& p, const ViewFrame& frame, double X,
+                       Rgb colour) {
+    const N A = p.A, B = p.B, Q = p.Q;
+    const N xTerm = squareOver(N(X), A);          // the same for every sample of the section
+    const double v = stored(B * sqrt(xTerm - Q)); // half-width
+    const double D = stored(N(v) / N(1000));
+    sampleUpTo<N>(-v, v, D, [&](double Y) {
+        const double Z = stored(xTerm - squareOver(N(Y), B));
+        plot<N>(canvas, frame, Branch::Whole, X, Y, Z, colour);
+    });
+}
+
 // Pass 1: sections by the planes x = I*P/NX, I = -NX ... NX, each down to the plane z = Q.
 template <class N, Canvas C>
 void sectionsAcrossOx(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
-    const N A = p.A, B = p.B, Q = p.Q;
     for (std::int32_t I = -p.NX; I <= p.NX; ++I) {
         canvas.beginCurve({Family::XSection, I});
-        const double X = sectionX<N>(p, I);
-        const N xTerm = squareOver(N(X), A);          // the same for every sample of the section
-        const double v = stored(B * sqrt(xTerm - Q)); // half-width
-        const double D = stored(N(v) / N(1000));
-        sampleUpTo<N>(-v, v, D, [&](double Y) {
-            const double Z = stored(xTerm - squareOver(N(Y), B));
-            plot<N>(canvas, frame, Branch::Whole, X, Y, Z, colour);
-        });
+        sectionAcrossOxAt<N>(canvas, p, frame, sectionX<N>(p, I), colour);
     }
 }
 
@@ -134,57 +141,77 @@ void linesOfSaddleLevel(C& canvas, const PlotParameters& p, const ViewFrame& fra
     }
 }
 
+// The level section z = c below the saddle point (c < 0), across the strip.
+template <class N, Canvas C>
+void levelBelowAt(C& canvas, const PlotParameters& p, const ViewFrame& frame, double c,
+                  Rgb colour) {
+    const N A = p.A, B = p.B, P = p.P;
+    const double D = stored(P / N(1000));
+    sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
+        const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
+        plot<N>(canvas, frame, Branch::PlusY, X, Y, c, colour);
+        plot<N>(canvas, frame, Branch::MinusY, X, -Y, c, colour);
+    });
+}
+
 // Pass 3: level sections z = I*Q/NZ below the saddle point, I = 1 ... NZ.
 template <class N, Canvas C>
 void levelsBelowSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
-    const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ; ++I) {
         canvas.beginCurve({Family::LevelBelow, I});
-        const double c = levelBelow<N>(p, I);
-        const double D = stored(P / N(1000));
-        sampleUpTo<N>(-p.P, p.P, D, [&](double X) {
-            const double Y = stored(B * sqrt(squareOver(N(X), A) - N(c)));
-            plot<N>(canvas, frame, Branch::PlusY, X, Y, c, colour);
-            plot<N>(canvas, frame, Branch::MinusY, X, -Y, c, colour);
-        });
+        levelBelowAt<N>(canvas, p, frame, levelBelow<N>(p, I), colour);
     }
 }
 
-// Pass 4: level sections z = I*H/NZ above the saddle point, I = 1 ... NZ - 1, from where
-// each meets y = 0 out to x = P, mirrored into all four quadrants.
+// The level section z = c above the saddle point (c > 0), from where it meets y = 0 out to
+// x = P, mirrored into all four quadrants.
+template <class N, Canvas C>
+void levelAboveAt(C& canvas, const PlotParameters& p, const ViewFrame& frame, double c,
+                  Rgb colour) {
+    const N A = p.A, B = p.B, P = p.P;
+    const double D = stored(P / N(1000));
+    const double start = stored(A * sqrt(N(c)));
+    sampleUpTo<N>(start, p.P, D, [&](double X) {
+        // the absolute value guards against a tiny negative difference at the start
+        const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
+        plot<N>(canvas, frame, Branch::PlusXPlusY, X, Y, c, colour);
+        plot<N>(canvas, frame, Branch::PlusXMinusY, X, -Y, c, colour);
+        plot<N>(canvas, frame, Branch::MinusXPlusY, -X, Y, c, colour);
+        plot<N>(canvas, frame, Branch::MinusXMinusY, -X, -Y, c, colour);
+    });
+}
+
+// Pass 4: level sections z = I*H/NZ above the saddle point, I = 1 ... NZ - 1.
 template <class N, Canvas C>
 void levelsAboveSaddle(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
-    const N A = p.A, B = p.B, P = p.P;
     for (std::int32_t I = 1; I <= p.NZ - 1; ++I) {
         canvas.beginCurve({Family::LevelAbove, I});
-        const double c = levelAbove<N>(p, frame, I);
-        const double D = stored(P / N(1000));
-        const double start = stored(A * sqrt(N(c)));
-        sampleUpTo<N>(start, p.P, D, [&](double X) {
-            // the absolute value guards against a tiny negative difference at the start
-            const double Y = stored(B * sqrt(abs(squareOver(N(X), A) - N(c))));
-            plot<N>(canvas, frame, Branch::PlusXPlusY, X, Y, c, colour);
-            plot<N>(canvas, frame, Branch::PlusXMinusY, X, -Y, c, colour);
-            plot<N>(canvas, frame, Branch::MinusXPlusY, -X, Y, c, colour);
-            plot<N>(canvas, frame, Branch::MinusXMinusY, -X, -Y, c, colour);
-        });
+        levelAboveAt<N>(canvas, p, frame, levelAbove<N>(p, frame, I), colour);
     }
 }
 
-// Pass 5: the main parabola z = x^2/A^2 in the plane y = y0, both halves.
+// The parabola z = x^2/A^2 - c^2/B^2 in the plane y = c, both halves, as far down as the
+// plane z = Q (at y = 0 it never reaches it).
+template <class N, Canvas C>
+void parabolaAcrossOyAt(C& canvas, const PlotParameters& p, const ViewFrame& frame, double c,
+                        Rgb colour) {
+    const N A = p.A;
+    const N cTerm = squareOver(N(c), N(p.B)); // zero in the plane y = 0, which keeps x^2/A^2
+    const double D = stored(N(p.P) / N(1000));
+    sampleUpTo<N>(0.0, p.P, D, [&](double X) {
+        const double Z = stored(squareOver(N(X), A) - cTerm);
+        if (Z < p.Q)
+            return;
+        plot<N>(canvas, frame, Branch::PlusX, X, c, Z, colour);
+        plot<N>(canvas, frame, Branch::MinusX, -X, c, Z, colour);
+    });
+}
+
+// Pass 5: the main parabola z = x^2/A^2 in the plane y = y0.
 template <class N, Canvas C>
 void parabolaOfSaddlePlane(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour) {
     canvas.beginCurve({Family::Parabola, 1});
-    const N A = p.A, R = frame.R;
-    const double D = stored(N(p.P) / N(1000));
-    sampleUpTo<N>(0.0, p.P, D, [&](double X) {
-        const double Z = stored(squareOver(N(X), A));
-        const std::int64_t row = frame.row(R - N(Z));
-        canvas.SetPixel(frame.column(N(X)), row, colour);
-        canvas.SetPixel(frame.column(-N(X)), row, colour);
-        sample(canvas, Branch::PlusX, X, 0, Z, colour);
-        sample(canvas, Branch::MinusX, -X, 0, Z, colour);
-    });
+    parabolaAcrossOyAt<N>(canvas, p, frame, 0.0, colour);
 }
 
 // Pass 6: unit axes from the absolute origin, which may lie anywhere, even far outside, so
@@ -217,16 +244,21 @@ void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour
 // exactly as the wide numbers would.
 bool fitsPlainDouble(const PlotParameters& parameters, const ViewFrame& frame);
 
+// The colour a family is painted in: the palette's own, except that the lines of z = z0 take
+// the levels' colour unless "z = z0" highlights them.
+inline Rgb familyColour(const DrawingOptions& options, Family family) {
+    if (family == Family::Z0Line && !options.highlightSaddleLines)
+        family = Family::LevelBelow;
+    return paletteFor(options.palette, options.transparentBackground).*factsOf(family).colour;
+}
+
 // The six passes in their order, the sample passes on the number type N.
 template <class N, Canvas C>
 void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                  const DrawingOptions& options) {
-    const Palette colours = paletteFor(options.palette, options.transparentBackground);
-    const auto colourOf = [&](Family family) { return colours.*factsOf(family).colour; };
+    const auto colourOf = [&](Family family) { return familyColour(options, family); };
     passes::sectionsAcrossOx<N>(canvas, p, frame, colourOf(Family::XSection));
-    passes::linesOfSaddleLevel(canvas, p, frame,
-                               options.highlightSaddleLines ? colourOf(Family::Z0Line)
-                                                            : colourOf(Family::LevelBelow));
+    passes::linesOfSaddleLevel(canvas, p, frame, colourOf(Family::Z0Line));
     passes::levelsBelowSaddle<N>(canvas, p, frame, colourOf(Family::LevelBelow));
     passes::levelsAboveSaddle<N>(canvas, p, frame, colourOf(Family::LevelAbove));
     passes::parabolaOfSaddlePlane<N>(canvas, p, frame, colourOf(Family::Parabola));

@@ -2,29 +2,11 @@
 // endpoints, and its letters set by the window's text renderer. Core, standard C++ only.
 #include "plot_surface.h"
 
-#include <algorithm>
+#include "raster_line.h"
 
 namespace saddleplot {
 
-namespace {
-
-// Endpoints are 64-bit, so their differences and the products below need 128 bits.
-__extension__ using Int128 = __int128;
-__extension__ using UInt128 = unsigned __int128;
-
-// Rounds t = k * delta / length to the nearest integer, an exact half toward the smaller
-// value, without ever forming 2 * k * delta (which would not fit in 128 bits).
-Int128 roundedStep(UInt128 k, Int128 delta, UInt128 length) {
-    const UInt128 magnitude = static_cast<UInt128>(delta < 0 ? -delta : delta);
-    const UInt128 product = k * magnitude; // k < length and |delta| <= length, both < 2^64 + 1
-    const UInt128 quotient = product / length;
-    const UInt128 twiceRemainder = 2 * (product % length);
-    if (delta >= 0)
-        return static_cast<Int128>(quotient + (twiceRemainder > length ? 1 : 0));
-    return -static_cast<Int128>(quotient + (twiceRemainder >= length ? 1 : 0));
-}
-
-} // namespace
+using raster_line::Int128;
 
 PlotSurface::PlotSurface(const TextRenderer& textRenderer)
     : textRenderer_(&textRenderer),
@@ -37,41 +19,8 @@ void PlotSurface::MoveTo(std::int64_t column, std::int64_t row) {
 }
 
 void PlotSurface::LineTo(std::int64_t column, std::int64_t row) {
-    const Int128 dColumn = Int128{column} - penColumn_;
-    const Int128 dRow = Int128{row} - penRow_;
-    const Int128 absColumn = dColumn < 0 ? -dColumn : dColumn;
-    const Int128 absRow = dRow < 0 ? -dRow : dRow;
-    // The major axis advances one pixel a step; the minor one follows the exact line.
-    const bool columnMajor = absColumn > absRow;
-    const Int128 majorStart = columnMajor ? penColumn_ : penRow_;
-    const Int128 minorStart = columnMajor ? penRow_ : penColumn_;
-    const Int128 majorDelta = columnMajor ? dColumn : dRow;
-    const Int128 minorDelta = columnMajor ? dRow : dColumn;
-    const Int128 length = columnMajor ? absColumn : absRow;
-    const Int128 direction = majorDelta < 0 ? -1 : 1;
-
-    // Only the steps whose major coordinate lies inside the raster can paint, so a line a
-    // thousand billion pixels long costs no more than a short one.
-    Int128 firstStep = 0, lastStep = length - 1;
-    if (direction > 0) {
-        firstStep = std::max(firstStep, Int128{0} - majorStart);
-        lastStep = std::min(lastStep, Int128{kPlotSize - 1} - majorStart);
-    } else {
-        firstStep = std::max(firstStep, majorStart - (kPlotSize - 1));
-        lastStep = std::min(lastStep, majorStart);
-    }
-    for (Int128 k = firstStep; k <= lastStep; ++k) {
-        const Int128 major = majorStart + direction * k;
-        const Int128 minor = minorStart + roundedStep(static_cast<UInt128>(k), minorDelta,
-                                                      static_cast<UInt128>(length));
-        if (minor < 0 || minor >= kPlotSize)
-            continue;
-        const auto a = static_cast<std::int64_t>(major), b = static_cast<std::int64_t>(minor);
-        if (columnMajor)
-            SetPixel(a, b, Pen.Color);
-        else
-            SetPixel(b, a, Pen.Color);
-    }
+    forEachLinePixel(penColumn_, penRow_, column, row, kPlotSize,
+                     [this](std::int64_t c, std::int64_t r) { SetPixel(c, r, Pen.Color); });
     MoveTo(column, row);
 }
 

@@ -132,8 +132,7 @@ CurveHighlight curveHighlight(const PlotSurface& surface, Curve curve) {
             own = colour, most = count;
     }
 
-    constexpr Rgb kMagenta = 0xFF00FF;
-    CurveHighlight highlight{own == colors::kWhite ? kMagenta : colors::kWhite, {}};
+    CurveHighlight highlight{highlightColourOver(own), {}};
     std::copy_if(pixels.begin(), pixels.end(), std::back_inserter(highlight.pixels),
                  [&](const Pixel& pixel) { return colourAt(pixel) == own; });
     return highlight;

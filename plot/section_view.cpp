@@ -22,6 +22,7 @@ constexpr int kSamples = 512;      // where a branch is told inside or outside, 
 constexpr int kBoundarySteps = 64; // halvings that find where it crosses
 constexpr int kTicksWanted = 5;    // about this many numbers on an axis
 constexpr int kMostTicks = 40;     // more than that and the axis stays bare
+constexpr double kTickLength = 5;  // pixels
 
 // A rectangle of the plane's own coordinates, relative to the saddle point.
 struct PlaneBox {
@@ -212,6 +213,41 @@ void addLineThroughCentre(std::vector<VectorPath>& out, const PictureMap& map, S
         {map.place(point(tLow)), {{PathSegment::Kind::Line, {map.place(point(tHigh)), {}, {}}}}});
 }
 
+// The texts beside what they name: a tick's number under it or left of it, an axis's name at
+// its end, a mark's coordinates above the disc, beside it on the side away from the middle.
+void addLabels(SectionView& view) {
+    constexpr double kUnderTick = 18, kLeftOfTick = 8, kBelowMiddle = 4;
+    constexpr double kAboveAxis = 6, kRightOfAxis = 8, kOffMark = 6;
+    static_assert(kLeftOfTick > kTickLength && kUnderTick > kTickLength);
+    for (const ViewAxis& axis : view.axes) {
+        const bool across = axis.from.y == axis.to.y;
+        for (const ViewTick& tick : axis.ticks) {
+            view.labels.push_back(
+                across
+                    ? ViewLabel{{tick.at, axis.from.y + kUnderTick}, TextAnchor::Middle, tick.label}
+                    : ViewLabel{{axis.from.x - kLeftOfTick, tick.at + kBelowMiddle},
+                                TextAnchor::End,
+                                tick.label});
+        }
+        view.labels.push_back(across
+                                  ? ViewLabel{{axis.to.x, axis.to.y - kAboveAxis},
+                                              TextAnchor::End,
+                                              std::string(1, axis.name)}
+                                  : ViewLabel{{axis.to.x + kRightOfAxis, axis.to.y + kBelowMiddle},
+                                              TextAnchor::Start,
+                                              std::string(1, axis.name)});
+    }
+    // Away from the middle, so that two vertices side by side keep their labels apart.
+    const double middle = view.plotTopLeft.x / 2 + view.plotBottomRight.x / 2;
+    for (const ViewMark& mark : view.marks) {
+        const bool left = mark.at.x < middle;
+        view.labels.push_back(
+            {{left ? mark.at.x - kOffMark : mark.at.x + kOffMark, mark.at.y - kOffMark},
+             left ? TextAnchor::End : TextAnchor::Start,
+             mark.label});
+    }
+}
+
 std::array<double, 2> planeOrigin(const Saddle& saddle, SectionPlane plane) {
     switch (plane) {
     case SectionPlane::X:
@@ -237,6 +273,12 @@ PlaneRange planeRange(const Drawing& drawing, SectionPlane plane) {
         break;
     }
     return {p.Q, drawing.frame.H, finite(drawing.frame.H - p.Q) / (2.0 * p.NZ)};
+}
+
+std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick) {
+    if (axis.from.y == axis.to.y)
+        return {VectorPoint{tick.at, axis.from.y}, VectorPoint{tick.at, axis.from.y + kTickLength}};
+    return {VectorPoint{axis.from.x, tick.at}, VectorPoint{axis.from.x - kTickLength, tick.at}};
 }
 
 std::array<char, 2> planeAxes(SectionPlane plane) {
@@ -281,10 +323,12 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
     // The axes along the bottom and the left edge, numbered in the user's coordinates.
     const auto names = planeAxes(plane);
     const auto origin = planeOrigin(saddle, plane);
-    view.axes[0] = {
-        names[0], {view.plotTopLeft.x, view.plotBottomRight.y}, view.plotBottomRight, {}, 0};
-    view.axes[1] = {
-        names[1], {view.plotTopLeft.x, view.plotBottomRight.y}, view.plotTopLeft, {}, 0};
+    // They run along the centres of the row under the plotted area and of the column left of
+    // it, so that a line one pixel wide is sharp and the curve never covers them.
+    const VectorPoint corner{view.plotTopLeft.x - kPixelCentre,
+                             view.plotBottomRight.y + kPixelCentre};
+    view.axes[0] = {names[0], corner, {view.plotBottomRight.x, corner.y}, {}, 0};
+    view.axes[1] = {names[1], corner, {corner.x, view.plotTopLeft.y}, {}, 0};
     addTicks(view.axes[0], origin[0], box.uMin, box.uMax, separator,
              [&](double u) { return view.plotTopLeft.x + (u - box.uMin) * scale; });
     addTicks(view.axes[1], origin[1], box.wMin, box.wMax, separator,
@@ -318,6 +362,7 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
             {map.place(branchPoint(section, side, 0)),
              pointText((W(origin[0]) + W(u)).stored(), (W(origin[1]) + W(w)).stored(), separator)});
     }
+    addLabels(view);
     view.equation = canonicalText(section, separator);
     return view;
 }

@@ -4,11 +4,13 @@
 // changes shape rather than being rescaled at each step.
 #pragma once
 
+#include "colours.h"
 #include "drawing.h"
 #include "plane_section.h"
 #include "section_arcs.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,39 @@ struct ViewAxis {
     double spacing = 0; // between ticks, in the user's coordinates: 1, 2 or 5 times 10^k
 };
 
+// Where a tick's 5-pixel stroke goes: down from the axis across, left of the axis up.
+std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick);
+
 // A point of the section marked and labelled with its coordinates: a vertex or the centre.
 struct ViewMark {
     VectorPoint at;
     std::string label;
 };
+constexpr double kMarkRadius = 3; // pixels, of the black disc on a marked point
+
+// Which point of a text stands on its place, as SVG's text-anchor names them.
+enum class TextAnchor : std::uint8_t { Start, Middle, End };
+
+// A text of the view, placed once for every painter: a tick's number, an axis's name or a
+// mark's coordinates, its baseline through `at`.
+struct ViewLabel {
+    VectorPoint at; // pixels
+    TextAnchor anchor = TextAnchor::Start;
+    std::string text;
+};
+
+// The colours a view is painted in, by every painter; the palette of a GIF holds each of them
+// exactly.
+namespace view_colours {
+constexpr Rgb kPaper = 0xFFFFFF, kInk = 0x000000, kCurve = 0xC00000, kAsymptote = 0x808080;
+} // namespace view_colours
+
+// Dashes along a path's arc length, pixels drawn then pixels left out, starting afresh on each
+// path: the curve beyond the drawn region, and the asymptotes.
+struct ViewDashes {
+    double on = 0, off = 0;
+};
+constexpr ViewDashes kBeyondDashes{6, 4}, kAsymptoteDashes{4, 4};
 
 struct SectionView {
     double width = 0, height = 0;             // pixels
@@ -60,6 +90,7 @@ struct SectionView {
     std::vector<VectorPath> dashed;           // the curve beyond it, within the view
     std::vector<VectorPath> asymptotes;       // a hyperbola's, dashed
     std::vector<ViewMark> marks;
+    std::vector<ViewLabel> labels;     // the ticks' numbers, the axes' names, the marks' labels
     std::vector<std::string> equation; // the canonical equation and its elements, a line each
 };
 

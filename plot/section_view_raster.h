@@ -20,11 +20,6 @@ struct ViewRaster {
     }
 };
 
-// The colours a view is painted in: the palette of a GIF holds each of them exactly.
-namespace view_colours {
-constexpr Rgb kPaper = 0xFFFFFF, kInk = 0x000000, kCurve = 0xC00000, kAsymptote = 0x808080;
-} // namespace view_colours
-
 // The view (of whole pixels width x height) on white paper: axes and ticks black, the tick
 // numbers and the marks' labels set by textRenderer, the curve solid inside the drawn region
 // and dashed beyond it, the asymptotes dashed grey, the marks as small black discs.

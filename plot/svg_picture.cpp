@@ -215,29 +215,37 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
     return out;
 }
 
-// One path of the section view's paths, in a stroke of its own.
-void appendViewPaths(std::string& out, const std::vector<VectorPath>& paths,
-                     std::string_view stroke) {
+// The section view's paths of one kind in a stroke of their own, solid or dashed.
+void appendViewPaths(std::string& out, const std::vector<VectorPath>& paths, Rgb colour,
+                     std::optional<ViewDashes> dashes) {
     if (paths.empty())
         return;
-    out += "<path ";
-    out += stroke;
+    out += "<path stroke=\"";
+    appendColour(out, colour);
+    out += '"';
+    if (dashes) {
+        out += " stroke-linecap=\"butt\" stroke-dasharray=\""; // round caps would fill the gaps
+        appendNumber(out, dashes->on);
+        out += ' ';
+        appendNumber(out, dashes->off);
+        out += '"';
+    }
     out += " d=\"";
     for (const VectorPath& path : paths)
         appendBranch(out, path);
     out += "\"/>\n";
 }
 
-void appendViewText(std::string& out, VectorPoint at, std::string_view anchor,
-                    std::string_view text) {
+void appendViewText(std::string& out, const ViewLabel& label) {
+    static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
     out += "<text x=\"";
-    appendNumber(out, at.x);
+    appendNumber(out, label.at.x);
     out += "\" y=\"";
-    appendNumber(out, at.y);
+    appendNumber(out, label.at.y);
     out += "\" text-anchor=\"";
-    out += anchor;
+    out += kAnchors[static_cast<int>(label.anchor)];
     out += "\">";
-    appendEscaped(out, text);
+    appendEscaped(out, label.text);
     out += "</text>\n";
 }
 
@@ -260,43 +268,39 @@ std::string svgDocument(const SectionView& view) {
            "\" fill=\"#ffffff\"/>\n"
            "<g font-family=\"sans-serif\" font-size=\"12px\" fill=\"#000000\">\n";
 
-    // The axes with their ticks, numbers and names.
+    for (const ViewLabel& label : view.labels)
+        appendViewText(out, label);
+
+    // The axes with their ticks.
     std::string axes;
     for (const ViewAxis& axis : view.axes) {
-        const bool across = axis.from.y == axis.to.y;
         axes += 'M';
         appendPoint(axes, axis.from);
         axes += 'L';
         appendPoint(axes, axis.to);
         for (const ViewTick& tick : axis.ticks) {
-            const VectorPoint at =
-                across ? VectorPoint{tick.at, axis.from.y} : VectorPoint{axis.from.x, tick.at};
+            const auto [from, to] = tickLine(axis, tick);
             axes += 'M';
-            appendPoint(axes, at);
-            axes += across ? "v5" : "h-5";
-            appendViewText(out,
-                           across ? VectorPoint{at.x, at.y + 18} : VectorPoint{at.x - 8, at.y + 4},
-                           across ? "middle" : "end", tick.label);
+            appendPoint(axes, from);
+            axes += 'L';
+            appendPoint(axes, to);
         }
-        appendViewText(out,
-                       across ? VectorPoint{axis.to.x, axis.to.y - 6}
-                              : VectorPoint{axis.to.x + 8, axis.to.y + 4},
-                       across ? "end" : "start", std::string(1, axis.name));
     }
     out += "</g>\n<g fill=\"none\" stroke-width=\"1.5\" stroke-linecap=\"round\">\n"
            "<path stroke=\"#000000\" stroke-width=\"1\" d=\"" +
            axes + "\"/>\n";
-    appendViewPaths(out, view.asymptotes, "stroke=\"#808080\" stroke-dasharray=\"4 4\"");
-    appendViewPaths(out, view.dashed, "stroke=\"#c00000\" stroke-dasharray=\"6 4\"");
-    appendViewPaths(out, view.solid, "stroke=\"#c00000\"");
-    out += "</g>\n<g font-family=\"sans-serif\" font-size=\"12px\" fill=\"#000000\">\n";
+    appendViewPaths(out, view.asymptotes, view_colours::kAsymptote, kAsymptoteDashes);
+    appendViewPaths(out, view.dashed, view_colours::kCurve, kBeyondDashes);
+    appendViewPaths(out, view.solid, view_colours::kCurve, std::nullopt);
+    out += "</g>\n<g fill=\"#000000\">\n";
     for (const ViewMark& mark : view.marks) {
         out += "<circle cx=\"";
         appendNumber(out, mark.at.x);
         out += "\" cy=\"";
         appendNumber(out, mark.at.y);
-        out += "\" r=\"3\"/>\n";
-        appendViewText(out, {mark.at.x + 6, mark.at.y - 6}, "start", mark.label);
+        out += "\" r=\"";
+        appendNumber(out, kMarkRadius);
+        out += "\"/>\n";
     }
     out += "</g>\n</svg>\n";
     return out;

@@ -1,48 +1,165 @@
-// The sweep of a plane through the surface as an animated GIF: each frame composed with
-// QPainter, reduced to a fixed palette and written with giflib. Qt picture glue (QtGui).
+// The sweep of a plane through the surface as an animated GIF: each frame put together from
+// the core's pixels (the picture with the plane lit over it, the section's view and its
+// equation) and written with giflib in one palette that holds every colour of the pictures
+// exactly. Qt picture glue: the letters are set in the message font.
 #include "sweep_gif.h"
 
+#include "message_font_text.h"
+#include "section_highlight.h"
 #include "section_view.h"
-#include "section_view_file.h"
-#include "surface_image.h"
-#include "vector_painter.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include "section_view_raster.h"
 
 #include <gif_lib.h>
 
-#include <array>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace saddleplot {
 
 namespace {
 
-constexpr int kFrameDelay = 4;                         // hundredths of a second: 25 frames a second
-constexpr double kEquationTop = 400, kLineHeight = 16; // pixels, in the right half
-const QColor kHighlight(Qt::white);
+constexpr int kFrameDelay = 4;                      // hundredths of a second: 25 frames a second
+constexpr int kPaletteSize = 256;                   // colours, as many as a GIF holds
+constexpr int kEquationLeft = 16, kEquationTop = 4; // pixels, from the view's bottom-left corner
+static_assert(kPlotSize + kSectionViewWidth == kSweepWidth && kPlotSize == kSweepHeight &&
+              kSectionViewHeight < kSweepHeight);
 
-// A cube of 6 reds, 7 greens and 6 blues, 252 colours with black, white and the picture's
-// pure colours among them; a frame's antialiased edges take the nearest.
-constexpr int kReds = 6, kGreens = 7, kBlues = 6;
+// A frame's pixels, row by row: the picture at the left, the view and its equation at the right.
+using Frame = std::vector<Rgb>;
 
-int level(int channel, int levels) {
-    return (channel * (levels - 1) + 127) / 255;
+void put(Frame& frame, std::int64_t column, std::int64_t row, Rgb colour) {
+    if (column >= 0 && column < kSweepWidth && row >= 0 && row < kSweepHeight)
+        frame[static_cast<std::size_t>(row * kSweepWidth + column)] = colour;
 }
 
-ColorMapObject* cubePalette() {
-    std::array<GifColorType, 256> colours{};
-    for (int r = 0; r < kReds; ++r)
-        for (int g = 0; g < kGreens; ++g)
-            for (int b = 0; b < kBlues; ++b)
-                colours[static_cast<std::size_t>((r * kGreens + g) * kBlues + b)] = {
-                    static_cast<GifByteType>(r * 255 / (kReds - 1)),
-                    static_cast<GifByteType>(g * 255 / (kGreens - 1)),
-                    static_cast<GifByteType>(b * 255 / (kBlues - 1))};
-    return GifMakeMapObject(256, colours.data());
+// The section's view at the right, and under it its equation's lines set in type.
+struct SectionPanel {
+    ViewRaster view;
+    std::vector<TextImage> equation; // a line each
+};
+
+SectionPanel panelAt(const Drawing& drawing, SectionPlane plane, double at, char separator,
+                     const TextRenderer& textRenderer) {
+    const SectionView view =
+        sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight, separator);
+    SectionPanel panel{rasterizeSectionView(view, textRenderer), {}};
+    for (const std::string& line : view.equation)
+        panel.equation.push_back(textRenderer.render(line));
+    return panel;
+}
+
+// The picture with the plane's outline and then its section lit over it; at the right the
+// view, and under it on white paper the equation's lines.
+Frame frameOf(const PlotSurface& picture, const PlaneHighlight& highlight,
+              const SectionPanel& panel) {
+    Frame frame(static_cast<std::size_t>(kSweepWidth) * kSweepHeight, view_colours::kPaper);
+    for (int row = 0; row < kPlotSize; ++row)
+        std::copy_n(picture.pixels().begin() + row * kPlotSize, kPlotSize,
+                    frame.begin() + row * kSweepWidth);
+    for (const Pixel& pixel : highlight.outline)
+        if (pixel.column < kPlotSize)
+            put(frame, pixel.column, pixel.row, highlight.outlineColour);
+    for (const Pixel& pixel : highlight.section)
+        if (pixel.column < kPlotSize)
+            put(frame, pixel.column, pixel.row, highlight.colour);
+
+    const ViewRaster& view = panel.view;
+    for (int row = 0; row < view.height; ++row)
+        std::copy_n(view.pixels.begin() + row * view.width, view.width,
+                    frame.begin() + row * kSweepWidth + kPlotSize);
+    int top = view.height + kEquationTop;
+    for (const TextImage& line : panel.equation) {
+        for (int row = 0; row < line.height; ++row)
+            for (int column = 0; column < line.width; ++column)
+                put(frame, kPlotSize + kEquationLeft + column, top + row,
+                    line.pixels[static_cast<std::size_t>(row * line.width + column)]);
+        top += line.height;
+    }
+    return frame;
+}
+
+int squaredDistance(Rgb a, Rgb b) {
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// The sweep's one palette: first every colour that must stay exact, then the colours the
+// letters' smoothing makes, the commonest first; any colour left over takes the nearest entry.
+class SweepPalette {
+public:
+    SweepPalette(const std::vector<Rgb>& exact, const std::vector<const Frame*>& samples) {
+        for (Rgb colour : exact)
+            add(colour);
+        std::unordered_map<Rgb, int> counts;
+        for (const Frame* frame : samples)
+            for (Rgb colour : *frame)
+                if (!indices_.contains(colour))
+                    ++counts[colour];
+        std::vector<std::pair<int, Rgb>> byCount;
+        for (const auto& [colour, count] : counts)
+            byCount.emplace_back(-count, colour); // the commonest first, then by colour
+        std::sort(byCount.begin(), byCount.end());
+        for (const auto& entry : byCount)
+            add(entry.second);
+    }
+
+    const std::vector<Rgb>& colours() const { return colours_; }
+
+    GifPixelType indexOf(Rgb colour) {
+        const auto found = indices_.find(colour);
+        if (found != indices_.end())
+            return found->second;
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < colours_.size(); ++k)
+            if (squaredDistance(colour, colours_[k]) < squaredDistance(colour, colours_[nearest]))
+                nearest = k;
+        const auto index = static_cast<GifPixelType>(nearest);
+        indices_.emplace(colour, index); // remembered: the next pixel of it costs a look-up
+        return index;
+    }
+
+private:
+    void add(Rgb colour) {
+        if (colours_.size() < kPaletteSize && indices_.emplace(colour, colours_.size()).second)
+            colours_.push_back(colour);
+    }
+
+    std::vector<Rgb> colours_;
+    std::unordered_map<Rgb, GifPixelType> indices_;
+};
+
+// The colours that stay exact in every frame: those of the picture, of the plane lit over it
+// and of the view.
+std::vector<Rgb> exactColours(const PlotSurface& picture,
+                              const std::vector<PlaneHighlight>& highlights) {
+    std::vector<Rgb> exact{view_colours::kPaper, view_colours::kInk, view_colours::kCurve,
+                           view_colours::kAsymptote};
+    for (const PlaneHighlight& highlight : highlights) {
+        exact.push_back(highlight.colour);
+        exact.push_back(highlight.outlineColour);
+    }
+    std::map<Rgb, int> pictureColours; // by colour, so that the file is the same every time
+    for (Rgb colour : picture.pixels())
+        ++pictureColours[colour];
+    for (const auto& entry : pictureColours)
+        exact.push_back(entry.first);
+    return exact;
+}
+
+ColorMapObject* gifColourMap(const std::vector<Rgb>& colours) {
+    std::vector<GifColorType> entries(kPaletteSize, GifColorType{0, 0, 0});
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        entries[k] = {static_cast<GifByteType>(colours[k] >> 16),
+                      static_cast<GifByteType>(colours[k] >> 8),
+                      static_cast<GifByteType>(colours[k])};
+    return GifMakeMapObject(kPaletteSize, entries.data());
 }
 
 int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
@@ -50,85 +167,96 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-QImage frameOf(const PlotSurface& raster, const QImage& picture, SectionPlane plane, double at,
-               char separator) {
-    const Drawing& drawing = *raster.drawing;
-    QImage frame(kSweepWidth, kSweepHeight, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    painter.drawImage(0, 0, picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath highlight;
-    for (const VectorPath& path : sectionInPicture(drawing, plane, at))
-        appendToPath(highlight, path);
-    painter.strokePath(highlight, QPen(kHighlight, 2, Qt::SolidLine, Qt::RoundCap));
-
-    const SectionView view =
-        sectionView(drawing, plane, at, kSweepWidth - kPlotSize, kEquationTop, separator);
-    painter.translate(kPlotSize, 0);
-    paintSectionView(painter, view);
-    painter.setPen(Qt::black);
-    double y = kEquationTop + kLineHeight;
-    for (const std::string& line : view.equation) {
-        painter.drawText(QPointF(16, y), QString::fromStdString(line));
-        y += kLineHeight;
+// The frame in palette indices: runs of one colour, the rule, are looked up once.
+bool putFrame(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, kFrameDelay, NO_TRANSPARENT_COLOR};
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
+        EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) != GIF_OK)
+        return false;
+    std::vector<GifPixelType> line(kSweepWidth);
+    Rgb previous = frame.front();
+    GifPixelType previousIndex = palette.indexOf(previous);
+    for (int row = 0; row < kSweepHeight; ++row) {
+        for (int column = 0; column < kSweepWidth; ++column) {
+            const Rgb colour = frame[static_cast<std::size_t>(row * kSweepWidth + column)];
+            if (colour != previous) {
+                previous = colour;
+                previousIndex = palette.indexOf(colour);
+            }
+            line[static_cast<std::size_t>(column)] = previousIndex;
+        }
+        if (EGifPutLine(gif, line.data(), kSweepWidth) != GIF_OK)
+            return false;
     }
-    return frame;
+    return true;
 }
 
 } // namespace
 
-QByteArray sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator) {
-    const PlaneRange range = planeRange(*raster.drawing, plane);
-    const QImage picture = surfaceImage(raster);
+SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator,
+                   const SweepProgress& progress) {
+    const Drawing& drawing = *raster.drawing;
+    const PlaneRange range = planeRange(drawing, plane);
+    const MessageFontText textRenderer;
+    // Both ends exactly: the last plane is the range's end, not a sum that misses it.
+    std::vector<double> planes;
+    std::vector<PlaneHighlight> highlights;
+    for (int k = 0; k < frames; ++k) {
+        planes.push_back(k + 1 == frames ? range.to
+                                         : range.from + (range.to - range.from) * k / (frames - 1));
+        highlights.push_back(planeHighlight(drawing, plane, planes.back()));
+    }
+    const auto frameAt = [&](int k) {
+        const auto at = static_cast<std::size_t>(k);
+        return frameOf(raster, highlights[at],
+                       panelAt(drawing, plane, planes[at], separator, textRenderer));
+    };
+    // The palette from the first and the last frame: the others' letters are theirs but for
+    // some digits.
+    const Frame firstFrame = frameAt(0), lastFrame = frameAt(frames - 1);
+    SweepPalette palette(exactColours(raster, highlights), {&firstFrame, &lastFrame});
+
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, appendBytes, &error);
     if (gif == nullptr)
-        return {};
-    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> palette(cubePalette(),
-                                                                             GifFreeMapObject);
+        return {SweepStatus::Failed, {}};
+    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(
+        gifColourMap(palette.colours()), GifFreeMapObject);
     EGifSetGifVersion(gif, true);
-    bool written =
-        palette && EGifPutScreenDesc(gif, kSweepWidth, kSweepHeight, 8, 0, palette.get()) == GIF_OK;
+    bool written = colourMap && EGifPutScreenDesc(gif, kSweepWidth, kSweepHeight, 8, 0,
+                                                  colourMap.get()) == GIF_OK;
     // Looping for ever: the application extension browsers know.
     static const GifByteType kLoop[] = {1, 0, 0};
     written = written && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
               EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
               EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK &&
               EGifPutExtensionTrailer(gif) == GIF_OK;
-    std::vector<GifPixelType> line(kSweepWidth);
     for (int k = 0; written && k < frames; ++k) {
-        // Both ends exactly: the last plane is the range's end, not a sum that misses it.
-        const double at =
-            k + 1 == frames ? range.to : range.from + (range.to - range.from) * k / (frames - 1);
-        QImage frame;
-        try {
-            frame = frameOf(raster, picture, plane, at, separator);
-        } catch (...) {
-            EGifCloseFile(gif, &error);
-            throw;
-        }
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, kFrameDelay,
-                                     NO_TRANSPARENT_COLOR};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        written = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-                  EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) == GIF_OK;
-        for (int row = 0; written && row < kSweepHeight; ++row) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
-            for (int column = 0; column < kSweepWidth; ++column) {
-                const QRgb p = pixels[column];
-                line[static_cast<std::size_t>(column)] = static_cast<GifPixelType>(
-                    (level(qRed(p), kReds) * kGreens + level(qGreen(p), kGreens)) * kBlues +
-                    level(qBlue(p), kBlues));
+        Frame between;
+        if (k > 0 && k + 1 < frames) {
+            try {
+                between = frameAt(k);
+            } catch (...) {
+                EGifCloseFile(gif, &error);
+                throw;
             }
-            written = EGifPutLine(gif, line.data(), kSweepWidth) == GIF_OK;
+        }
+        written = putFrame(gif,
+                           k == 0            ? firstFrame
+                           : k + 1 == frames ? lastFrame
+                                             : between,
+                           palette);
+        if (written && progress && !progress(k + 1)) {
+            EGifCloseFile(gif, &error);
+            return {SweepStatus::Cancelled, {}};
         }
     }
     if (EGifCloseFile(gif, &error) != GIF_OK || !written)
-        return {};
-    return bytes;
+        return {SweepStatus::Failed, {}};
+    return {SweepStatus::Written, bytes};
 }
 
 } // namespace saddleplot

@@ -32,8 +32,6 @@ using namespace saddleplot;
 
 namespace {
 
-constexpr double kSectionViewWidth = 600, kSectionViewHeight = 450; // pixels
-
 bool openOutput(QFile& file, const QString& name) {
     if (name != kStandardOutput) {
         file.setFileName(name);
@@ -116,19 +114,19 @@ int main(int argc, char* argv[]) {
         return 0;
     };
     if (options.sweep) {
-        QByteArray bytes;
+        SweepFile sweep;
         try {
             QCoreApplication::setLibraryPaths({});
-            bytes = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
+            sweep = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
-        if (bytes.isEmpty()) { // giflib failed: no file at all
+        if (sweep.status != SweepStatus::Written) { // giflib failed: no file at all
             std::cerr << "saddleplot-render: cannot write " << options.outputFile.toStdString()
                       << '\n';
             return 1;
         }
-        return writeOutput(bytes);
+        return writeOutput(sweep.bytes);
     }
     if (options.section) {
         QByteArray bytes;
@@ -148,7 +146,7 @@ int main(int argc, char* argv[]) {
                 bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at,
                                                                      kSectionViewWidth,
                                                                      kSectionViewHeight, separator),
-                                             options.format);
+                                             options.format, MessageFontText());
             }
         } catch (const PlotError& failure) {
             return reportFailure(failure);

@@ -82,7 +82,7 @@ TEST_F(SectionExplorerTest, OpensAtTheSaddlesLevelAndShowsNothingWithoutAPicture
               static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
     EXPECT_FALSE(state.highlight.section.empty());
     ASSERT_EQ(view.announcements.size(), 1u);
-    EXPECT_EQ(view.announcements.front().rfind("z = z0 = 0,5: Пара прямых", 0), 0u)
+    EXPECT_EQ(view.announcements.front().rfind("z = 0,5: Пара прямых", 0), 0u)
         << view.announcements.front();
 
     explorer.pictureGone();
@@ -174,7 +174,7 @@ TEST_F(SectionExplorerTest, TheFieldTakesNumbersAsTheParameterFieldsDo) {
         const char* text;
         const char* message;
     } rejected[] = {
-        {"2.25", "message \"2.25\" is an invalid float."}, // the point is not this locale's
+        {"2,2,5", "message \"2,2,5\" is an invalid float."},
         {"", "message \"\" is an invalid float."},
         {"1e400", "message Floating point overflow."},
     };
@@ -253,8 +253,8 @@ TEST_F(SectionExplorerTest, ANewPictureKeepsThePlaneWhereItStillLies) {
 }
 
 TEST_F(SectionExplorerTest, ASectionBeyondTheDoubleRangeSaysSoInsteadOfThrowing) {
-    PlotParameters p = plotParameters(1, 1, 1, -1, 5, 5);
-    p.X0 = 1.7e308; // x0 + |P| overflows
+    PlotParameters p = plotParameters(1e307, 1, 1e307, -1, 5, 5);
+    p.X0 = 1.79e308; // x0 + |P| overflows
     explorer.pictureShown({p, ViewFrame::from(p), {}});
     explorer.open();
     explorer.choosePlane(SectionPlane::X);

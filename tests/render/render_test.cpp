@@ -1,6 +1,7 @@
 // saddleplot-render as a script uses it: a real process, its options, exit statuses, standard
 // error and the files it writes.
 #include "render_options.h"
+#include "section_view.h"
 
 #include <QFile>
 #include <QImage>
@@ -652,7 +653,8 @@ void RenderTest::sectionQuestionsThatFail() {
 }
 
 // The view of a section in each format: a PNG of the view's size whose curve is drawn in its
-// colour, an SVG with the curve solid and dashed, a PDF page; the description printed as well.
+// colour with no smoothing, an SVG with the curve solid and dashed, a PDF page; the description
+// printed as well.
 void RenderTest::sectionViewsInEachFormat() {
     const QStringList section{"--section", "x=0.5"};
     const QString png = folder.filePath("view.png"), svg = folder.filePath("view.svg"),
@@ -662,24 +664,29 @@ void RenderTest::sectionViewsInEachFormat() {
     QCOMPARE(described.exitCode, 0);
     QVERIFY(described.standardOutput.startsWith(
         "{\"plane\":\"x\",\"value\":0.5,\"kind\":\"parabola\""));
+    // The core's raster, pixel for pixel: one-pixel lines with no smoothing, so the curve's
+    // pixels are its colour exactly and no shade of it is anywhere.
     const QImage image(png);
-    QCOMPARE(image.size(), QSize(600, 450));
-    int curvePixels = 0;
+    QCOMPARE(image.size(), QSize(saddleplot::kSectionViewWidth, saddleplot::kSectionViewHeight));
+    int curvePixels = 0, shades = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) { // red, antialiased
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            curvePixels += qRed(pixel) > 0x80 && qGreen(pixel) < 0x60 ? 1 : 0;
+            curvePixels += pixel == qRgb(0xC0, 0, 0) ? 1 : 0;
+            shades += pixel != qRgb(0xC0, 0, 0) && qRed(pixel) > qGreen(pixel) + 0x20 ? 1 : 0;
         }
     }
     QVERIFY(curvePixels > 300);
+    QCOMPARE(shades, 0);
 
     QCOMPARE(render(section + QStringList{"-o", svg}).exitCode, 0);
     QFile svgFile(svg);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const QByteArray svgText = svgFile.readAll();
     QVERIFY(svgText.startsWith("<?xml"));
-    QVERIFY(svgText.contains("<path stroke=\"#c00000\" d=\"M"));      // inside the drawn region
-    QVERIFY(svgText.contains("stroke=\"#c00000\" stroke-dasharray")); // below z = q
+    QVERIFY(svgText.contains("<path stroke=\"#c00000\" d=\"M")); // inside the drawn region
+    QVERIFY(svgText.contains(
+        "stroke=\"#c00000\" stroke-linecap=\"butt\" stroke-dasharray")); // below z = q
     QVERIFY(svgText.contains("<title>Парабола z = 0.25 − y²; вершина (0; 0.25); ветви вниз"));
 
     QCOMPARE(render(section + QStringList{"-o", pdf}).exitCode, 0);

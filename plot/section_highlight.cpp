@@ -1,0 +1,148 @@
+// The explorer's plane lit over the picture: its section by the very body of the pass that
+// draws that family, run for the one plane on a canvas that only collects pixels, and the
+// plane's cut of the drawn region's box. Core, standard C++ only.
+#include "section_highlight.h"
+
+#include "drawing_passes.h"
+#include "plot_errors.h"
+#include "raster_line.h"
+#include "section_view.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace saddleplot {
+
+namespace {
+
+// Gathers the distinct pixels of the picture that the passes paint or draw lines through, in
+// the order they first come; colours and curves do not matter here.
+class PixelSet {
+public:
+    SurfacePen Pen;
+    std::vector<Pixel> pixels;
+
+    void beginCurve(Curve) {}
+    void SetPixel(std::int64_t column, std::int64_t row, Rgb) {
+        if (column < 0 || column >= kPlotSize || row < 0 || row >= kPlotSize)
+            return;
+        const auto at = static_cast<std::size_t>(row * kPlotSize + column);
+        std::uint64_t& word = seen_[at / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+        if (word & bit)
+            return;
+        word |= bit;
+        pixels.push_back({column, row});
+    }
+    void MoveTo(std::int64_t column, std::int64_t row) { pen_ = {column, row}; }
+    void LineTo(std::int64_t column, std::int64_t row) {
+        forEachLinePixel(pen_.column, pen_.row, column, row, kPlotSize,
+                         [this](std::int64_t c, std::int64_t r) { SetPixel(c, r, Pen.Color); });
+        MoveTo(column, row);
+    }
+    // A plane's section has no letters; only the axes write any.
+    void TextOut(std::int64_t, std::int64_t, std::string_view) {}
+
+private:
+    std::vector<std::uint64_t> seen_ =
+        std::vector<std::uint64_t>((kPlotSize * kPlotSize + 63) / 64);
+    Pixel pen_{0, 0};
+};
+
+// The family whose pass draws the plane's section, and so whose colour it has.
+Family familyOf(SectionPlane plane, double at) {
+    switch (plane) {
+    case SectionPlane::X:
+        return Family::XSection;
+    case SectionPlane::Y:
+        return Family::Parabola;
+    case SectionPlane::Z:
+        break;
+    }
+    return at == 0 ? Family::Z0Line : at < 0 ? Family::LevelBelow : Family::LevelAbove;
+}
+
+// The section as the passes sample it, on the number type N the picture was drawn on.
+template <class N>
+void sampleSection(PixelSet& canvas, const Drawing& drawing, SectionPlane plane, double at) {
+    const PlotParameters& p = drawing.parameters;
+    const ViewFrame& frame = drawing.frame;
+    const Rgb colour = familyColour(drawing.options, familyOf(plane, at));
+    switch (plane) {
+    case SectionPlane::X:
+        passes::sectionAcrossOxAt<N>(canvas, p, frame, at, colour);
+        return;
+    case SectionPlane::Y:
+        passes::parabolaAcrossOyAt<N>(canvas, p, frame, at, colour);
+        return;
+    case SectionPlane::Z:
+        break;
+    }
+    if (at < 0)
+        passes::levelBelowAt<N>(canvas, p, frame, at, colour);
+    else if (at > 0)
+        passes::levelAboveAt<N>(canvas, p, frame, at, colour);
+    else
+        passes::linesOfSaddleLevel(canvas, p, frame, colour);
+}
+
+// The corners of the plane's cut of the box |x| <= |P|, |y| <= V, Q <= z <= H, in order
+// around the rectangle.
+std::array<SectionPoint, 4> outlineCorners(const Drawing& drawing, SectionPlane plane, double at) {
+    const double P = std::fabs(drawing.parameters.P), Q = drawing.parameters.Q;
+    const double V = drawing.frame.V, H = drawing.frame.H;
+    switch (plane) {
+    case SectionPlane::X:
+        return {{{at, -V, Q}, {at, V, Q}, {at, V, H}, {at, -V, H}}};
+    case SectionPlane::Y:
+        return {{{-P, at, Q}, {P, at, Q}, {P, at, H}, {-P, at, H}}};
+    case SectionPlane::Z:
+        break;
+    }
+    return {{{-P, -V, at}, {P, -V, at}, {P, V, at}, {-P, V, at}}};
+}
+
+PlaneHighlight lit(const Drawing& drawing, SectionPlane plane, double at) {
+    PlaneHighlight highlight;
+    // The slider's own range is the drawn region's extent across the plane.
+    const PlaneRange range = planeRange(drawing, plane);
+    if (!(at >= range.from && at <= range.to))
+        return highlight;
+    highlight.colour = highlightColourOver(familyColour(drawing.options, familyOf(plane, at)));
+
+    PixelSet section;
+    if (fitsPlainDouble(drawing.parameters, drawing.frame))
+        sampleSection<double>(section, drawing, plane, at);
+    else
+        sampleSection<WideDouble>(section, drawing, plane, at);
+    highlight.section = std::move(section.pixels);
+
+    std::array<Pixel, 4> corners;
+    const std::array<SectionPoint, 4> box = outlineCorners(drawing, plane, at);
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        corners[k] = drawing.frame.pixel(box[k].x, box[k].y, box[k].z);
+    PixelSet outline;
+    outline.MoveTo(corners[3].column, corners[3].row);
+    for (const Pixel& corner : corners)
+        outline.LineTo(corner.column, corner.row);
+    highlight.outline = std::move(outline.pixels);
+    return highlight;
+}
+
+} // namespace
+
+PlaneHighlight planeHighlight(const Drawing& drawing, SectionPlane plane, double at) {
+    // Every value above lies within the drawn region, which the picture has just been drawn
+    // over; should one leave the range of the numbers all the same, the plane is not lit.
+    try {
+        return lit(drawing, plane, at);
+    } catch (const PlotError&) {
+        return {};
+    }
+}
+
+} // namespace saddleplot

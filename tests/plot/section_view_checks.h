@@ -1,0 +1,99 @@
+// What the tests of a section's view share: drawings to view, and the view's pixels read back
+// through the numbers on its own axes and measured against the conic's equation written out
+// here rather than taken from the code.
+#pragma once
+
+#include "section_view.h"
+#include "test_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace saddleplot {
+
+inline Drawing drawingOf(const PlotParameters& p) {
+    return {p, ViewFrame::from(p), {}};
+}
+
+inline PlotParameters shiftedParameters() {
+    PlotParameters p = testing::plotParameters(2, 0.5, 1.5, -2, 6, 8);
+    p.X0 = 3;
+    p.Y0 = -1;
+    p.Z0 = 10;
+    return p;
+}
+
+inline double numberOf(std::string text) {
+    for (std::size_t at; (at = text.find("−")) != std::string::npos;)
+        text.replace(at, std::string("−").size(), "-");
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return std::stod(text);
+}
+
+// The view's pixels back to the user's coordinates, read from the numbers of its axes.
+struct ReadBack {
+    double uAt0, uPixel0, wAt0, wPixel0, unitsPerPixel;
+    double u(double px) const { return uAt0 + (px - uPixel0) * unitsPerPixel; }
+    double w(double py) const { return wAt0 - (py - wPixel0) * unitsPerPixel; }
+};
+
+// Checks what makes the axes readable and returns how to read them.
+inline ReadBack checkAxes(const SectionView& view) {
+    for (const ViewAxis& axis : view.axes) {
+        SCOPED_TRACE(std::string("axis ") + axis.name);
+        EXPECT_GE(axis.ticks.size(), 3u);
+        const double power = std::pow(10.0, std::floor(std::log10(axis.spacing)));
+        const double leading = axis.spacing / power;
+        EXPECT_TRUE(std::fabs(leading - 1) < 1e-9 || std::fabs(leading - 2) < 1e-9 ||
+                    std::fabs(leading - 5) < 1e-9)
+            << axis.spacing;
+        for (std::size_t k = 1; k < axis.ticks.size(); ++k) {
+            EXPECT_NEAR(numberOf(axis.ticks[k].label) - numberOf(axis.ticks[k - 1].label),
+                        axis.spacing, 1e-9 * axis.spacing);
+            EXPECT_NEAR(std::fabs(axis.ticks[k].at - axis.ticks[k - 1].at),
+                        std::fabs(axis.ticks[1].at - axis.ticks[0].at), 1e-6);
+        }
+    }
+    const auto& across = view.axes[0].ticks;
+    const auto& up = view.axes[1].ticks;
+    const double perPixelAcross = view.axes[0].spacing / (across[1].at - across[0].at);
+    const double perPixelUp = view.axes[1].spacing / (up[0].at - up[1].at);
+    EXPECT_NEAR(perPixelAcross, perPixelUp, 1e-9 * perPixelAcross); // the true shape
+    return {numberOf(across[0].label), across[0].at, numberOf(up[0].label), up[0].at,
+            perPixelAcross};
+}
+
+// How far, in pixels, a point of the plane (u, w) lies from the section's conic: the
+// equation's residual over its gradient.
+inline double pixelsFromConic(const Saddle& s, SectionPlane plane, double c, double u, double w,
+                              double unitsPerPixel) {
+    double F = 0, gu = 0, gw = 0;
+    switch (plane) {
+    case SectionPlane::X: // z = z0 + (c - x0)^2/a^2 - (y - y0)^2/b^2
+        F = w - s.Z0 - (c - s.X0) * (c - s.X0) / (s.A * s.A) +
+            (u - s.Y0) * (u - s.Y0) / (s.B * s.B);
+        gu = 2 * (u - s.Y0) / (s.B * s.B);
+        gw = 1;
+        break;
+    case SectionPlane::Y: // z = z0 + (x - x0)^2/a^2 - (c - y0)^2/b^2
+        F = w - s.Z0 - (u - s.X0) * (u - s.X0) / (s.A * s.A) +
+            (c - s.Y0) * (c - s.Y0) / (s.B * s.B);
+        gu = -2 * (u - s.X0) / (s.A * s.A);
+        gw = 1;
+        break;
+    case SectionPlane::Z: // (x - x0)^2/a^2 - (y - y0)^2/b^2 = c - z0
+        F = (u - s.X0) * (u - s.X0) / (s.A * s.A) - (w - s.Y0) * (w - s.Y0) / (s.B * s.B) -
+            (c - s.Z0);
+        gu = 2 * (u - s.X0) / (s.A * s.A);
+        gw = -2 * (w - s.Y0) / (s.B * s.B);
+        break;
+    }
+    const double gradient = std::hypot(gu, gw) * unitsPerPixel;
+    return gradient == 0 ? std::fabs(F) : std::fabs(F) / gradient;
+}
+
+} // namespace saddleplot
