@@ -49,16 +49,6 @@ int familyIndex(SectionPlane plane) {
     return static_cast<int>(found - kExplorerFamilies.begin());
 }
 
-QImage imageOf(const ViewRaster& raster) {
-    QImage image(raster.width, raster.height, QImage::Format_RGB32);
-    for (int row = 0; row < raster.height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < raster.width; ++column)
-            line[column] = 0xFF000000u | raster.pixel(column, row);
-    }
-    return image;
-}
-
 std::optional<ExplorerKey> explorerKey(int key) {
     switch (key) {
     case Qt::Key_Left:
@@ -235,9 +225,9 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     // Text being typed stays until Enter or leaving the field take it.
     if (!(valueEdit->hasFocus() && valueEdit->isModified()))
         valueEdit->setText(QString::fromStdString(state.valueText));
-    planeSlider->setAccessibleDescription(caption + QString::fromStdString(state.valueText));
+    planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
     playButton->setText(fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
-    viewLabel->setPixmap(QPixmap::fromImage(imageOf(state.view)));
+    viewLabel->setPixmap(QPixmap::fromImage(viewImage(state.view)));
     QStringList lines;
     for (const std::string& line : state.equation)
         lines << QString::fromStdString(line);
@@ -350,9 +340,9 @@ void SectionExplorerWindow::saveView() {
         return;
     const SectionView view = sectionView(*raster_->drawing, state->plane, state->at,
                                          kSectionViewWidth, kSectionViewHeight, decimalSeparator_);
-    saveWholeFile(
-        desktop_, fileName,
-        sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png)));
+    saveWholeFile(desktop_, fileName,
+                  sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png),
+                                       textRenderer_));
 }
 
 // The sweep takes a while: a progress bar with Cancel, the windows repainted meanwhile, and
@@ -373,16 +363,16 @@ void SectionExplorerWindow::saveSweep() {
     progress.setWindowTitle(fromUtf8(kExplorerTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    const QByteArray bytes = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_);
-    [[maybe_unused]] auto xx = [&progress](int framesDone) {
-        // A modal dialog runs the event loop here.
-        progress.setValue(framesDone);
-        return !progress.wasCanceled();
-    };
-    if (progress.wasCanceled())
+    const SweepFile sweep = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_,
+                                     [&progress](int framesDone) {
+                                         // A modal dialog runs the event loop here.
+                                         progress.setValue(framesDone);
+                                         return !progress.wasCanceled();
+                                     });
+    if (sweep.status == SweepStatus::Cancelled)
         return;
     progress.reset();
-    saveWholeFile(desktop_, fileName, bytes);
+    saveWholeFile(desktop_, fileName, sweep.bytes); // none where giflib failed: the message
 }
 
 void SectionExplorerWindow::nextFrame() {
