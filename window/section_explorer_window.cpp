@@ -26,8 +26,10 @@ namespace saddleplot {
 
 namespace {
 
-constexpr int kEquationLines = 5; // the most a section has: a hyperbola with its elements
-constexpr int kEquationPixelSize = 18;
+// Room for a hyperbola's five lines, the longest of them wrapped: the window keeps its size
+// from plane to plane.
+constexpr int kEquationLines = 8;
+constexpr int kEquationPixelSize = 16;
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +89,10 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
     equationLabel->setFont(equationFont);
     equationLabel->setTextFormat(Qt::PlainText);
     equationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As tall as the longest equation, so that the window keeps its size from plane to plane.
+    // As wide as the view, its long lines wrapped, rather than a window that widens off the
+    // screen where the numbers grow long.
+    equationLabel->setWordWrap(true);
+    equationLabel->setFixedWidth(kSectionViewWidth);
     equationLabel->setMinimumHeight(QFontMetrics(equationFont).lineSpacing() * kEquationLines);
     equationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     playButton->setText(fromUtf8(kPlayCaption));
