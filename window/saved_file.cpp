@@ -1,3 +1,4 @@
+// Files the window writes, through QSaveFile. Window (Qt Widgets).
 #include "saved_file.h"
 
 #include "desktop.h"

@@ -190,7 +190,7 @@ stop_program
 # 5. The section explorer: a double-click on a section x = const opens it at that plane, lit
 # white over the picture; → in the explorer moves the lit section on to the next plane.
 readonly explorer_title='^Сечение поверхности$'
-readonly clicked=(195 144)     # on the section x = −0,4 (the 13th from the left)
+readonly clicked=(195 144)      # on the section x = −0,4
 readonly next_section=(203 150) # on the next one, x = −0,35, away from the first
 lit() { [[ $(screen_pixel "$1" "$2") == "#FFFFFF" ]]; }
 unlit() { ! lit "$@"; }
@@ -204,6 +204,7 @@ explorer=$(xdotool search --onlyvisible --name "$explorer_title" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$explorer")"
 # Over the explorer's controls, so that its keys go there and the picture's readout goes.
 xdotool mousemove $((X + 20)) $((Y + 60))
+sleep 0.5 # the readout's own light, gone with the pointer, must not pass for the explorer's
 poll 20 lit "${clicked[@]}" || fail "the section double-clicked is not lit ($(screen_pixel "${clicked[@]}"))"
 unlit "${next_section[@]}" || fail "the next section is lit before →"
 press Right
