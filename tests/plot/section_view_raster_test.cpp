@@ -128,6 +128,20 @@ double planeAt(const Drawing& drawing, const ViewCase& c) {
     return c.at < 0 ? -c.at * range.from : c.at * range.to;
 }
 
+// A case's view, and that view in pixels with the stand-in letters.
+struct RasterCase {
+    SectionView view;
+    ViewRaster raster;
+};
+RasterCase rasterOf(const ViewCase& c, char separator) {
+    const BoxText boxText;
+    const Drawing drawing = drawingOf(c.parameters);
+    SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c), kSectionViewWidth,
+                                   kSectionViewHeight, separator);
+    ViewRaster raster = rasterizeSectionView(view, boxText);
+    return {std::move(view), std::move(raster)};
+}
+
 TEST(SectionViewRaster, CurvePixelsLieOnTheConicAndFollowItWithoutGaps) {
     const BoxText boxText;
     for (const ViewCase& c : kViews) {
@@ -242,14 +256,10 @@ void expectDashes(const ViewRaster& raster, const SectionView& view,
 }
 
 TEST(SectionViewRaster, DashesTheCurveBeyondTheDrawnRegionAndTheAsymptotes) {
-    const BoxText boxText;
     int dashedViews = 0, asymptoteViews = 0;
     for (const ViewCase& c : kViews) {
         SCOPED_TRACE(c.name);
-        const Drawing drawing = drawingOf(c.parameters);
-        const SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c),
-                                             kSectionViewWidth, kSectionViewHeight, ',');
-        const ViewRaster raster = rasterizeSectionView(view, boxText);
+        const auto [view, raster] = rasterOf(c, ',');
         if (!view.dashed.empty()) {
             ++dashedViews;
             expectDashes(raster, view, view.dashed, view_colours::kCurve, kBeyondDashes, {});
@@ -265,13 +275,9 @@ TEST(SectionViewRaster, DashesTheCurveBeyondTheDrawnRegionAndTheAsymptotes) {
 }
 
 TEST(SectionViewRaster, AxesTicksAndMarksInInk) {
-    const BoxText boxText;
     for (const ViewCase& c : kViews) {
         SCOPED_TRACE(c.name);
-        const Drawing drawing = drawingOf(c.parameters);
-        const SectionView view = sectionView(drawing, c.plane, planeAt(drawing, c),
-                                             kSectionViewWidth, kSectionViewHeight, '.');
-        const ViewRaster raster = rasterizeSectionView(view, boxText);
+        const auto [view, raster] = rasterOf(c, '.');
         // The axes one pixel wide just outside the plotted area: along the row under it and
         // the column left of it, meeting at the corner.
         const int left = int(view.plotTopLeft.x), top = int(view.plotTopLeft.y);
