@@ -2,6 +2,7 @@
 // driven by keyboard, field and «Пуск», telling screen readers its equation, wiped with the
 // picture, lit over the picture on screen only, and saving its view and its sweep.
 #include "main_form.h"
+#include "qt_desktop.h"
 #include "readout.h"
 #include "recording_desktop.h"
 #include "section_stops.h"
@@ -71,6 +72,8 @@ private slots:
     void theViewIsSavedInEachFormat_data();
     void theViewIsSavedInEachFormat();
     void theSweepIsSavedAsAGif();
+    void aNameGetsTheExtensionOfTheChosenKind_data();
+    void aNameGetsTheExtensionOfTheChosenKind();
     void aCancelledSweepLeavesNoFile();
 
 private:
@@ -546,6 +549,37 @@ void SectionExplorerTest::theSweepIsSavedAsAGif() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("GIF89a"));
     QVERIFY(desktop.messages.isEmpty());
+}
+
+void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind_data() {
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    const QStringList view{"Рисунок PNG (*.png)", "Векторный рисунок SVG (*.svg)",
+                           "Документ PDF (*.pdf)"};
+    const QStringList sweep{"Анимация GIF (*.gif)"};
+    QTest::newRow("none typed, GIF") << sweep << sweep[0] << "/w/sweep"
+                                     << "/w/sweep.gif";
+    QTest::newRow("GIF typed") << sweep << sweep[0] << "/w/a.GIF"
+                               << "/w/a.GIF";
+    QTest::newRow("none typed, SVG chosen") << view << view[1] << "/w/v"
+                                            << "/w/v.svg";
+    QTest::newRow("PDF typed under PNG") << view << view[0] << "/w/v.pdf"
+                                         << "/w/v.pdf";
+    QTest::newRow("another kind typed") << view << view[2] << "/w/v.gif"
+                                        << "/w/v.gif.pdf";
+    QTest::newRow("ends in the letters only") << view << view[0] << "/w/picsvg"
+                                              << "/w/picsvg.png";
+}
+
+void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind() {
+    QFETCH(QStringList, filters);
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(saddleplot::withExtension(typed, chosen, filters), saved);
 }
 
 void SectionExplorerTest::aCancelledSweepLeavesNoFile() {
