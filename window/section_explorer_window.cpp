@@ -31,24 +31,18 @@ namespace {
 constexpr int kEquationLines = 8;
 constexpr int kEquationPixelSize = 16;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// "x = " of "x = const": what the value field holds.
-QString planeCaption(SectionPlane plane) {
-    for (const ExplorerFamily& family : kExplorerFamilies) {
-        if (family.plane == plane)
-            return fromUtf8(family.caption.substr(0, family.caption.find("const")));
-    }
-    return {};
-}
-
 int familyIndex(SectionPlane plane) {
     const auto found =
         std::find_if(kExplorerFamilies.begin(), kExplorerFamilies.end(),
                      [plane](const ExplorerFamily& family) { return family.plane == plane; });
     return static_cast<int>(found - kExplorerFamilies.begin());
+}
+
+// "x = " of "x = const": what the value field holds.
+QString planeCaption(SectionPlane plane) {
+    const std::string_view caption =
+        kExplorerFamilies[static_cast<std::size_t>(familyIndex(plane))].caption;
+    return QString::fromUtf8(caption.substr(0, caption.find("const")));
 }
 
 std::optional<ExplorerKey> explorerKey(int key) {
@@ -74,11 +68,11 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
                                              QWidget* parent)
     : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), desktop_(desktop),
       explorer_(textRenderer_, decimalSeparator, *this) {
-    setWindowTitle(fromUtf8(kExplorerTitle));
+    setWindowTitle(QString::fromUtf8(kExplorerTitle));
     clock_.start();
     frameTimer_.setTimerType(Qt::PreciseTimer);
     for (const ExplorerFamily& family : kExplorerFamilies)
-        familyBox->addItem(fromUtf8(family.caption));
+        familyBox->addItem(QString::fromUtf8(family.caption));
     familyBox->setCurrentIndex(familyIndex(SectionPlane::Z));
     valueLabel->setBuddy(valueEdit);
     planeSlider->setPageStep(kStopsPerStep);
@@ -95,7 +89,7 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
     equationLabel->setFixedWidth(kSectionViewWidth);
     equationLabel->setMinimumHeight(QFontMetrics(equationFont).lineSpacing() * kEquationLines);
     equationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    playButton->setText(fromUtf8(kPlayCaption));
+    playButton->setText(QString::fromUtf8(kPlayCaption));
     menuButton->setText(QStringLiteral("Рисунок"));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -231,7 +225,7 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     if (!(valueEdit->hasFocus() && valueEdit->isModified()))
         valueEdit->setText(QString::fromStdString(state.valueText));
     planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
-    playButton->setText(fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
+    playButton->setText(QString::fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
     viewLabel->setPixmap(QPixmap::fromImage(viewImage(state.view)));
     QStringList lines;
     for (const std::string& line : state.equation)
@@ -255,7 +249,7 @@ void SectionExplorerWindow::showNothing() {
     frameTimer_.stop();
     viewLabel->clear();
     equationLabel->setText(kNoPicture);
-    playButton->setText(fromUtf8(kPlayCaption));
+    playButton->setText(QString::fromUtf8(kPlayCaption));
     for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
         control->setEnabled(false);
     saveViewAction->setEnabled(false);
@@ -365,7 +359,7 @@ void SectionExplorerWindow::saveSweep() {
     // Modal for the whole program: no change of a field can wipe the picture being swept.
     QProgressDialog progress(QStringLiteral("Запись развёртки в GIF…"), QStringLiteral("Отмена"), 0,
                              kDefaultSweepFrames, this);
-    progress.setWindowTitle(fromUtf8(kExplorerTitle));
+    progress.setWindowTitle(QString::fromUtf8(kExplorerTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     const SweepFile sweep = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_,
