@@ -5,6 +5,7 @@
 #include "print_style.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,11 @@ public:
     // Asks where to save the picture, as a PNG, SVG or PDF file whose name ends in the format's
     // extension, as on screen or for print.
     virtual PictureFileChoice pictureFile() = 0;
+    // Asks where to save a file of one of the kinds the filters name ("Анимация GIF (*.gif)"),
+    // in the folder of the last picture saved. The name ends in one of their extensions: the
+    // chosen filter's, unless another was typed. Empty when the user gave up.
+    virtual QString fileToSave(const QString& title, const QStringList& nameFilters,
+                               const QString& suggestedName) = 0;
     // Ends the program at once: no clean-up, no further events.
     virtual void endProgram(int exitStatus) = 0;
 };

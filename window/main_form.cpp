@@ -12,12 +12,12 @@
 #include "message_font_text.h"
 #include "palette_setting.h"
 #include "picture_file.h"
+#include "saved_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolTip>
@@ -62,6 +62,7 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
+    exploreAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
@@ -182,7 +183,8 @@ void TForm1::connectHandlers() {
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
 
-    for (QAction* action : {savePictureAction, copyPictureAction, fullScreenAction}) {
+    for (QAction* action :
+         {savePictureAction, copyPictureAction, fullScreenAction, exploreAction}) {
         action->setEnabled(Image2->hasRaster());
         connect(Image2, &PlotImage::hasRasterChanged, action, &QAction::setEnabled);
         Image2->addAction(action); // its context menu
@@ -193,6 +195,14 @@ void TForm1::connectHandlers() {
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
     connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::openFullScreen));
+    connect(exploreAction, &QAction::triggered, this, guarded(&TForm1::openExplorer));
+    connect(Image2, &PlotImage::curveDoubleClicked, this, [this](Curve curve) {
+        runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
+    });
+    connect(sectionExplorer, &SectionExplorerWindow::planeHighlightChanged, Image2,
+            &PlotImage::showPlaneHighlight);
+    connect(sectionExplorer, &SectionExplorerWindow::planeHighlightGone, Image2,
+            &PlotImage::hidePlaneHighlight);
     connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
         runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
     });
@@ -285,10 +295,7 @@ void TForm1::savePicture() {
     // is written. A caption for print writes its numbers as the fields take them.
     const QByteArray bytes = pictureFileBytes(*raster, Image2->hiddenColour(), format,
                                               MessageFontText(), {choice.style, decimalSeparator_});
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!written || !file.commit())
-        desktop_.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
+    saveWholeFile(desktop_, fileName, bytes);
 }
 
 void TForm1::copyPicture() {
@@ -315,15 +322,28 @@ void TForm1::openFullScreen() {
     fullScreen_->activateWindow(); // for its keys and tooltips
 }
 
+void TForm1::openExplorer() {
+    if (Image2->hasRaster())
+        sectionExplorer->open();
+}
+
+void TForm1::openExplorerAt(Curve curve) {
+    sectionExplorer->openAt(curve);
+}
+
 void TForm1::drawPlot() {
     FormPlotWindow window(*this, desktop_);
     // Told even when the drawing stops at far axes: what was painted stays on screen.
     const auto describe = qScopeGuard([this] { Image2->describePicture(); });
     GRAFIC(window, decimalSeparator_);
+    // Only a whole picture: one stopped part way leaves the explorer showing nothing.
+    if (const PlotSurface* raster = Image2->raster())
+        sectionExplorer->pictureShown(*raster);
 }
 
 void TForm1::clearPlot() {
     Image2->dropRaster();
+    sectionExplorer->pictureGone();
 }
 
 bool TForm1::filterKey(Field field, const QKeyEvent& event) {

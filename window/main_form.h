@@ -5,6 +5,7 @@
 #include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
+#include "section_explorer_window.h"
 #include "startup_texts.h"
 
 #include <QAction>
@@ -86,6 +87,12 @@ public:
     QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
     // The picture on the whole screen while it is shown.
     FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
+    // The section explorer beside the window: «Исследовать сечение…» in the plot image's
+    // context menu and Ctrl+E, enabled only while a picture is shown, open it at the family
+    // last shown; a double-click on a curve opens it at that curve's plane.
+    QAction* const exploreAction = new QAction(QString::fromUtf8(kExploreAction), this);
+    SectionExplorerWindow* const sectionExplorer =
+        new SectionExplorerWindow(decimalSeparator_, desktop_, this);
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
@@ -125,6 +132,8 @@ private:
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
     void openFullScreen();
+    void openExplorer();
+    void openExplorerAt(Curve curve);
 
     void drawPlot();
     void clearPlot();

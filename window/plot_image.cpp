@@ -1,5 +1,5 @@
 // The window's plot image: the picture model's raster shown one to one, its readout as a
-// tooltip with a highlight over it. Window (Qt Widgets).
+// tooltip with a highlight over it, and the explorer's plane. Window (Qt Widgets).
 #include "plot_image.h"
 
 #include "readout.h"
@@ -38,6 +38,7 @@ void PlotImage::describePicture() {
 void PlotImage::dropRaster() {
     model_.dropRaster();
     image_ = QImage();
+    planeHighlight_ = QImage(); // it belongs to the picture
     describePicture();
     update();
 }
@@ -67,6 +68,8 @@ void PlotImage::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, shownImage());
+    if (!planeHighlight_.isNull())
+        painter.drawImage(0, 0, planeHighlight_);
     if (!highlight_.isNull())
         painter.drawImage(0, 0, highlight_);
 }
@@ -100,6 +103,14 @@ void PlotImage::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
+void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const auto curve = curveNear(event->position().toPoint())) {
+        emit curveDoubleClicked(*curve);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 QString PlotImage::readoutOf(Curve curve) const {
     const PlotSurface* raster = model_.raster();
     if (!raster || !raster->drawing)
@@ -124,6 +135,37 @@ void PlotImage::showHighlight(const CurveHighlight& highlight) {
     for (const Pixel& pixel : highlight.pixels)
         highlight_.setPixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row),
                             0xFF000000u | highlight.colour);
+    update();
+}
+
+namespace {
+
+void lightPixels(QImage& image, const std::vector<Pixel>& pixels, Rgb colour) {
+    const QRgb argb = 0xFF000000u | colour;
+    for (const Pixel& pixel : pixels) {
+        if (pixel.column >= 0 && pixel.column < image.width() && pixel.row >= 0 &&
+            pixel.row < image.height())
+            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(pixel.row)))[pixel.column] =
+                argb;
+    }
+}
+
+} // namespace
+
+// Redone at each step of the plane: only this layer, the picture's image is kept as it was.
+void PlotImage::showPlaneHighlight(const PlaneHighlight& highlight) {
+    if (!model_.hasRaster())
+        return;
+    if (planeHighlight_.isNull())
+        planeHighlight_ = QImage(kPlotSize, kPlotSize, QImage::Format_ARGB32);
+    planeHighlight_.fill(Qt::transparent);
+    lightPixels(planeHighlight_, highlight.outline, highlight.outlineColour);
+    lightPixels(planeHighlight_, highlight.section, highlight.colour); // the section over it
+    update();
+}
+
+void PlotImage::hidePlaneHighlight() {
+    planeHighlight_ = QImage();
     update();
 }
 

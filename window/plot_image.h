@@ -1,10 +1,12 @@
 // The plot image of the window: shows the raster of the picture model one to one from its
-// top-left corner, and the readout the model tells of as a tooltip with a highlight. With no
-// raster it paints nothing, so the window background shows.
+// top-left corner, the readout the model tells of as a tooltip with a highlight, and the
+// section explorer's plane lit over it. With no raster it paints nothing, so the window
+// background shows.
 #pragma once
 
 #include "message_font_text.h"
 #include "picture_model.h"
+#include "section_highlight.h"
 
 #include <QImage>
 #include <QWidget>
@@ -56,14 +58,24 @@ public:
     // The readout's text for a curve of the picture shown.
     QString readoutOf(Curve curve) const;
 
+    // The explorer's plane over the picture, on screen only: never in the raster, nor in what
+    // is saved or copied. Kept until hidden or the raster is dropped; only this layer is
+    // painted anew, the raster's image is kept.
+    void showPlaneHighlight(const PlaneHighlight& highlight);
+    void hidePlaneHighlight();
+    bool planeHighlighted() const { return !planeHighlight_.isNull(); }
+
 signals:
     // A raster appeared or was dropped.
     void hasRasterChanged(bool hasRaster);
+    // A double-click on a curve of the picture, or within two pixels of one.
+    void curveDoubleClicked(Curve curve);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -76,9 +88,10 @@ private:
     MessageFontText textRenderer_; // outlives every raster that points to it
     const char decimalSeparator_;
     PictureModel model_;
-    QImage image_; // the raster as last shown
-    QPoint tooltipAt_; // where the pointer rested, on the screen
-    QImage highlight_; // the pointed curve, drawn over the picture on screen only
+    QImage image_;          // the raster as last shown
+    QPoint tooltipAt_;      // where the pointer rested, on the screen
+    QImage highlight_;      // the pointed curve, drawn over the picture on screen only
+    QImage planeHighlight_; // the explorer's plane, under the pointed curve
 };
 
 } // namespace saddleplot

@@ -80,29 +80,46 @@ const PictureFilter* pictureFilterOf(const QString& nameFilter) {
     return nullptr;
 }
 
-} // namespace
-
-std::unique_ptr<QFileDialog> makePictureFileDialog() {
-    auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Сохранить рисунок"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
+QStringList pictureFilterNames() {
     QStringList filters;
     for (const PictureFilter& filter : kPictureFilters)
         filters << QString::fromUtf16(filter.filter);
-    dialog->setNameFilters(filters);
+    return filters;
+}
+
+// "png" of "Рисунок PNG (*.png)".
+QString extensionOfFilter(const QString& nameFilter) {
+    const qsizetype from = nameFilter.lastIndexOf(QStringLiteral("(*."));
+    const qsizetype to = nameFilter.lastIndexOf(u')');
+    return from < 0 || to < from ? QString() : nameFilter.mid(from + 3, to - from - 3);
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> makeFileDialog(const QString& title, const QStringList& nameFilters,
+                                            const QString& suggestedName) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters(nameFilters);
     // Where the last picture went: a worksheet's pictures go together. A folder since removed
     // leaves the dialog where it would open anyway.
     const QString folder = savedPictureFolder();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
-    dialog->selectFile(QStringLiteral("saddleplot.png"));
+    dialog->selectFile(suggestedName);
     return dialog;
 }
 
-QString chosenPictureFileName(const QFileDialog& dialog) {
+std::unique_ptr<QFileDialog> makePictureFileDialog() {
+    return makeFileDialog(QStringLiteral("Сохранить рисунок"), pictureFilterNames(),
+                          QStringLiteral("saddleplot.png"));
+}
+
+QString chosenFileName(const QFileDialog& dialog) {
     if (dialog.selectedFiles().isEmpty())
         return {};
-    const QString fileName =
-        withPictureExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    const QString fileName = withExtension(dialog.selectedFiles().constFirst(),
+                                           dialog.selectedNameFilter(), dialog.nameFilters());
     savePictureFolder(QFileInfo(fileName).absolutePath());
     return fileName;
 }
@@ -112,18 +129,34 @@ PictureStyle chosenPictureStyle(const QFileDialog& dialog) {
     return filter ? filter->style : PictureStyle::Screen;
 }
 
+QString withExtension(const QString& fileName, const QString& chosenFilter,
+                      const QStringList& nameFilters) {
+    for (const QString& filter : nameFilters) {
+        const QString extension = extensionOfFilter(filter);
+        if (!extension.isEmpty() && fileName.endsWith(u'.' + extension, Qt::CaseInsensitive))
+            return fileName;
+    }
+    const QString chosen = nameFilters.contains(chosenFilter) || nameFilters.isEmpty()
+                               ? chosenFilter
+                               : nameFilters.constFirst();
+    return fileName + u'.' + extensionOfFilter(chosen);
+}
+
 QString withPictureExtension(const QString& fileName, const QString& nameFilter) {
-    if (pictureFormatOf(fileName))
-        return fileName;
-    const PictureFilter* filter = pictureFilterOf(nameFilter);
-    return fileName + u'.' + extensionOf(filter ? filter->format : PictureFormat::Png);
+    return withExtension(fileName, nameFilter, pictureFilterNames());
 }
 
 PictureFileChoice QtDesktop::pictureFile() {
     const auto dialog = makePictureFileDialog();
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return {chosenPictureFileName(*dialog), chosenPictureStyle(*dialog)};
+    return {chosenFileName(*dialog), chosenPictureStyle(*dialog)};
+}
+
+QString QtDesktop::fileToSave(const QString& title, const QStringList& nameFilters,
+                              const QString& suggestedName) {
+    const auto dialog = makeFileDialog(title, nameFilters, suggestedName);
+    return dialog->exec() == QDialog::Accepted ? chosenFileName(*dialog) : QString();
 }
 
 void QtDesktop::endProgram(int exitStatus) {

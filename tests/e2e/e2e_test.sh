@@ -186,3 +186,30 @@ poll 20 highlighted || fail "resting on the parabola did not highlight it (#$(sc
 xdotool mousemove 10 700
 expect_picture "the highlight gone when the pointer left the picture"
 stop_program
+
+# 5. The section explorer: a double-click on a section x = const opens it at that plane, lit
+# white over the picture; → in the explorer moves the lit section on to the next plane.
+readonly explorer_title='^Сечение поверхности$'
+readonly clicked=(195 144)      # on the section x = −0,4
+readonly next_section=(203 150) # on the next one, x = −0,35, away from the first
+lit() { [[ $(screen_pixel "$1" "$2") == "#FFFFFF" ]]; }
+unlit() { ! lit "$@"; }
+start_program
+click "${draw_button[@]}"
+expect_picture "defaults drawn before exploring a section"
+unlit "${next_section[@]}" || fail "the next section is white before any is lit"
+xdotool mousemove $((292 + clicked[0])) $((36 + clicked[1])) click --repeat 2 --delay 80 1
+poll 20 visible_window "$explorer_title" || fail "a double-click on a curve opened no explorer"
+explorer=$(xdotool search --onlyvisible --name "$explorer_title" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$explorer")"
+# Over the explorer's controls, so that its keys go there and the picture's readout goes.
+xdotool mousemove $((X + 20)) $((Y + 60))
+sleep 0.5 # the readout's own light, gone with the pointer, must not pass for the explorer's
+poll 20 lit "${clicked[@]}" || fail "the section double-clicked is not lit ($(screen_pixel "${clicked[@]}"))"
+unlit "${next_section[@]}" || fail "the next section is lit before →"
+press Right
+poll 20 lit "${next_section[@]}" ||
+    fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
+poll 20 unlit "${clicked[@]}" || fail "→ left the section double-clicked lit"
+echo "ok: a double-click opens the explorer, → moves the lit section on"
+stop_program

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using saddleplot::TForm1;
@@ -75,15 +76,18 @@ void PictureExportTest::draw() {
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 4); // and the palette
+    QCOMPARE(menu.size(), 5); // and the palette
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
     QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));
+    QCOMPARE(menu[3]->text(), QStringLiteral("Исследовать сечение…"));
     const auto enabled = [&] {
-        return menu[0]->isEnabled() && menu[1]->isEnabled() && menu[2]->isEnabled();
+        return std::all_of(menu.begin(), menu.begin() + 4,
+                           [](const QAction* action) { return action->isEnabled(); });
     };
     const auto disabled = [&] {
-        return !menu[0]->isEnabled() && !menu[1]->isEnabled() && !menu[2]->isEnabled();
+        return std::none_of(menu.begin(), menu.begin() + 4,
+                            [](const QAction* action) { return action->isEnabled(); });
     };
 
     QVERIFY(disabled());
@@ -171,7 +175,7 @@ void PictureExportTest::theDialogOpensWhereTheLastPictureWent() {
         dialog->setDirectory(directory);
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
-        return saddleplot::chosenPictureFileName(*dialog);
+        return saddleplot::chosenFileName(*dialog);
     };
     const auto opensIn = [] {
         return QDir(saddleplot::makePictureFileDialog()->directory()).absolutePath();

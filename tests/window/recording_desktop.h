@@ -23,6 +23,13 @@ public:
         ++pictureFileQuestions;
         return {pictureFileAnswer, pictureStyleAnswer};
     }
+    QString fileToSave(const QString& title, const QStringList& nameFilters,
+                       const QString& suggestedName) override {
+        fileQuestions << title;
+        fileFilters = nameFilters;
+        Q_UNUSED(suggestedName);
+        return fileAnswer;
+    }
     void endProgram(int exitStatus) override { this->exitStatus = exitStatus; }
 
     bool answerOk = true;
@@ -33,5 +40,8 @@ public:
     QString pictureFileAnswer; // empty: the user gave up
     saddleplot::PictureStyle pictureStyleAnswer = saddleplot::PictureStyle::Screen;
     int pictureFileQuestions = 0;
+    QStringList fileQuestions; // the titles of the save dialogs asked
+    QStringList fileFilters;   // the last one's filters
+    QString fileAnswer;        // empty: the user gave up
     std::optional<int> exitStatus;
 };

@@ -1,0 +1,605 @@
+// The section explorer in the real window: opened by Ctrl+E and by a double-click on a curve,
+// driven by keyboard, field and «Пуск», telling screen readers its equation, wiped with the
+// picture, lit over the picture on screen only, and saving its view and its sweep.
+#include "main_form.h"
+#include "qt_desktop.h"
+#include "readout.h"
+#include "recording_desktop.h"
+#include "section_stops.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using saddleplot::Curve;
+using saddleplot::Family;
+using saddleplot::SectionExplorerWindow;
+using saddleplot::SectionPlane;
+using saddleplot::TForm1;
+
+Q_DECLARE_METATYPE(Curve)
+
+// QCOMPARE compares doubles within a tolerance; a plane must be the very double.
+#define COMPARE_EXACTLY(actual, expected)                                                          \
+    QVERIFY2(                                                                                      \
+        (actual) == (expected),                                                                    \
+        qPrintable(                                                                                \
+            QStringLiteral("%1 is not %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)))
+
+namespace {
+
+QRgb opaque(saddleplot::Rgb colour) {
+    return 0xFF000000u | colour;
+}
+
+} // namespace
+
+class SectionExplorerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ctrlEOpensAtTheSaddleLevelThenAtTheFamilyLastShown();
+    void aDoubleClickOpensAtTheCurvesPlane_data();
+    void aDoubleClickOpensAtTheCurvesPlane();
+    void aDoubleClickOnAnAxisOpensNothing();
+    void theFamilyBoxSwitchesFamily();
+    void keysMoveThePlaneAndTheLabelFollows_data();
+    void keysMoveThePlaneAndTheLabelFollows();
+    void theKeysWorkFromEveryControlButTheValueField();
+    void theValueFieldTakesNumbersAndTellsOfOthers();
+    void playThenPauseMovesThePlane();
+    void theEquationIsAnnouncedWhenItChanges();
+    void everyControlIsNamed();
+    void aChangeOfAFieldWipesTheExplorer();
+    void theHighlightIsOnScreenOnly();
+    void atADrawnPlaneTheHighlightCoversTheReadoutsHighlight_data();
+    void atADrawnPlaneTheHighlightCoversTheReadoutsHighlight();
+    void theViewIsSavedInEachFormat_data();
+    void theViewIsSavedInEachFormat();
+    void theSweepIsSavedAsAGif();
+    void aNameGetsTheExtensionOfTheChosenKind_data();
+    void aNameGetsTheExtensionOfTheChosenKind();
+    void aCancelledSweepLeavesNoFile();
+
+private:
+    void draw();
+    SectionExplorerWindow& explorer() const { return *form->sectionExplorer; }
+    const saddleplot::ExplorerState& state() const { return explorer().state().value(); }
+    const saddleplot::Drawing& drawing() const { return form->Image2->raster()->drawing.value(); }
+    // A pixel of the curve where the pointer finds that curve.
+    QPoint pointOn(Curve curve) const;
+    void openAt(Curve curve);
+    QImage onScreen() const { return form->Image2->grab().toImage(); }
+    void expectControlsFollowTheState();
+
+    RecordingDesktop desktop;
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir folder;
+};
+
+void SectionExplorerTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true); // settings of their own, not the user's
+    QVERIFY(folder.isValid());
+}
+
+void SectionExplorerTest::init() {
+    desktop = RecordingDesktop();
+    form = std::make_unique<TForm1>('.', desktop);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void SectionExplorerTest::cleanup() {
+    form.reset();
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+}
+
+void SectionExplorerTest::draw() {
+    form->Button1->click();
+    QVERIFY(form->Image2->raster() && form->Image2->raster()->drawing);
+}
+
+QPoint SectionExplorerTest::pointOn(Curve curve) const {
+    for (const saddleplot::Pixel& pixel :
+         saddleplot::pixelsOfCurve(*form->Image2->raster(), curve)) {
+        const QPoint point(int(pixel.column), int(pixel.row));
+        if (form->Image2->curveNear(point) == curve)
+            return point;
+    }
+    return {-1, -1};
+}
+
+void SectionExplorerTest::openAt(Curve curve) {
+    const QPoint point = pointOn(curve);
+    QVERIFY(point.x() >= 0);
+    QTest::mouseDClick(form->Image2, Qt::LeftButton, {}, point);
+    QVERIFY(explorer().isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &explorer());
+}
+
+// The slider, the field and the equation show what the explorer says.
+void SectionExplorerTest::expectControlsFollowTheState() {
+    QCOMPARE(explorer().planeSlider->maximum(), state().stopCount - 1);
+    QCOMPARE(explorer().planeSlider->value(), state().stop);
+    QCOMPARE(explorer().valueEdit->text(), QString::fromStdString(state().valueText));
+    QStringList lines;
+    for (const std::string& line : state().equation)
+        lines << QString::fromStdString(line);
+    QCOMPARE(explorer().equationLabel->text(), lines.join('\n'));
+    QCOMPARE(explorer().familyBox->currentIndex(), int(state().plane));
+}
+
+void SectionExplorerTest::ctrlEOpensAtTheSaddleLevelThenAtTheFamilyLastShown() {
+    QVERIFY(form->Image2->actions().contains(form->exploreAction));
+    QCOMPARE(form->exploreAction->text(), QStringLiteral("Исследовать сечение…"));
+    QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!explorer().isVisible()); // no picture yet
+
+    draw();
+    QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(explorer().isVisible());
+    QCOMPARE(explorer().windowTitle(), QStringLiteral("Сечение поверхности"));
+    QVERIFY(!explorer().isModal());
+    QCOMPARE(state().plane, SectionPlane::Z);
+    QCOMPARE(state().at, 0.0);
+    expectControlsFollowTheState();
+
+    explorer().familyBox->setCurrentIndex(int(SectionPlane::X));
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Right);
+    const double at = state().at;
+    explorer().close();
+    QVERIFY(!explorer().isVisible());
+    QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(explorer().isVisible());
+    QCOMPARE(state().plane, SectionPlane::X);
+    COMPARE_EXACTLY(state().at, at);
+}
+
+void SectionExplorerTest::aDoubleClickOpensAtTheCurvesPlane_data() {
+    QTest::addColumn<Curve>("curve");
+    QTest::newRow("a section x = const") << Curve{Family::XSection, 3};
+    QTest::newRow("the last section x = const") << Curve{Family::XSection, -20};
+    QTest::newRow("the parabola y = y0") << Curve{Family::Parabola, 1};
+    QTest::newRow("a line of z = z0") << Curve{Family::Z0Line, 2};
+    QTest::newRow("a level below the saddle") << Curve{Family::LevelBelow, 7};
+    QTest::newRow("a level above the saddle") << Curve{Family::LevelAbove, 4};
+}
+
+void SectionExplorerTest::aDoubleClickOpensAtTheCurvesPlane() {
+    QFETCH(Curve, curve);
+    draw();
+    const auto section = saddleplot::sectionOf(curve, drawing());
+    QVERIFY(section);
+    openAt(curve);
+    QCOMPARE(state().plane, section->plane);
+    COMPARE_EXACTLY(state().at, section->at);
+    expectControlsFollowTheState();
+}
+
+void SectionExplorerTest::aDoubleClickOnAnAxisOpensNothing() {
+    form->CheckBox1->setChecked(true);
+    draw();
+    const QPoint onAxis = pointOn({Family::Axis, 1});
+    QVERIFY(onAxis.x() >= 0);
+    QCOMPARE(form->Image2->curveNear(onAxis)->family, Family::Axis);
+    QTest::mouseDClick(form->Image2, Qt::LeftButton, {}, onAxis);
+    QVERIFY(!explorer().isVisible());
+}
+
+void SectionExplorerTest::theFamilyBoxSwitchesFamily() {
+    draw();
+    openAt({Family::LevelBelow, 3});
+    QCOMPARE(explorer().familyBox->count(), 3);
+    const QPixmap level = explorer().viewLabel->pixmap();
+    const struct {
+        SectionPlane plane;
+        const char* caption;
+        const char* field;
+        const char* equation;
+    } families[] = {{SectionPlane::X, "x = const", "x = ", "Парабола"},
+                    {SectionPlane::Y, "y = const", "y = ", "Парабола"},
+                    {SectionPlane::Z, "z = const", "z = ", "Пара прямых"}};
+    for (const auto& family : families) {
+        explorer().familyBox->setCurrentIndex(int(family.plane));
+        QCOMPARE(explorer().familyBox->currentText(), QString::fromUtf8(family.caption));
+        QCOMPARE(state().plane, family.plane);
+        QCOMPARE(state().at, 0.0); // through the saddle point
+        QCOMPARE(explorer().valueLabel->text(), QString::fromUtf8(family.field));
+        QVERIFY(explorer().equationLabel->text().startsWith(QString::fromUtf8(family.equation)));
+        QCOMPARE_NE(explorer().viewLabel->pixmap().toImage(), level.toImage());
+        expectControlsFollowTheState();
+    }
+}
+
+void SectionExplorerTest::keysMoveThePlaneAndTheLabelFollows_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("stops"); // from the saddle level; kStopsPerStep a drawn plane
+
+    using saddleplot::kStopsPerStep;
+    QTest::newRow("→ to the next drawn level")
+        << int(Qt::Key_Right) << Qt::KeyboardModifiers() << kStopsPerStep;
+    QTest::newRow("← to the one before")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers() << -kStopsPerStep;
+    QTest::newRow("Shift+→ a tenth")
+        << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+    QTest::newRow("Shift+← a tenth")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1;
+}
+
+void SectionExplorerTest::keysMoveThePlaneAndTheLabelFollows() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, stops);
+    draw();
+    openAt({Family::Z0Line, 1});
+    const int saddle = state().stop;
+    const QString before = explorer().equationLabel->text();
+
+    QTest::keyClick(explorer().planeSlider, Qt::Key(key), modifiers);
+    QCOMPARE(state().stop, saddle + stops);
+    COMPARE_EXACTLY(state().at,
+                    saddleplot::planeAtStop(drawing(), SectionPlane::Z, saddle + stops));
+    QCOMPARE_NE(explorer().equationLabel->text(), before);
+    expectControlsFollowTheState();
+
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Home);
+    QCOMPARE(state().stop, 0);
+    expectControlsFollowTheState();
+    QTest::keyClick(explorer().planeSlider, Qt::Key_End);
+    QCOMPARE(state().stop, saddleplot::stopCount(drawing(), SectionPlane::Z) - 1);
+    expectControlsFollowTheState();
+}
+
+void SectionExplorerTest::theKeysWorkFromEveryControlButTheValueField() {
+    draw();
+    openAt({Family::XSection, 0});
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{explorer().familyBox, explorer().planeSlider,
+                                         explorer().playButton, explorer().menuButton}) {
+        QTest::keyClick(control, Qt::Key_End);
+        QCOMPARE(state().stop, saddleplot::stopCount(drawing(), SectionPlane::X) - 1);
+        QTest::keyClick(control, Qt::Key_Home);
+        QCOMPARE(state().stop, 0);
+        QTest::keyClick(control, Qt::Key_Right);
+        QCOMPARE(state().stop, saddleplot::kStopsPerStep);
+        QCOMPARE(state().plane, SectionPlane::X); // the family's box kept its choice
+    }
+    // The field edits its text with them.
+    explorer().valueEdit->setFocus();
+    const int stop = state().stop;
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Home);
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Right);
+    QTest::keyClick(explorer().valueEdit, Qt::Key_End);
+    QCOMPARE(state().stop, stop);
+    QCOMPARE(explorer().valueEdit->cursorPosition(), explorer().valueEdit->text().size());
+}
+
+void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
+    draw();
+    openAt({Family::Parabola, 1});
+    explorer().valueEdit->setFocus();
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "0.25");
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
+    QCOMPARE(state().plane, SectionPlane::Y);
+    QCOMPARE(state().value, 0.25);
+    QCOMPARE(state().stop, saddleplot::nearestStop(drawing(), SectionPlane::Y, 0.25));
+    expectControlsFollowTheState();
+    QVERIFY(desktop.messages.isEmpty());
+
+    // Leaving the field takes its text too.
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "-0.5");
+    explorer().planeSlider->setFocus();
+    QCOMPARE(state().value, -0.5);
+
+    explorer().valueEdit->setFocus();
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "half");
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(state().value, -0.5);
+    QVERIFY(explorer().valueEdit->hasFocus()); // back to the field, to put it right
+
+    // Passing through the field reads nothing back: the plane stays where the keys put it,
+    // not where its rounded text would.
+    explorer().planeSlider->setFocus();
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Home);
+    for (int tenth = 0; tenth < 3; ++tenth)
+        QTest::keyClick(explorer().planeSlider, Qt::Key_Right, Qt::ShiftModifier);
+    const saddleplot::ExplorerState stepped = state();
+    explorer().valueEdit->setFocus();
+    explorer().planeSlider->setFocus();
+    COMPARE_EXACTLY(state().at, stepped.at);
+    QCOMPARE(state().stop, stepped.stop);
+}
+
+void SectionExplorerTest::playThenPauseMovesThePlane() {
+    draw();
+    openAt({Family::LevelAbove, 2});
+    const double at = state().at;
+    QCOMPARE(explorer().playButton->text(), QStringLiteral("Пуск"));
+    explorer().playButton->click();
+    QCOMPARE(explorer().playButton->text(), QStringLiteral("Пауза"));
+    QTRY_VERIFY(state().at != at);
+    explorer().playButton->click();
+    QCOMPARE(explorer().playButton->text(), QStringLiteral("Пуск"));
+    QVERIFY(!state().playing);
+    const double paused = state().at;
+    QTest::qWait(100);
+    COMPARE_EXACTLY(state().at, paused);
+    expectControlsFollowTheState();
+
+    // Closing the window stops the sweep, and nothing is lit any more.
+    explorer().playButton->click();
+    explorer().close();
+    QVERIFY(!explorer().state());
+    QVERIFY(!form->Image2->planeHighlighted());
+    const QImage closed = onScreen();
+    QTest::qWait(100);
+    QCOMPARE(onScreen(), closed);
+}
+
+// The label's description is what screen readers read; the accessibility event that tells
+// them of it goes out only where a screen reader listens, never on the test's platform.
+void SectionExplorerTest::theEquationIsAnnouncedWhenItChanges() {
+    draw();
+    QSignalSpy announced(&explorer(), &SectionExplorerWindow::announced);
+    const auto lastAnnounced = [&] { return announced.back().front().toString(); };
+    const auto described = [this] {
+        return QAccessible::queryAccessibleInterface(explorer().equationLabel)
+            ->text(QAccessible::Description);
+    };
+    openAt({Family::XSection, 5});
+    QCOMPARE(announced.size(), 1);
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Right);
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(described(), lastAnnounced());
+    QVERIFY(lastAnnounced().contains(QString::fromStdString(state().equation.front())));
+
+    explorer().familyBox->setCurrentIndex(int(SectionPlane::Z));
+    QCOMPARE(described(), lastAnnounced());
+    QVERIFY(lastAnnounced().contains(QStringLiteral("Пара прямых")));
+
+    // While playing, a few times a second at most, however often the frames come.
+    announced.clear();
+    explorer().playButton->click();
+    QTest::qWait(1200);
+    explorer().playButton->click();
+    QVERIFY(!announced.isEmpty());
+    QVERIFY(announced.size() <= 1.2 / saddleplot::kAnnouncementGap + 2);
+    QCOMPARE(described(), lastAnnounced());
+}
+
+void SectionExplorerTest::everyControlIsNamed() {
+    const QWidget* controls[] = {explorer().familyBox,    explorer().valueEdit,
+                                 explorer().playButton,   explorer().menuButton,
+                                 explorer().planeSlider,  explorer().viewLabel,
+                                 explorer().equationLabel};
+    std::set<QString> names;
+    for (const QWidget* control : controls) {
+        const QString name = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                                 ->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), std::size(controls));
+}
+
+void SectionExplorerTest::aChangeOfAFieldWipesTheExplorer() {
+    draw();
+    openAt({Family::LevelBelow, 1});
+    QVERIFY(form->Image2->planeHighlighted());
+    QTest::keyClicks(form->Edit1, "5");
+    QVERIFY(!form->Image2->hasRaster());
+    QVERIFY(explorer().isVisible()); // open still, showing nothing
+    QVERIFY(explorer().viewLabel->pixmap().isNull());
+    QVERIFY(!explorer().equationLabel->text().contains(QStringLiteral("Гипербола")));
+    QVERIFY(!explorer().planeSlider->isEnabled());
+    QVERIFY(!explorer().saveViewAction->isEnabled());
+    QVERIFY(!form->Image2->planeHighlighted());
+    QTest::keyClick(explorer().planeSlider, Qt::Key_Right); // nothing to move
+    QVERIFY(!form->Image2->planeHighlighted());
+
+    // The next picture shows again, at the plane it kept.
+    draw();
+    QVERIFY(form->Image2->planeHighlighted());
+    QVERIFY(!explorer().viewLabel->pixmap().isNull());
+    QCOMPARE(state().plane, SectionPlane::Z);
+    expectControlsFollowTheState();
+}
+
+void SectionExplorerTest::theHighlightIsOnScreenOnly() {
+    draw();
+    openAt({Family::XSection, 4});
+    const saddleplot::PlotSurface& raster = *form->Image2->raster();
+    const saddleplot::PlaneHighlight& highlight = state().highlight;
+    // Pixels the highlight changes on screen: of the section, and of the outline only.
+    const saddleplot::Rgb colour = highlight.colour;
+    QPoint lit(-1, -1), outlined(-1, -1);
+    for (const saddleplot::Pixel& pixel : highlight.section)
+        if (raster.pixel(int(pixel.column), int(pixel.row)) != colour)
+            lit = {int(pixel.column), int(pixel.row)};
+    for (const saddleplot::Pixel& pixel : highlight.outline)
+        if (std::find(highlight.section.begin(), highlight.section.end(), pixel) ==
+                highlight.section.end() &&
+            raster.pixel(int(pixel.column), int(pixel.row)) != highlight.outlineColour)
+            outlined = {int(pixel.column), int(pixel.row)};
+    QVERIFY(lit.x() >= 0 && outlined.x() >= 0);
+
+    QCOMPARE(onScreen().pixel(lit), opaque(colour));
+    QCOMPARE(onScreen().pixel(outlined), opaque(highlight.outlineColour));
+    const QRgb litInPicture = opaque(raster.pixel(lit.x(), lit.y()));
+
+    // copied
+    form->copyPictureAction->trigger();
+    QCOMPARE(QApplication::clipboard()->image().pixel(lit), litInPicture);
+    QCOMPARE(form->Image2->shownImage().pixel(lit), litInPicture);
+    // saved
+    desktop.pictureFileAnswer = folder.filePath("picture.png");
+    form->savePictureAction->trigger();
+    const QImage saved(desktop.pictureFileAnswer);
+    QCOMPARE(saved.size(), QSize(500, 500));
+    QCOMPARE(saved.pixel(lit), litInPicture);
+    QCOMPARE(saved.pixel(outlined), opaque(raster.pixel(outlined.x(), outlined.y())));
+
+    // A step moves it, and closing the explorer takes it away.
+    const std::vector<saddleplot::Pixel> before = highlight.section;
+    QTest::keyClick(explorer().planeSlider, Qt::Key_End);
+    const auto lights = [this](const saddleplot::Pixel& pixel) {
+        const auto& now = state().highlight;
+        return std::find(now.section.begin(), now.section.end(), pixel) != now.section.end() ||
+               std::find(now.outline.begin(), now.outline.end(), pixel) != now.outline.end();
+    };
+    const auto gone = std::find_if(before.begin(), before.end(), [&](const auto& pixel) {
+        return !lights(pixel) && raster.pixel(int(pixel.column), int(pixel.row)) != colour;
+    });
+    QVERIFY(gone != before.end());
+    const QPoint left(int(gone->column), int(gone->row));
+    QCOMPARE(onScreen().pixel(left), opaque(raster.pixel(left.x(), left.y())));
+    explorer().close();
+    QVERIFY(!form->Image2->planeHighlighted());
+    QCOMPARE(onScreen().pixel(lit), litInPicture);
+}
+
+void SectionExplorerTest::atADrawnPlaneTheHighlightCoversTheReadoutsHighlight_data() {
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<bool>("seeThrough"); // «inv»
+    QTest::newRow("a section x = const") << Curve{Family::XSection, -7} << false;
+    QTest::newRow("the parabola") << Curve{Family::Parabola, 1} << false;
+    QTest::newRow("the pair of lines, all four") << Curve{Family::Z0Line, 3} << false;
+    QTest::newRow("a level below") << Curve{Family::LevelBelow, 5} << false;
+    QTest::newRow("a level above") << Curve{Family::LevelAbove, 9} << false;
+    QTest::newRow("a level above, see-through") << Curve{Family::LevelAbove, 9} << true;
+}
+
+void SectionExplorerTest::atADrawnPlaneTheHighlightCoversTheReadoutsHighlight() {
+    QFETCH(Curve, curve);
+    QFETCH(bool, seeThrough);
+    form->CheckBox3->setChecked(seeThrough);
+    draw();
+    const saddleplot::CurveHighlight readout =
+        saddleplot::curveHighlight(*form->Image2->raster(), curve);
+    QVERIFY(!readout.pixels.empty());
+    openAt(curve);
+    const saddleplot::PlaneHighlight& highlight = state().highlight;
+    QCOMPARE(highlight.colour, readout.colour);
+    const QImage screen = onScreen();
+    for (const saddleplot::Pixel& pixel : readout.pixels)
+        QCOMPARE(screen.pixel(int(pixel.column), int(pixel.row)), opaque(readout.colour));
+}
+
+void SectionExplorerTest::theViewIsSavedInEachFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start"); // how such a file begins
+    QTest::newRow("PNG") << "view.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "view.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << "view.pdf" << QByteArray("%PDF");
+}
+
+void SectionExplorerTest::theViewIsSavedInEachFormat() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    draw();
+    openAt({Family::LevelAbove, 3});
+    // Giving up writes nothing.
+    explorer().saveViewAction->trigger();
+    QCOMPARE(desktop.fileQuestions.size(), 1);
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    desktop.fileAnswer = folder.filePath(name);
+    QTest::keyClick(explorer().planeSlider, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(desktop.fileQuestions.size(), 2);
+    QCOMPARE(desktop.pictureFileQuestions, 0); // the main window's Ctrl+S stays out of it
+    QCOMPARE(desktop.fileFilters.size(), 3);
+    QFile file(desktop.fileAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    if (name.endsWith(".png"))
+        QCOMPARE(QImage(desktop.fileAnswer).size(),
+                 QSize(saddleplot::kSectionViewWidth, saddleplot::kSectionViewHeight));
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void SectionExplorerTest::theSweepIsSavedAsAGif() {
+    draw();
+    openAt({Family::XSection, 2});
+    QVERIFY(explorer().viewLabel->actions().contains(explorer().saveSweepAction));
+    desktop.fileAnswer = folder.filePath("sweep.gif");
+    explorer().saveSweepAction->trigger();
+    QCOMPARE(desktop.fileFilters, QStringList{"Анимация GIF (*.gif)"});
+    QFile file(desktop.fileAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("GIF89a"));
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind_data() {
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    const QStringList view{"Рисунок PNG (*.png)", "Векторный рисунок SVG (*.svg)",
+                           "Документ PDF (*.pdf)"};
+    const QStringList sweep{"Анимация GIF (*.gif)"};
+    QTest::newRow("none typed, GIF") << sweep << sweep[0] << "/w/sweep"
+                                     << "/w/sweep.gif";
+    QTest::newRow("GIF typed") << sweep << sweep[0] << "/w/a.GIF"
+                               << "/w/a.GIF";
+    QTest::newRow("none typed, SVG chosen") << view << view[1] << "/w/v"
+                                            << "/w/v.svg";
+    QTest::newRow("PDF typed under PNG") << view << view[0] << "/w/v.pdf"
+                                         << "/w/v.pdf";
+    QTest::newRow("another kind typed") << view << view[2] << "/w/v.gif"
+                                        << "/w/v.gif.pdf";
+    QTest::newRow("ends in the letters only") << view << view[0] << "/w/picsvg"
+                                              << "/w/picsvg.png";
+}
+
+void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind() {
+    QFETCH(QStringList, filters);
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(saddleplot::withExtension(typed, chosen, filters), saved);
+}
+
+void SectionExplorerTest::aCancelledSweepLeavesNoFile() {
+    draw();
+    openAt({Family::XSection, 2});
+    desktop.fileAnswer = folder.filePath("sweep.gif");
+    bool cancelled = false;
+    // Cancel as soon as the progress bar runs the event loop.
+    QTimer::singleShot(0, this, [&cancelled] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
+                progress->cancel();
+                cancelled = true;
+            }
+    });
+    explorer().saveSweepAction->trigger();
+    QVERIFY(cancelled);
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+QTEST_MAIN(SectionExplorerTest)
+#include "section_explorer_test.moc"

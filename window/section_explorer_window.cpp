@@ -1,0 +1,385 @@
+// The section explorer's window: its controls, their wiring to SectionExplorer, the view and
+// equation it is told of, and its picture menu. Window (Qt Widgets).
+#include "section_explorer_window.h"
+
+#include "desktop.h"
+#include "key_press_filter.h"
+#include "picture_file.h"
+#include "saved_file.h"
+#include "section_stops.h"
+#include "section_view_file.h"
+#include "sweep_gif.h"
+
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace saddleplot {
+
+namespace {
+
+// Room for a hyperbola's five lines, the longest of them wrapped: the window keeps its size
+// from plane to plane.
+constexpr int kEquationLines = 8;
+constexpr int kEquationPixelSize = 16;
+
+int familyIndex(SectionPlane plane) {
+    const auto found =
+        std::find_if(kExplorerFamilies.begin(), kExplorerFamilies.end(),
+                     [plane](const ExplorerFamily& family) { return family.plane == plane; });
+    return static_cast<int>(found - kExplorerFamilies.begin());
+}
+
+// "x = " of "x = const": what the value field holds.
+QString planeCaption(SectionPlane plane) {
+    const std::string_view caption =
+        kExplorerFamilies[static_cast<std::size_t>(familyIndex(plane))].caption;
+    return QString::fromUtf8(caption.substr(0, caption.find("const")));
+}
+
+std::optional<ExplorerKey> explorerKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return ExplorerKey::Left;
+    case Qt::Key_Right:
+        return ExplorerKey::Right;
+    case Qt::Key_Home:
+        return ExplorerKey::Home;
+    case Qt::Key_End:
+        return ExplorerKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+const QString kNoPicture = QStringLiteral("Рисунка нет: постройте график в главном окне.");
+
+} // namespace
+
+SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& desktop,
+                                             QWidget* parent)
+    : QWidget(parent, Qt::Window), decimalSeparator_(decimalSeparator), desktop_(desktop),
+      explorer_(textRenderer_, decimalSeparator, *this) {
+    setWindowTitle(QString::fromUtf8(kExplorerTitle));
+    clock_.start();
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    for (const ExplorerFamily& family : kExplorerFamilies)
+        familyBox->addItem(QString::fromUtf8(family.caption));
+    familyBox->setCurrentIndex(familyIndex(SectionPlane::Z));
+    valueLabel->setBuddy(valueEdit);
+    planeSlider->setPageStep(kStopsPerStep);
+    viewLabel->setFixedSize(kSectionViewWidth, kSectionViewHeight);
+    viewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont equationFont = equationLabel->font();
+    equationFont.setPixelSize(kEquationPixelSize);
+    equationLabel->setFont(equationFont);
+    equationLabel->setTextFormat(Qt::PlainText);
+    equationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the view, its long lines wrapped, rather than a window that widens off the
+    // screen where the numbers grow long.
+    equationLabel->setWordWrap(true);
+    equationLabel->setFixedWidth(kSectionViewWidth);
+    equationLabel->setMinimumHeight(QFontMetrics(equationFont).lineSpacing() * kEquationLines);
+    equationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    playButton->setText(QString::fromUtf8(kPlayCaption));
+    menuButton->setText(QStringLiteral("Рисунок"));
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    placeControls();
+    nameControlsForAssistiveTechnology();
+    connectHandlers();
+    showNothing();
+}
+
+SectionExplorerWindow::~SectionExplorerWindow() = default;
+
+void SectionExplorerWindow::placeControls() {
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(familyBox);
+    controls->addWidget(valueLabel);
+    controls->addWidget(valueEdit, 1);
+    controls->addWidget(playButton);
+    controls->addWidget(menuButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(planeSlider);
+    layout->addWidget(viewLabel);
+    layout->addWidget(equationLabel);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* menu = new QMenu(this);
+    menu->addAction(saveViewAction);
+    menu->addAction(saveSweepAction);
+    menuButton->setMenu(menu);
+}
+
+void SectionExplorerWindow::nameControlsForAssistiveTechnology() {
+    familyBox->setAccessibleName(QStringLiteral("Семейство секущих плоскостей"));
+    valueEdit->setAccessibleName(QStringLiteral("Положение плоскости"));
+    planeSlider->setAccessibleName(QStringLiteral("Положение плоскости на шкале"));
+    menuButton->setAccessibleName(QStringLiteral("Меню рисунка сечения"));
+    viewLabel->setAccessibleName(QStringLiteral("Сечение в своей плоскости"));
+    equationLabel->setAccessibleName(QStringLiteral("Каноническое уравнение сечения"));
+}
+
+void SectionExplorerWindow::connectHandlers() {
+    // Every handler goes through runGuarded: an error must not unwind through Qt.
+    const auto guarded = [this](void (SectionExplorerWindow::*handler)()) {
+        return [this, handler] { runGuarded(desktop_, [this, handler] { (this->*handler)(); }); };
+    };
+    const auto guardedWith = [this](void (SectionExplorerWindow::*handler)(int)) {
+        return [this, handler](int value) {
+            runGuarded(desktop_, [this, handler, value] { (this->*handler)(value); });
+        };
+    };
+    connect(familyBox, &QComboBox::currentIndexChanged, this,
+            guardedWith(&SectionExplorerWindow::familyChosen));
+    connect(planeSlider, &QSlider::valueChanged, this,
+            guardedWith(&SectionExplorerWindow::stopChosen));
+    connect(valueEdit, &QLineEdit::editingFinished, this,
+            guarded(&SectionExplorerWindow::valueEntered));
+    connect(playButton, &QPushButton::clicked, this, guarded(&SectionExplorerWindow::playOrPause));
+    connect(&frameTimer_, &QTimer::timeout, this, guarded(&SectionExplorerWindow::nextFrame));
+    connect(saveViewAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveView));
+    connect(saveSweepAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveSweep));
+    addAction(saveViewAction); // its shortcut, anywhere in the window
+    viewLabel->addActions({saveViewAction, saveSweepAction});
+    viewLabel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    // The arrows, Home and End move the plane wherever the focus is, but in the value field,
+    // which edits its text with them; the slider and the family's box would take them too.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{familyBox, planeSlider, playButton, menuButton}) {
+        control->installEventFilter(new KeyPressFilter(
+            control, [this](const QKeyEvent& event) { return pressKey(event); }));
+    }
+}
+
+void SectionExplorerWindow::pictureShown(const PlotSurface& raster) {
+    if (!raster.drawing)
+        return pictureGone();
+    raster_ = &raster;
+    explorer_.pictureShown(*raster.drawing);
+}
+
+void SectionExplorerWindow::pictureGone() {
+    raster_ = nullptr;
+    explorer_.pictureGone();
+}
+
+void SectionExplorerWindow::open() {
+    if (!isVisible()) {
+        if (!placed_)
+            placeBesideParent();
+        show();
+        planeSlider->setFocus();
+    } else {
+        raise();
+    }
+    activateWindow();
+}
+
+bool SectionExplorerWindow::openAt(Curve curve) {
+    if (!explorer_.openAt(curve))
+        return false;
+    open();
+    return true;
+}
+
+// To the right of the main window where the screen has room, else against the screen's
+// right edge; left where the user moves it after that.
+void SectionExplorerWindow::placeBesideParent() {
+    placed_ = true;
+    if (!parentWidget())
+        return;
+    const QWidget* main = parentWidget()->window();
+    const QRect area = main->screen()->availableGeometry();
+    adjustSize();
+    const QRect beside = main->frameGeometry();
+    const int x = std::max(area.left(), std::min(beside.right() + 1, area.right() + 1 - width()));
+    const int y = std::max(area.top(), std::min(beside.top(), area.bottom() + 1 - height()));
+    move(x, y);
+}
+
+void SectionExplorerWindow::showSection(const ExplorerState& state) {
+    {
+        const QSignalBlocker blockFamily(familyBox);
+        const QSignalBlocker blockSlider(planeSlider);
+        familyBox->setCurrentIndex(familyIndex(state.plane));
+        planeSlider->setRange(0, state.stopCount - 1);
+        planeSlider->setValue(state.stop);
+    }
+    const QString caption = planeCaption(state.plane);
+    valueLabel->setText(caption);
+    // Text being typed stays until Enter or leaving the field take it.
+    if (!(valueEdit->hasFocus() && valueEdit->isModified()))
+        valueEdit->setText(QString::fromStdString(state.valueText));
+    planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
+    playButton->setText(QString::fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
+    viewLabel->setPixmap(QPixmap::fromImage(viewImage(state.view)));
+    QStringList lines;
+    for (const std::string& line : state.equation)
+        lines << QString::fromStdString(line);
+    equationLabel->setText(lines.join(u'\n'));
+
+    for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
+        control->setEnabled(true);
+    saveViewAction->setEnabled(!state.view.pixels.empty()); // none past the double range
+    saveSweepAction->setEnabled(true);
+    if (state.playing && !frameTimer_.isActive()) {
+        const qreal rate = screen()->refreshRate();
+        frameTimer_.start(std::max(1, qRound(1000 / (rate > 0 ? rate : 60))));
+    } else if (!state.playing) {
+        frameTimer_.stop();
+    }
+    emit planeHighlightChanged(state.highlight);
+}
+
+void SectionExplorerWindow::showNothing() {
+    frameTimer_.stop();
+    viewLabel->clear();
+    equationLabel->setText(kNoPicture);
+    playButton->setText(QString::fromUtf8(kPlayCaption));
+    for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
+        control->setEnabled(false);
+    saveViewAction->setEnabled(false);
+    saveSweepAction->setEnabled(false);
+    emit planeHighlightGone();
+}
+
+// The equation label's description carries the text, and the event tells screen readers that
+// it changed, so they read it without the focus moving there.
+void SectionExplorerWindow::announce(const std::string& text) {
+    equationLabel->setAccessibleDescription(QString::fromStdString(text));
+    QAccessibleEvent event(equationLabel, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    emit announced(equationLabel->accessibleDescription());
+}
+
+void SectionExplorerWindow::showMessage(const std::string& text) {
+    desktop_.showMessage(QString::fromStdString(text));
+    valueEdit->setFocus(); // as the main window's fields are given it back after a message
+}
+
+bool SectionExplorerWindow::pressKey(const QKeyEvent& event) {
+    const auto key = explorerKey(event.key());
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (!key || (modifiers & ~Qt::ShiftModifier))
+        return false; // chords belong to the controls and the shortcuts
+    bool answered = false;
+    runGuarded(desktop_, [&] { answered = explorer_.press(*key, modifiers == Qt::ShiftModifier); });
+    return answered;
+}
+
+void SectionExplorerWindow::keyPressEvent(QKeyEvent* event) {
+    // A key the value field or a label passed on.
+    if (focusWidget() != valueEdit && pressKey(*event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// Open exactly while the window is shown: at the family and plane it last showed, unless
+// a curve opened it already.
+void SectionExplorerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!explorer_.isOpen())
+        explorer_.open();
+}
+
+void SectionExplorerWindow::hideEvent(QHideEvent* event) {
+    explorer_.close();
+    QWidget::hideEvent(event);
+}
+
+void SectionExplorerWindow::familyChosen(int index) {
+    if (index >= 0 && index < static_cast<int>(kExplorerFamilies.size()))
+        explorer_.choosePlane(kExplorerFamilies[static_cast<std::size_t>(index)].plane);
+}
+
+// On Enter, or on leaving the field with a text typed: a text unchanged since the explorer
+// wrote it is its value already.
+void SectionExplorerWindow::valueEntered() {
+    if (!valueEdit->isModified())
+        return;
+    valueEdit->setModified(false); // a message box taking the focus must not ask again
+    explorer_.enterValue(valueEdit->text().toStdString());
+}
+
+void SectionExplorerWindow::stopChosen(int stop) {
+    explorer_.moveToStop(stop);
+}
+
+void SectionExplorerWindow::playOrPause() {
+    if (explorer_.playing())
+        explorer_.pause();
+    else
+        explorer_.play(now());
+}
+
+void SectionExplorerWindow::saveView() {
+    const std::optional<ExplorerState>& state = explorer_.state();
+    if (!raster_ || !state)
+        return;
+    const QString fileName = desktop_.fileToSave(QStringLiteral("Сохранить сечение"),
+                                                 {QStringLiteral("Рисунок PNG (*.png)"),
+                                                  QStringLiteral("Векторный рисунок SVG (*.svg)"),
+                                                  QStringLiteral("Документ PDF (*.pdf)")},
+                                                 QStringLiteral("section.png"));
+    if (fileName.isEmpty())
+        return;
+    const SectionView view = sectionView(*raster_->drawing, state->plane, state->at,
+                                         kSectionViewWidth, kSectionViewHeight, decimalSeparator_);
+    saveWholeFile(desktop_, fileName,
+                  sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png),
+                                       textRenderer_));
+}
+
+// The sweep takes a while: a progress bar with Cancel, the windows repainted meanwhile, and
+// the file written only once it is whole.
+void SectionExplorerWindow::saveSweep() {
+    if (!raster_ || !explorer_.state())
+        return;
+    const SectionPlane plane = explorer_.state()->plane;
+    const QString fileName =
+        desktop_.fileToSave(QStringLiteral("Сохранить развёртку"),
+                            {QStringLiteral("Анимация GIF (*.gif)")}, QStringLiteral("sweep.gif"));
+    if (fileName.isEmpty())
+        return;
+    explorer_.pause();
+    // Modal for the whole program: no change of a field can wipe the picture being swept.
+    QProgressDialog progress(QStringLiteral("Запись развёртки в GIF…"), QStringLiteral("Отмена"), 0,
+                             kDefaultSweepFrames, this);
+    progress.setWindowTitle(QString::fromUtf8(kExplorerTitle));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    const SweepFile sweep = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_,
+                                     [&progress](int framesDone) {
+                                         // A modal dialog runs the event loop here.
+                                         progress.setValue(framesDone);
+                                         return !progress.wasCanceled();
+                                     });
+    if (sweep.status == SweepStatus::Cancelled)
+        return;
+    progress.reset();
+    saveWholeFile(desktop_, fileName, sweep.bytes); // none where giflib failed: the message
+}
+
+void SectionExplorerWindow::nextFrame() {
+    explorer_.tick(now());
+}
+
+double SectionExplorerWindow::now() const {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
+
+} // namespace saddleplot

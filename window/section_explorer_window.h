@@ -1,0 +1,116 @@
+// The section explorer's window «Сечение поверхности»: a cutting plane moved through the
+// surface, its section seen face on with its canonical equation. Beside the main window, not
+// modal; the behaviour is SectionExplorer's, this window shows what it is told and wires the
+// controls' events to it.
+#pragma once
+
+#include "message_font_text.h"
+#include "section_explorer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace saddleplot {
+
+class Desktop;
+
+class SectionExplorerWindow : public QWidget, private ExplorerView {
+    Q_OBJECT
+
+public:
+    // decimalSeparator writes and reads the plane's value as the main window's fields do.
+    SectionExplorerWindow(char decimalSeparator, Desktop& desktop, QWidget* parent = nullptr);
+    ~SectionExplorerWindow() override;
+
+    // The main picture, drawn from the raster's drawing, is shown; the raster stays the main
+    // window's and must outlive the next pictureGone().
+    void pictureShown(const PlotSurface& raster);
+    // The main picture was wiped: the explorer shows nothing until the next one.
+    void pictureGone();
+
+    // Shows the window beside its parent at the family and plane last shown (z = z0 the first
+    // time), or raises it. Closing the window closes the explorer.
+    void open();
+    // Opens at the plane of a curve of the picture; false, and nothing opens, for an axis.
+    bool openAt(Curve curve);
+
+    // What the window shows; none while it is closed or there is no picture.
+    const std::optional<ExplorerState>& state() const { return explorer_.state(); }
+
+private:
+    const char decimalSeparator_;
+    Desktop& desktop_;
+    MessageFontText textRenderer_; // sets the view's numbers; outlives the explorer
+    SectionExplorer explorer_;
+
+public:
+    // The controls, in the order of the layout and of Tab.
+    QComboBox* const familyBox = new QComboBox(this);
+    QLabel* const valueLabel = new QLabel(this);
+    QLineEdit* const valueEdit = new QLineEdit(this);
+    QPushButton* const playButton = new QPushButton(this);
+    QToolButton* const menuButton = new QToolButton(this);
+    QSlider* const planeSlider = new QSlider(Qt::Horizontal, this);
+    QLabel* const viewLabel = new QLabel(this);     // the section view, one to one
+    QLabel* const equationLabel = new QLabel(this); // the canonical equation, a line each
+
+    // The explorer's picture menu: the view as PNG, SVG or PDF (also Ctrl+S), the sweep as GIF.
+    QAction* const saveViewAction = new QAction(QStringLiteral("Сохранить сечение…"), this);
+    QAction* const saveSweepAction =
+        new QAction(QStringLiteral("Сохранить развёртку в GIF…"), this);
+
+signals:
+    // The plane lit over the main picture at the current value, while the explorer is open.
+    void planeHighlightChanged(const PlaneHighlight& highlight);
+    // Nothing is lit over the main picture any more.
+    void planeHighlightGone();
+    // A text told to screen readers: the equation label's description is set to it and the
+    // accessibility event has gone out.
+    void announced(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void placeControls();
+    void nameControlsForAssistiveTechnology();
+    void connectHandlers();
+
+    void showSection(const ExplorerState& state) override;
+    void showNothing() override;
+    void announce(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+
+    // ← → Home End, wherever the focus is but in the value field; true when answered.
+    bool pressKey(const QKeyEvent& event);
+    void familyChosen(int index);
+    void stopChosen(int stop);
+    void valueEntered();
+    void playOrPause();
+    void nextFrame();
+    void saveView();
+    void saveSweep();
+    void placeBesideParent();
+    double now() const; // a steady clock, in seconds
+
+    const PlotSurface* raster_ = nullptr;
+    QElapsedTimer clock_;
+    QTimer frameTimer_; // ticks at the screen's rate while playing
+    bool placed_ = false;
+};
+
+} // namespace saddleplot
