@@ -64,6 +64,8 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerPause", &PageForm::ExplorerPause)
         .function("ExplorerTick", &PageForm::ExplorerTick)
         .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
+        .function("SectionSvg", &PageForm::SectionSvg)
+        .function("SectionShown", &PageForm::SectionShown)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

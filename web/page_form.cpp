@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "page_keys.h"
 #include "page_plot_window.h"
+#include "section_view.h"
 #include "svg_picture.h"
 #include "vector_picture.h"
 
@@ -166,6 +167,26 @@ std::string PageForm::pictureSvg(PictureStyle style) {
         svg = style == PictureStyle::Print
                   ? svgDocument(picture, printSheet(*raster->drawing, decimalSeparator_))
                   : svgDocument(picture);
+    });
+    return svg;
+}
+
+// Past the double range the explorer shows a message and no plane.
+bool PageForm::SectionShown() const {
+    const std::optional<ExplorerState>& state = explorer_.explorer().state();
+    return state && !state->planeText.empty();
+}
+
+// Drawn again from the picture's drawing: the explorer keeps only the view's pixels.
+std::string PageForm::SectionSvg() {
+    std::string svg;
+    handle([&] {
+        const PlotSurface* raster = image_.model().raster();
+        if (!SectionShown() || !raster || !raster->drawing)
+            return;
+        const ExplorerState& state = *explorer_.explorer().state();
+        svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, kSectionViewWidth,
+                                      kSectionViewHeight, decimalSeparator_));
     });
     return svg;
 }

@@ -68,6 +68,11 @@ public:
     void ExplorerPause();
     void ExplorerTick(double now);
     bool ExplorerPlaying() { return explorer_.explorer().playing(); }
+    // The section the panel shows as an SVG file's text, byte for byte what saddleplot-render
+    // --section writes for the same plane with the page's decimal mark; empty while it shows
+    // none (closed, no picture, or a plane beyond the double range).
+    std::string SectionSvg();
+    bool SectionShown() const;
 
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
