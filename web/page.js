@@ -6,6 +6,7 @@ import createCore from "./saddleplot-core.js";
 const kPlotSize = 500; // pixels, width and height of the plot image
 const kHelpPage = "help/help.htm";
 const kPictureFile = "saddle"; // .png or .svg
+const kSectionFile = "section"; // the explorer's view: .png or .svg
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
 // The readout shows as the window's tooltips do: once the pointer has rested on the picture a
 // moment; then, while one has shown in the last two seconds, as soon as the pointer stops, so
@@ -41,7 +42,10 @@ const explorerSlider = control("ExplorerSlider");
 const explorerValue = control("ExplorerValue");
 const explorerPlay = control("ExplorerPlay");
 const sectionView = control("SectionView");
-const explorerControls = [explorerFamily, explorerSlider, explorerValue, explorerPlay];
+const sectionMenu = control("SectionMenu");
+const sectionMenuButton = control("SectionMenuButton");
+const explorerControls = [explorerFamily, explorerSlider, explorerValue, explorerPlay,
+                          sectionMenuButton];
 // Where the axis letters are set before the core copies them into its raster.
 const letters = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
 
@@ -186,6 +190,7 @@ const page = {
     // No picture: nothing to explore until the next one.
     showNoSection() {
         stopSweep();
+        hideSectionMenu();
         for (const element of explorerControls)
             element.disabled = true;
         explorerValue.value = "";
@@ -203,6 +208,7 @@ const page = {
     // After Cancel in the error report: nothing works any more until the page is reloaded.
     stopProgram() {
         menu.hidden = true;
+        sectionMenu.hidden = true;
         explorer.hidden = true;
         stopSweep();
         if (document.fullscreenElement)
@@ -299,12 +305,37 @@ function savePicture() {
 function savePictureSvg(print) {
     if (!form.HasPicture() || form.Stopped())
         return;
-    // Empty when drawing it raised: the report has shown why.
     const svg = print ? form.PicturePrintSvg() : form.PictureSvg();
-    if (!svg)
+    downloadSvg(svg, print ? `${kPictureFile}-print.svg` : `${kPictureFile}.svg`);
+}
+
+// The explorer's view leaves the page as the window's does: the SVG file the core writes for
+// the plane shown, or the panel's pixels as a PNG file. Only while it shows a section.
+function saveSectionSvg() {
+    if (form.Stopped() || !form.SectionShown())
         return;
-    const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-    download(url, print ? `${kPictureFile}-print.svg` : `${kPictureFile}.svg`);
+    downloadSvg(form.SectionSvg(), `${kSectionFile}.svg`);
+}
+
+function saveSectionPng() {
+    if (form.Stopped() || !form.SectionShown())
+        return;
+    // The canvas is copied at once; only the encoding waits.
+    sectionView.toBlob((png) => {
+        if (png)
+            downloadBlob(png, `${kSectionFile}.png`);
+    }, "image/png");
+}
+
+// Empty when drawing it raised: the report has shown why.
+function downloadSvg(svg, name) {
+    if (svg)
+        downloadBlob(new Blob([svg], { type: "image/svg+xml" }), name);
+}
+
+function downloadBlob(blob, name) {
+    const url = URL.createObjectURL(blob);
+    download(url, name);
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
@@ -359,6 +390,45 @@ function showPictureMenu({ x, y }) {
     menu.querySelector("button:enabled")?.focus();
 }
 
+// The explorer's picture menu drops under its button; its items are enabled while a section
+// is shown. Closed, it gives the focus back to the button when it had it.
+function showSectionMenu() {
+    if (form.Stopped())
+        return;
+    for (const id of ["SaveSectionSvg", "SaveSectionPng"])
+        control(id).disabled = !form.SectionShown();
+    const box = sectionMenuButton.getBoundingClientRect();
+    float(sectionMenu, box.left + window.scrollX, box.bottom + window.scrollY,
+          box.top + window.scrollY);
+    sectionMenuButton.setAttribute("aria-expanded", "true");
+    sectionMenu.querySelector("button:enabled")?.focus();
+}
+
+// ↓ and ↑ walk a menu's enabled items, round from the last to the first.
+function stepThroughMenu(list, event) {
+    const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+    if (!step)
+        return;
+    event.preventDefault();
+    const items = Array.from(list.querySelectorAll("button:enabled"))
+        .filter((item) => !item.parentElement.hidden);
+    if (items.length === 0)
+        return;
+    const at = items.indexOf(document.activeElement);
+    const next = at < 0 ? (step > 0 ? 0 : items.length - 1) : (at + step + items.length) % items.length;
+    items[next].focus();
+}
+
+function hideSectionMenu() {
+    if (sectionMenu.hidden)
+        return;
+    const hadFocus = sectionMenu.contains(document.activeElement);
+    sectionMenu.hidden = true;
+    sectionMenuButton.setAttribute("aria-expanded", "false");
+    if (hadFocus)
+        sectionMenuButton.focus();
+}
+
 // The explorer opens when the core has a section to show: keyboard users find themselves on
 // its slider, and leave it where they were.
 function openExplorer(opened) {
@@ -373,6 +443,7 @@ function openExplorer(opened) {
 
 function closeExplorer() {
     stopSweep();
+    hideSectionMenu();
     form.ExplorerClose();
     explorer.hidden = true;
     if (explorerOpener && explorerOpener !== document.body)
@@ -544,10 +615,15 @@ function connectHandlers() {
     document.addEventListener("pointerdown", (event) => {
         if (!menu.contains(event.target))
             menu.hidden = true;
+        // The button toggles its menu itself.
+        if (!sectionMenu.contains(event.target) && !sectionMenuButton.contains(event.target))
+            hideSectionMenu();
     });
     menu.addEventListener("keydown", (event) => {
         if (event.key === "Escape")
             menu.hidden = true;
+        else
+            stepThroughMenu(menu, event);
     });
 
     // The explorer's controls tell the core; its keys are the core's to answer, wherever the
@@ -557,6 +633,32 @@ function connectHandlers() {
     explorerSlider.addEventListener("input", () => form.ExplorerStop(Number(explorerSlider.value)));
     explorerValue.addEventListener("change", () => form.ExplorerValue(explorerValue.value));
     explorerPlay.addEventListener("click", playOrPause);
+    sectionMenuButton.addEventListener("click", () => {
+        if (sectionMenu.hidden)
+            showSectionMenu();
+        else
+            hideSectionMenu();
+    });
+    control("SaveSectionSvg").addEventListener("click", () => {
+        hideSectionMenu();
+        saveSectionSvg();
+    });
+    control("SaveSectionPng").addEventListener("click", () => {
+        hideSectionMenu();
+        saveSectionPng();
+    });
+    sectionMenu.addEventListener("keydown", (event) => {
+        if (event.key === "Escape")
+            hideSectionMenu();
+        else
+            stepThroughMenu(sectionMenu, event);
+    });
+    // Tabbing out of the menu puts it away, as a click elsewhere does; a press on its button
+    // is the button's to toggle.
+    sectionMenu.addEventListener("focusout", (event) => {
+        if (!sectionMenu.contains(event.relatedTarget) && event.relatedTarget !== sectionMenuButton)
+            hideSectionMenu();
+    });
     control("ExplorerClose").addEventListener("click", closeExplorer);
     explorer.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {

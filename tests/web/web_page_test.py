@@ -62,6 +62,7 @@ EXPLORER_CONTROLS = {
     "ExplorerValue": ("textbox", "Положение плоскости"),
     "ExplorerPlay": ("button", "Пуск"),
     "ExplorerClose": ("button", "Закрыть"),
+    "SectionMenuButton": ("button", "Меню рисунка сечения"),
     "SectionView": ("image", "Сечение в своей плоскости"),
 }
 FAMILIES = {"x": "x = const", "y": "y = const", "z": "z = const"}
@@ -440,10 +441,14 @@ class PageTest(unittest.TestCase):
         os.remove(saved)
         return data
 
-    def assert_saved_svg_is_the_renderers(self, item, name, *options):
-        """Saves the picture by an item of its menu: the file must be what saddleplot-render
-        writes for the options, byte for byte. Returns it."""
-        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+    def assert_saved_svg_is_the_renderers(self, item, name, *options, open_menu=None):
+        """Saves the picture by an item of its menu (opened by open_menu, by default the
+        picture's context menu): the file must be what saddleplot-render writes for the
+        options, byte for byte. Returns it."""
+        if open_menu:
+            open_menu()
+        else:
+            ActionChains(self.driver).context_click(self.element("Image2")).perform()
         self.element(item).click()
         page_svg = self.downloaded(name)
         with tempfile.TemporaryDirectory() as folder:
@@ -796,6 +801,10 @@ class ExplorerTest(PageTest):
         self.assertAlmostEqual(float(text.replace("−", "-")), value, places=12)
         self.assertEqual(equation, describe(plane, text, *options)["text"])
 
+    def open_section_menu(self):
+        self.element("SectionMenuButton").click()
+        self.assertTrue(self.element("SectionMenu").is_displayed())
+
     def explore_at(self, plane, value):
         """Opens the panel and takes it to plane = value (a text) by its controls."""
         self.ctrl_e()
@@ -1008,6 +1017,68 @@ class ExplorerTest(PageTest):
                     width, height)
                 self.assertIn(bytes([0xC0, 0, 0, 255]), {shown[i:i + 4]
                                                          for i in range(0, len(shown), 4)})
+
+    def test_the_views_svg_is_the_renderers_file_byte_for_byte(self):
+        self.set_field(1, "2")
+        self.set_field(4, "-0.5")
+        self.element("Button1").click()
+        self.explore_at("x", "0.35")
+        svg = self.assert_saved_svg_is_the_renderers(
+            "SaveSectionSvg", "section.svg", "-a", "2", "--y0=-0.5", "--section", "x=0.35",
+            open_menu=self.open_section_menu)
+        self.assertIn(b"<path ", svg)
+        self.assertFalse(self.element("SectionMenu").is_displayed())
+
+    def test_the_views_png_is_the_panels_pixels(self):
+        self.explore_at("y", "1.5")
+        self.open_section_menu()
+        self.element("SaveSectionPng").click()
+        png = self.downloaded("section.png")
+        self.assertEqual(struct.unpack(">II", png[16:24]), self.VIEW)
+        shown = self.canvas("SectionView")
+        self.assertEqual(decode_png(png), shown)
+        self.assertTrue(any(shown[i:i + 3] != b"\xff\xff\xff" for i in range(0, len(shown), 4)))
+
+    def test_the_views_menu_works_by_keyboard_and_saves_only_a_section_shown(self):
+        self.ctrl_e()
+        button = self.element("SectionMenuButton")
+        self.assertEqual(button.get_attribute("aria-expanded"), "false")
+        self.driver.execute_script("arguments[0].focus()", button)
+        button.send_keys(Keys.ENTER)
+        self.assertTrue(self.element("SectionMenu").is_displayed())
+        self.assertEqual(button.get_attribute("aria-expanded"), "true")
+        self.assertEqual(self.focused(), "SaveSectionSvg")
+        for id, name in [("SaveSectionSvg", "Сохранить сечение (SVG)…"),
+                         ("SaveSectionPng", "Сохранить сечение (PNG)…")]:
+            with self.subTest(id):
+                self.assertEqual(self.accessible(id)[:2], ("menuitem", name))
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused(), "SaveSectionPng")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(decode_png(self.downloaded("section.png")), self.canvas("SectionView"))
+        self.assertFalse(self.element("SectionMenu").is_displayed())
+        self.assertEqual(self.focused(), "SectionMenuButton")
+
+        # Escape puts the menu away and leaves the panel open.
+        button.send_keys(Keys.ENTER)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(self.element("SectionMenu").is_displayed())
+        self.assertEqual(button.get_attribute("aria-expanded"), "false")
+        self.assertEqual(self.focused(), "SectionMenuButton")
+        self.assertTrue(self.element("Explorer").is_displayed())
+
+        # A plane beyond the double range shows no section: nothing to save.
+        Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES["x"])
+        self.enter_value("1e200")
+        self.assertEqual(self.shown()[1], "")
+        self.open_section_menu()
+        self.assertEqual([self.element(id).is_enabled()
+                          for id in ("SaveSectionSvg", "SaveSectionPng")], [False, False])
+
+        # With no picture the menu goes, and its button is off until the next picture.
+        self.element("Edit1").send_keys("5")
+        self.assertFalse(self.element("SectionMenu").is_displayed())
+        self.assertFalse(button.is_enabled())
 
 
 class ShownScaledTest(PageTest):
@@ -1312,6 +1383,16 @@ class CommaLanguageTest(PageTest):
         self.assertEqual(self.element("ExplorerValue").get_attribute("value"), "0,3")
         self.assertEqual(self.element("SectionEquation").get_property("textContent"),
                          describe("z", "0,3", "--sep", ",")["text"])
+
+    def test_the_explorers_svg_is_the_renderers_with_the_comma(self):
+        self.set_field(5, "0,5")
+        self.element("Button1").click()
+        self.ctrl_e()
+        self.enter_value("0,3")
+        svg = self.assert_saved_svg_is_the_renderers(
+            "SaveSectionSvg", "section.svg", "--sep", ",", "--z0", "0,5", "--section", "z=0,3",
+            open_menu=lambda: self.element("SectionMenuButton").click())
+        self.assertRegex(svg.decode(), r">[^<]*\d,\d")  # a label with the comma
 
     def test_the_readout_writes_the_comma(self):
         self.element("Button1").click()
