@@ -23,9 +23,9 @@ cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { tail -n 40 "$
 runs="$build/runs"
 rm -rf "$runs"
 failed=0
-for target in real_field count_field wide_double grafic decimal_conversion; do
+for target in real_field count_field wide_double grafic decimal_conversion section_explorer; do
     case $target in
-    grafic) max_len=4096 ;; # nine fields of 256 characters and more
+    grafic | section_explorer) max_len=4096 ;; # nine fields of 256 characters and more
     wide_double) max_len=21 ;;
     *) max_len=1024 ;;
     esac
