@@ -234,7 +234,7 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
 
     for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
         control->setEnabled(true);
-    saveViewAction->setEnabled(!state.view.pixels.empty()); // none past the double range
+    saveViewAction->setEnabled(!state.planeText.empty()); // nothing to draw past the double range
     saveSweepAction->setEnabled(true);
     if (state.playing && !frameTimer_.isActive()) {
         const qreal rate = screen()->refreshRate();

@@ -318,6 +318,16 @@ void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
     QCOMPARE(state().value, -0.5);
     QVERIFY(explorer().valueEdit->hasFocus()); // back to the field, to put it right
 
+    // A plane so far out that its section leaves the double range: said in words, and no
+    // view to save.
+    QVERIFY(explorer().saveViewAction->isEnabled());
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "1e200");
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
+    QCOMPARE(state().equation, std::vector<std::string>{"Floating point overflow."});
+    QVERIFY(!explorer().saveViewAction->isEnabled());
+    QCOMPARE(desktop.messages.size(), 1);
+
     // Passing through the field reads nothing back: the plane stays where the keys put it,
     // not where its rounded text would.
     explorer().planeSlider->setFocus();
