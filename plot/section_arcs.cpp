@@ -107,6 +107,13 @@ bool follows(const PathSegment& cubic, VectorPoint from, const BranchGraph& bran
 // follows the curve.
 void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch, double s0, double s1,
                         VectorPoint from, VectorPoint to, int depth) {
+    const double middle = s0 + (s1 - s0) / 2;
+    // Ends one step of the double apart, as subnormal parameters soon are: no point of the
+    // curve lies between them to follow, and halving again would only repeat them.
+    if (!(middle > s0 && middle < s1) && !(middle < s0 && middle > s1)) {
+        out.push_back(cubic(from, to, to));
+        return;
+    }
     const double third = (s1 - s0) / 3;
     const PathSegment piece =
         cubic(from + branch.velocity(s0, third), to - branch.velocity(s1, third), to);
@@ -114,7 +121,6 @@ void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch
         out.push_back(piece);
         return;
     }
-    const double middle = s0 + (s1 - s0) / 2;
     const VectorPoint halfway = branch.at(middle);
     appendHyperbolaArc(out, branch, s0, middle, from, halfway, depth + 1);
     appendHyperbolaArc(out, branch, middle, s1, halfway, to, depth + 1);

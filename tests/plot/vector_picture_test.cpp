@@ -219,6 +219,10 @@ TEST_P(EverySample, TheRasterPaintsLiesWithinFiveHundredthsOfAPixelOfItsPath) {
                     exact.segments.empty() ? exact.start : exact.segments.back().end();
                 ASSERT_EQ(end.x, samples[b].back().x);
                 ASSERT_EQ(end.y, samples[b].back().y);
+                // An arc takes a few pieces. Where its parameter is subnormal, each of the
+                // few values the double holds there may need one, but never sixty: halving
+                // further only repeats them.
+                EXPECT_LE(exact.segments.size(), 4 * samples[b].size());
                 PathDistance path((*paths)[b]);
                 for (const VectorPoint& sample : samples[b]) {
                     const double d = path.to(sample, kBound);
@@ -250,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"P_over_A_near_1e150", plotParameters(1e-150, 1, 1, -1)},
         Input{"a_near_1e300_over_a_narrow_strip", plotParameters(1e300, 1, 1, -1)},
         Input{"b_subnormal", plotParameters(1, 1e-310, 1, -1)},
+        Input{"b_with_a_few_bits_left", plotParameters(1, 1e-320, 1, -1)},
         Input{"q_subnormal", plotParameters(1, 1, 1, -1e-310)}),
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
