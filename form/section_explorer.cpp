@@ -213,8 +213,7 @@ void SectionExplorer::show(double at, std::optional<int> stop) {
         state.valueText = formatMessageNumber(state.value, decimalSeparator_);
         state.planeText = planeText(sectionAt(Saddle::of(drawing.parameters), plane_, at),
                                     decimalSeparator_);
-        const SectionView view = sectionView(drawing, plane_, at, kSectionViewWidth,
-                                             kSectionViewHeight, decimalSeparator_);
+        const SectionView view = sectionView(drawing, plane_, at, decimalSeparator_);
         state.equation = view.equation;
         state.view = rasterizeSectionView(view, textRenderer_);
         value_ = state.value;

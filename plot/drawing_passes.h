@@ -266,14 +266,21 @@ void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
         passes::axes(canvas, p, frame, colourOf(Family::Axis));
 }
 
+// Runs sample.template operator()<N>() with N the number type the picture's samples are taken
+// on: plain doubles wherever they give the same picture, else the wide numbers.
+template <class Sample>
+void onPictureNumbers(const PlotParameters& p, const ViewFrame& frame, Sample&& sample) {
+    if (fitsPlainDouble(p, frame))
+        sample.template operator()<double>();
+    else
+        sample.template operator()<WideDouble>();
+}
+
 // Paints the surface on the canvas, on plain doubles wherever they give the same picture.
 template <Canvas C>
 void paintSurface(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                   const DrawingOptions& options) {
-    if (fitsPlainDouble(p, frame))
-        paintPasses<double>(canvas, p, frame, options);
-    else
-        paintPasses<WideDouble>(canvas, p, frame, options);
+    onPictureNumbers(p, frame, [&]<class N>() { paintPasses<N>(canvas, p, frame, options); });
 }
 
 } // namespace saddleplot

@@ -115,10 +115,8 @@ PlaneHighlight lit(const Drawing& drawing, SectionPlane plane, double at) {
     highlight.colour = highlightColourOver(familyColour(drawing.options, familyOf(plane, at)));
 
     PixelSet section;
-    if (fitsPlainDouble(drawing.parameters, drawing.frame))
-        sampleSection<double>(section, drawing, plane, at);
-    else
-        sampleSection<WideDouble>(section, drawing, plane, at);
+    onPictureNumbers(drawing.parameters, drawing.frame,
+                     [&]<class N>() { sampleSection<N>(section, drawing, plane, at); });
     highlight.section = std::move(section.pixels);
 
     std::array<Pixel, 4> corners;

@@ -99,6 +99,13 @@ struct SectionView {
 // section or its elements leave the double range.
 SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, double width,
                         double height, char decimalSeparator);
+// The same at kSectionViewWidth x kSectionViewHeight, as the explorer, the renderer's file and
+// a sweep's frames show it.
+inline SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at,
+                               char decimalSeparator) {
+    return sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight,
+                       decimalSeparator);
+}
 
 // The section's curve in the drawing's picture, 500 x 500 units: the parts of it within the
 // drawn region, for a highlight over the picture; none for a plane beyond it.

@@ -44,7 +44,7 @@ struct SectionPanel {
 SectionPanel panelAt(const Drawing& drawing, SectionPlane plane, double at, char separator,
                      const TextRenderer& textRenderer) {
     const SectionView view =
-        sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight, separator);
+        sectionView(drawing, plane, at, separator);
     SectionPanel panel{rasterizeSectionView(view, textRenderer), {}};
     for (const std::string& line : view.equation)
         panel.equation.push_back(textRenderer.render(line));

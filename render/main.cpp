@@ -143,9 +143,7 @@ int main(int argc, char* argv[]) {
                 std::cout << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
             if (sectionView) {
                 QCoreApplication::setLibraryPaths({});
-                bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at,
-                                                                     kSectionViewWidth,
-                                                                     kSectionViewHeight, separator),
+                bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at, separator),
                                              options.format, MessageFontText());
             }
         } catch (const PlotError& failure) {

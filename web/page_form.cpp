@@ -185,8 +185,7 @@ std::string PageForm::SectionSvg() {
         if (!SectionShown() || !raster || !raster->drawing)
             return;
         const ExplorerState& state = *explorer_.explorer().state();
-        svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, kSectionViewWidth,
-                                      kSectionViewHeight, decimalSeparator_));
+        svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
     });
     return svg;
 }

@@ -129,16 +129,14 @@ void PlotImage::showReadout(const std::string& text) {
 }
 
 // The curve over a see-through image, lit as the core says.
-void PlotImage::showHighlight(const CurveHighlight& highlight) {
-    highlight_ = QImage(kPlotSize, kPlotSize, QImage::Format_ARGB32);
-    highlight_.fill(Qt::transparent);
-    for (const Pixel& pixel : highlight.pixels)
-        highlight_.setPixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row),
-                            0xFF000000u | highlight.colour);
-    update();
-}
-
 namespace {
+
+// A see-through layer over the picture, for what is lit on screen only.
+void clearLayer(QImage& layer) {
+    if (layer.isNull())
+        layer = QImage(kPlotSize, kPlotSize, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+}
 
 void lightPixels(QImage& image, const std::vector<Pixel>& pixels, Rgb colour) {
     const QRgb argb = 0xFF000000u | colour;
@@ -152,13 +150,17 @@ void lightPixels(QImage& image, const std::vector<Pixel>& pixels, Rgb colour) {
 
 } // namespace
 
+void PlotImage::showHighlight(const CurveHighlight& highlight) {
+    clearLayer(highlight_);
+    lightPixels(highlight_, highlight.pixels, highlight.colour);
+    update();
+}
+
 // Redone at each step of the plane: only this layer, the picture's image is kept as it was.
 void PlotImage::showPlaneHighlight(const PlaneHighlight& highlight) {
     if (!model_.hasRaster())
         return;
-    if (planeHighlight_.isNull())
-        planeHighlight_ = QImage(kPlotSize, kPlotSize, QImage::Format_ARGB32);
-    planeHighlight_.fill(Qt::transparent);
+    clearLayer(planeHighlight_);
     lightPixels(planeHighlight_, highlight.outline, highlight.outlineColour);
     lightPixels(planeHighlight_, highlight.section, highlight.colour); // the section over it
     update();

@@ -337,8 +337,8 @@ void SectionExplorerWindow::saveView() {
                                                  QStringLiteral("section.png"));
     if (fileName.isEmpty())
         return;
-    const SectionView view = sectionView(*raster_->drawing, state->plane, state->at,
-                                         kSectionViewWidth, kSectionViewHeight, decimalSeparator_);
+    const SectionView view =
+        sectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_);
     saveWholeFile(desktop_, fileName,
                   sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png),
                                        textRenderer_));
