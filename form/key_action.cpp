@@ -39,13 +39,14 @@ KeyAction enterAction(Field field) {
     }
 }
 
-bool holdsDecimalMark(std::u16string_view text) {
-    return text.find_first_of(u".,") != std::u16string_view::npos;
+// No byte of a longer UTF-8 character is an ASCII one, so the marks are found byte by byte.
+bool holdsDecimalMark(std::string_view text) {
+    return text.find_first_of(".,") != std::string_view::npos;
 }
 
 } // namespace
 
-KeyAction keyAction(Field field, std::u16string_view currentText, char32_t character) {
+KeyAction keyAction(Field field, std::string_view currentText, char32_t character) {
     const Quantity quantity = quantityOf(field);
     if (character == kBackspace || (character >= U'0' && character <= U'9'))
         return {KeyVerdict::Through};
@@ -64,7 +65,7 @@ KeyAction keyAction(Field field, std::u16string_view currentText, char32_t chara
     return {KeyVerdict::Swallow};
 }
 
-KeyResponse respondToKey(Field field, std::u16string_view currentText, char32_t character,
+KeyResponse respondToKey(Field field, std::string_view currentText, char32_t character,
                          bool fieldDeletesBackspace) {
     const KeyAction action = keyAction(field, currentText, character);
     KeyResponse response;

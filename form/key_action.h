@@ -25,9 +25,10 @@ struct KeyAction {
     friend bool operator==(const KeyAction&, const KeyAction&) = default;
 };
 
-// The fields' key filter. It looks at the character and the field's whole text only: the
-// caret and any selection play no part, so a selected "1.5" still refuses a second mark.
-KeyAction keyAction(Field field, std::u16string_view currentText, char32_t character);
+// The fields' key filter. It looks at the character and the field's whole text (UTF-8, as the
+// drawing command reads it) only: the caret and any selection play no part, so a selected
+// "1.5" still refuses a second mark.
+KeyAction keyAction(Field field, std::string_view currentText, char32_t character);
 
 // What an edition does with a key in a field, in this order: delete backwards, move the focus,
 // run the drawing command; and whether the field itself must not see the key.
@@ -42,7 +43,7 @@ struct KeyResponse {
 
 // The key filter's verdict carried out. A backspace character that the field does not delete
 // by itself (Ctrl+H, unlike the Backspace key) is done by the edition and then swallowed.
-KeyResponse respondToKey(Field field, std::u16string_view currentText, char32_t character,
+KeyResponse respondToKey(Field field, std::string_view currentText, char32_t character,
                          bool fieldDeletesBackspace);
 
 // The character a Ctrl chord types, as on a terminal: Ctrl+@ to Ctrl+_ (letters in either

@@ -21,19 +21,19 @@ TEST(RespondToKey, CarriesOutTheFiltersVerdict) {
     const struct {
         const char* name;
         Field field;
-        std::u16string text;
+        std::string text;
         char32_t character;
         bool fieldDeletesBackspace;
         KeyResponse response;
     } cases[] = {
-        {"a digit goes through", Field::Edit1, u"1", U'5', true, kThrough},
-        {"a second mark is swallowed", Field::Edit1, u"1.5", U',', true, kSwallowed},
-        {"Enter in a moves to b", Field::Edit1, u"", kEnter, true, focus(Field::Edit2)},
-        {"Enter in x = p moves to z = q", Field::Edit6, u"", kEnter, true, focus(Field::Edit7)},
-        {"Enter in a count draws", Field::Edit8, u"41", kEnter, true, kDraws},
-        {"the Backspace key is the field's", Field::Edit3, u"12", kBackspace, true, kThrough},
-        {"Ctrl+H deletes and is swallowed", Field::Edit3, u"12", kBackspace, false, kDeleted},
-        {"Ctrl+Enter is refused", Field::Edit9, u"40", kLineFeed, false, kSwallowed},
+        {"a digit goes through", Field::Edit1, "1", U'5', true, kThrough},
+        {"a second mark is swallowed", Field::Edit1, "1.5", U',', true, kSwallowed},
+        {"Enter in a moves to b", Field::Edit1, "", kEnter, true, focus(Field::Edit2)},
+        {"Enter in x = p moves to z = q", Field::Edit6, "", kEnter, true, focus(Field::Edit7)},
+        {"Enter in a count draws", Field::Edit8, "41", kEnter, true, kDraws},
+        {"the Backspace key is the field's", Field::Edit3, "12", kBackspace, true, kThrough},
+        {"Ctrl+H deletes and is swallowed", Field::Edit3, "12", kBackspace, false, kDeleted},
+        {"Ctrl+Enter is refused", Field::Edit9, "40", kLineFeed, false, kSwallowed},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
