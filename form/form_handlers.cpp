@@ -35,15 +35,26 @@ void FormHandlers::clearPlot() {
 }
 
 bool FormHandlers::filterKey(Field field, char32_t character, bool fieldDeletesBackspace) {
-    const KeyResponse response =
-        respondToKey(field, window_.fieldText(field), character, fieldDeletesBackspace);
-    if (response.deleteBackward)
-        controls_.deleteBackward(field);
-    if (response.focusTo)
-        window_.focusField(*response.focusTo);
-    if (response.runCommand)
+    const KeyAction action = keyAction(field, window_.fieldText(field), character);
+    switch (action.verdict) {
+    case KeyVerdict::Swallow:
+        return true;
+    case KeyVerdict::Through:
+        // A backspace character the field does not delete by itself (Ctrl+H) is done here,
+        // and the field must not see it.
+        if (character == kBackspace && !fieldDeletesBackspace) {
+            controls_.deleteBackward(field);
+            return true;
+        }
+        return false;
+    case KeyVerdict::FocusField:
+        window_.focusField(action.focusTo);
+        return false;
+    case KeyVerdict::RunCommand:
         drawPlot();
-    return response.swallow;
+        return false;
+    }
+    return false;
 }
 
 } // namespace saddleplot

@@ -1,5 +1,5 @@
-// The fields' key rules: what each character does in each field, and what a key comes to
-// for the edition that carries it out. Form layer: no toolkit, shared by the window and the page.
+// The fields' key rules: what each character does in each field, and the character a chord or
+// typed text comes to. Form layer: no toolkit, shared by the window and the page.
 #include "key_action.h"
 
 namespace saddleplot {
@@ -63,28 +63,6 @@ KeyAction keyAction(Field field, std::string_view currentText, char32_t characte
         return {allowed ? KeyVerdict::Through : KeyVerdict::Swallow};
     }
     return {KeyVerdict::Swallow};
-}
-
-KeyResponse respondToKey(Field field, std::string_view currentText, char32_t character,
-                         bool fieldDeletesBackspace) {
-    const KeyAction action = keyAction(field, currentText, character);
-    KeyResponse response;
-    switch (action.verdict) {
-    case KeyVerdict::Swallow:
-        response.swallow = true;
-        break;
-    case KeyVerdict::Through:
-        if (character == kBackspace && !fieldDeletesBackspace)
-            response.swallow = response.deleteBackward = true;
-        break;
-    case KeyVerdict::FocusField:
-        response.focusTo = action.focusTo;
-        break;
-    case KeyVerdict::RunCommand:
-        response.runCommand = true;
-        break;
-    }
-    return response;
 }
 
 char32_t chordCharacter(char32_t key) {

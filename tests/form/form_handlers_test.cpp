@@ -55,18 +55,22 @@ TEST(FormHandlers, AKeyInAFieldIsCarriedOutOnTheForm) {
         bool swallowed;
         Log log;
     } cases[] = {
-        {"Enter in a moves the focus to b", Field::Edit1, "", kEnter, true, false,
-         {"focus Edit2"}},
-        {"Enter in a count draws at once", Field::Edit8, "41", kEnter, true, false,
-         kDefaultsDrawn},
-        {"Ctrl+H deletes backward unseen by the field", Field::Edit3, "12", kBackspace, false,
-         true, {"delete backward Edit3"}},
-        {"the Backspace key is the field's own", Field::Edit3, "12", kBackspace, true, false,
-         {}},
+        {"a digit goes through", Field::Edit1, "1", U'5', true, false, {}},
         {"a first decimal mark goes in", Field::Edit1, "15", U'.', true, false, {}},
         {"the field's own text refuses a second mark", Field::Edit1, "1.5", U',', true, true,
          {}},
         {"a sign only into an empty field", Field::Edit6, "2", U'-', true, true, {}},
+        {"Enter in a moves the focus to b", Field::Edit1, "", kEnter, true, false,
+         {"focus Edit2"}},
+        {"Enter in x = p moves the focus to z = q", Field::Edit6, "", kEnter, true, false,
+         {"focus Edit7"}},
+        {"Enter in a count draws at once", Field::Edit8, "41", kEnter, true, false,
+         kDefaultsDrawn},
+        {"the Backspace key is the field's own", Field::Edit3, "12", kBackspace, true, false,
+         {}},
+        {"Ctrl+H deletes backward unseen by the field", Field::Edit3, "12", kBackspace, false,
+         true, {"delete backward Edit3"}},
+        {"Ctrl+Enter is refused", Field::Edit9, "40", kLineFeed, false, true, {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
