@@ -198,20 +198,22 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
     };
 }
 
-const menus = new Menus(); // with the palette chosen at the last visit
+const menus = new Menus(); // with the palette chosen at the last visit, before the core loads
 const core = await createCore();
 const explorerTexts = core.explorerTexts();
-control("ExploreSection").textContent = explorerTexts.action;
-const jobs = { fields: new Fields(core), picture: new PictureCanvas(),
-               pointer: new PicturePointer(), menus, explorer: new ExplorerPanel(explorerTexts) };
-const form = new core.PageForm(pageOf(jobs), localeSeparator());
-jobs.fields.connect(form);
+control("ExploreSection").textContent = explorerTexts.action; // the picture menu's item
+const fields = new Fields(core);
+const pointer = new PicturePointer();
+const explorer = new ExplorerPanel(explorerTexts);
+const page = pageOf({ fields, picture: new PictureCanvas(), pointer, menus, explorer });
+const form = new core.PageForm(page, localeSeparator());
+fields.connect(form);
 // The menus before the pointer: in full-screen mode the readout lies over the menu, as on the
 // page.
-menus.connect(form, new Files(form), jobs.explorer);
-jobs.pointer.connect(form, menus, jobs.explorer);
-jobs.explorer.connect(form, menus);
-jobs.fields.open();
+menus.connect(form, new Files(form), explorer);
+pointer.connect(form, menus, explorer);
+explorer.connect(form, menus);
+fields.open();
 
 // After one visit the page opens without the network and can be installed as an app. Where
 // the browser refuses (a page not on HTTPS or this computer), it simply stays online-only.
