@@ -1,8 +1,10 @@
 // How long a press of "График " takes, against the floor of evaluating the same samples, how
 // long saving its picture as SVG takes, and how long one step of the section explorer's slider
-// takes over the kept picture.
+// takes over the kept picture; and the slowest section view of all, over extreme numbers.
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "section_view.h"
+#include "section_view_raster.h"
 #include "slider_step.h"
 #include "svg_picture.h"
 #include "test_parameters.h"
@@ -17,6 +19,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -177,6 +181,58 @@ void PlaneHighlightLargestCounts(benchmark::State& state) {
     runPlaneHighlight(state, "1001", "1000");
 }
 
+// A section's view at numbers far from 1 (a = 0,1 or b = 1e15 and beyond, subnormal b, the
+// saddle off the origin), at the planes where views once ran away: the view as the core
+// describes it, its pixels and its SVG, as the explorer, the renderer and a sweep's frame make
+// them. The slowest row is the worst case; peak_MiB is the process's peak so far, so run the
+// rows alone (--benchmark_filter=ExtremeSectionView) for a true figure.
+struct ExtremeView {
+    const char* name;
+    double A, B, P, Q;
+    double X0;
+    saddleplot::SectionPlane plane;
+    double at; // relative to the saddle point
+};
+constexpr ExtremeView kExtremeViews[] = {
+    {"b=1e15 z=-1", 1, 1e15, 1, -1, 0, saddleplot::SectionPlane::Z, -1},
+    {"b=1e15 z=-0.999999", 1, 1e15, 1, -1, 0, saddleplot::SectionPlane::Z, -0.999999},
+    {"b=1e15 z=-1e-300", 1, 1e15, 1, -1, 0, saddleplot::SectionPlane::Z, -1e-300},
+    {"b=2e20 z=-1", 1, 2e20, 1, -1, 0, saddleplot::SectionPlane::Z, -1},
+    {"b=2e20+4 x0=32 z=-1", 1, 200000000000000000004.0, 1, -1, 32, saddleplot::SectionPlane::Z,
+     -1},
+    {"a=1e15 z=-1", 1e15, 1, 1e15, -1, 0, saddleplot::SectionPlane::Z, -1},
+    {"a=0.1 b=10 z=-1", 0.1, 10, 1, -1, 0, saddleplot::SectionPlane::Z, -1},
+    {"b=1e-320 y=0", 1, 1e-320, 1, -1, 0, saddleplot::SectionPlane::Y, 0},
+    {"b=1e-320 z=0.5", 1, 1e-320, 1, -1, 0, saddleplot::SectionPlane::Z, 0.5},
+    {"b=1e150 x=1", 1, 1e150, 1, -1, 0, saddleplot::SectionPlane::X, 1},
+};
+
+void ExtremeSectionView(benchmark::State& state) {
+    const ExtremeView& row = kExtremeViews[state.range(0)];
+    state.SetLabel(row.name);
+    saddleplot::PlotParameters p =
+        saddleplot::testing::plotParameters(row.A, row.B, row.P, row.Q);
+    p.X0 = row.X0;
+    const saddleplot::Drawing drawing{p, saddleplot::ViewFrame::from(p), {}};
+    const saddleplot::testing::BoxText letters;
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        const saddleplot::SectionView view = sectionView(drawing, row.plane, row.at, '.');
+        const saddleplot::ViewRaster raster = rasterizeSectionView(view, letters);
+        const std::string svg = svgDocument(view);
+        benchmark::DoNotOptimize(raster.pixels.data());
+        benchmark::DoNotOptimize(svg.data());
+        pieces = 0;
+        for (const auto* paths : {&view.solid, &view.dashed, &view.asymptotes})
+            for (const saddleplot::VectorPath& path : *paths)
+                pieces += path.segments.size() + 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 } // namespace
 
 BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
@@ -199,4 +255,7 @@ BENCHMARK(PlaneHighlightLargestCounts)
     ->ArgName("plane")
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtremeSectionView)
+    ->DenseRange(0, std::size(kExtremeViews) - 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

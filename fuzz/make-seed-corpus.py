@@ -163,6 +163,42 @@ DECIMAL_WRITES = [struct.pack("<d", v) + bytes([p + 1]) for v in DECIMAL_VALUES
                   for p in (-1, 0, 14, 15, 17)]
 
 
+# saddleplot-render's arguments, one per line, as render_command_fuzzer.cpp takes them: every
+# output and style, the questions, a usage error, and the views and sweeps that once ran away
+# (a very large b, the levels below the saddle).
+RENDER_COMMANDS = [
+    ["-o", "p.png"], ["-o", "p.svg"], ["-o", "p.pdf"], ["-o", "-"],
+    ["--style", "print", "-o", "p.png"], ["--style=print", "--axes", "-o", "p.pdf"],
+    ["--palette", "cvd", "--inv", "-o", "p.svg"], ["--axes", "--no-z0", "-o", "p.png"],
+    ["--at", "250,175", "--at", "410,15", "--at=0,0"],
+    ["--sep", ",", "--a", "0,5", "--section", "z=-0,5", "--describe"],
+    ["--section", "x=0.5", "--describe", "-o", "v.png"],
+    ["--section", "y=0", "-o", "v.svg"], ["--section", "z=0", "-o", "v.pdf"],
+    ["--sweep", "z", "--frames", "2", "-o", "s.gif"],
+    ["--sweep", "x", "--frames", "3", "--ox", "5", "-o", "s.gif"],
+    ["--ox", "1001", "--oz", "1000", "-o", "p.png"],
+    ["--x0", "1e20", "--axes", "-o", "p.png"], ["--a", "0", "-o", "p.png"],
+    ["--q", "1e999", "-o", "p.png"], ["--bogus"], ["--help"], ["--version"], ["-o"],
+    ["--b", "1e15", "--section", "z=-1", "-o", "v.png"],
+    ["--b", "1e15", "--section", "z=-0.999999", "-o", "v.svg"],
+    ["--b", "1e15", "--section", "z=-1e-300", "-o", "v.pdf"],
+    ["--b", "2e20", "--section", "z=-1", "-o", "v.png"],
+    ["--b", "200000000000000000004", "--x0", "32", "--p", "33", "--ox", "32",
+     "--section", "z=-1", "-o", "v.svg"],
+    ["--b", "1e15", "--sweep", "z", "--frames", "3", "-o", "s.gif"],
+    ["--a", "1e-300", "--b", "1e300", "--section", "x=1", "-o", "v.png"],
+    ["--b", "1e-320", "--section", "y=0", "-o", "v.svg"],
+]
+
+# The explorer's input that froze it (b = 2e20 + 4, 32 planes across Ox, then the level family
+# and Home), and its neighbours: the same with b = 1e15 and a level typed just above z = q.
+EXPLORER_FOUND = [
+    b"1\n200000000000000000004\n32\n0\n0\n33\n-1\n32\n4\n\x02.\x20\x21\x31\x11",
+    b"1\n1e15\n0\n0\n0\n1\n-1\n\n\n\x02.\x20\x21\x03\x09-0.999999",
+    b"1\n2e20\n0\n0\n0\n1\n-1\n\n\n\x02.\x10\x21\x31\x20\x03\x07-1e-300",
+]
+
+
 def write(target, inputs):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -174,4 +210,8 @@ write("real_field", [t.encode() for t in REAL_TEXTS])
 write("count_field", [t.encode() for t in COUNT_TEXTS])
 write("wide_double", WIDE_OPERATIONS)
 write("grafic", [command(**c) for c in COMMANDS])
+write("render_command", ["\n".join(c).encode() for c in RENDER_COMMANDS])
+(HERE / "corpus" / "section_explorer").mkdir(parents=True, exist_ok=True)
+for number, data in enumerate(EXPLORER_FOUND):
+    (HERE / "corpus" / "section_explorer" / f"regression-large-b-{number + 1}").write_bytes(data)
 write("decimal_conversion", [t.encode() for t in REAL_TEXTS + DECIMAL_TEXTS] + DECIMAL_WRITES)
