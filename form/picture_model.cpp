@@ -8,18 +8,18 @@ namespace saddleplot {
 
 PictureModel::PictureModel(const TextRenderer& textRenderer, char decimalSeparator,
                            PictureView& view)
-    : textRenderer_(textRenderer), decimalSeparator_(decimalSeparator), view_(view) {}
+    : decimalSeparator_(decimalSeparator), view_(view), raster_(textRenderer) {}
 
 PlotSurface& PictureModel::surface() {
     dropReadout(); // the curves are about to be painted again
-    if (!raster_) {
-        raster_ = std::make_unique<PlotSurface>(textRenderer_);
-        raster_->Transparent = transparent_;
+    const bool isNew = !raster_;
+    PlotSurface& surface = raster_.surface();
+    if (isNew) {
         seeThrough_.reset();
         view_.rasterChanged(true);
     }
     stale_ = true;
-    return *raster_;
+    return surface;
 }
 
 void PictureModel::dropRaster() {
@@ -33,11 +33,9 @@ void PictureModel::dropRaster() {
 }
 
 void PictureModel::setTransparent(bool transparent) {
-    transparent_ = transparent;
-    if (raster_) {
-        raster_->Transparent = transparent;
+    raster_.setTransparent(transparent);
+    if (raster_)
         stale_ = true;
-    }
 }
 
 std::optional<Rgb> PictureModel::hiddenColour() {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "curve.h"
+#include "picture_raster.h"
 #include "plot_surface.h"
 #include "readout.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,7 +43,7 @@ public:
     PlotSurface& surface();
     void dropRaster();
     const PlotSurface* raster() const { return raster_.get(); }
-    bool hasRaster() const { return raster_ != nullptr; }
+    bool hasRaster() const { return static_cast<bool>(raster_); }
 
     // Kept for the next raster too; with it set, pixels of the bottom-left pixel's colour show
     // the background behind the picture.
@@ -71,12 +71,9 @@ public:
 private:
     bool pointsAtSameSection(std::optional<Curve> curve) const;
 
-
-    const TextRenderer& textRenderer_;
     const char decimalSeparator_;
     PictureView& view_;
-    std::unique_ptr<PlotSurface> raster_;
-    bool transparent_ = false;
+    PictureRaster raster_;
     std::optional<Rgb> seeThrough_;
     bool stale_ = false;
     std::optional<Curve> pointedCurve_;

@@ -43,18 +43,4 @@ void RenderWindow::setOption(Option option, bool checked) {
     options_[index(option)] = checked;
 }
 
-void RenderWindow::setTransparent(bool transparent) {
-    transparent_ = transparent;
-    if (raster_)
-        raster_->Transparent = transparent;
-}
-
-PlotSurface& RenderWindow::surface() {
-    if (!raster_) {
-        raster_ = std::make_unique<PlotSurface>(messageFont_);
-        raster_->Transparent = transparent_;
-    }
-    return *raster_;
-}
-
 } // namespace saddleplot

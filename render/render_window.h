@@ -3,11 +3,10 @@
 #pragma once
 
 #include "message_font_text.h"
-#include "plot_surface.h"
+#include "picture_raster.h"
 #include "plot_window.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,8 +25,8 @@ public:
     void showMessage(const std::string& text) override { message_ = text; }
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override { return palette_; }
-    void setTransparent(bool transparent) override;
-    PlotSurface& surface() override;
+    void setTransparent(bool transparent) override { raster_.setTransparent(transparent); }
+    PlotSurface& surface() override { return raster_.surface(); }
 
     void setOption(Option option, bool checked);
     void setPalette(PaletteChoice palette) { palette_ = palette; }
@@ -41,9 +40,8 @@ private:
     std::array<bool, 3> options_{};
     PaletteChoice palette_ = PaletteChoice::Standard;
     std::optional<std::string> message_;
-    bool transparent_ = false;
-    MessageFontText messageFont_;
-    std::unique_ptr<PlotSurface> raster_;
+    MessageFontText messageFont_; // outlives every raster that points to it
+    PictureRaster raster_{messageFont_};
 };
 
 } // namespace saddleplot

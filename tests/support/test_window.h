@@ -2,12 +2,11 @@
 // drawing command does, and letters as plain boxes.
 #pragma once
 
-#include "plot_surface.h"
+#include "picture_raster.h"
 #include "plot_window.h"
 #include "startup_texts.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +47,8 @@ public:
     std::array<bool, 3> options = kStartupOptions; // "Оси", "z = z0", "inv"
     PaletteChoice paletteChoice = PaletteChoice::Standard;
     std::vector<std::string> log;
-    std::unique_ptr<PlotSurface> raster;
-    bool transparent = false;
-    BoxText boxText;
+    BoxText boxText; // outlives every raster that points to it
+    PictureRaster raster{boxText};
 
     std::string& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
 
@@ -72,18 +70,11 @@ public:
         return options[static_cast<std::size_t>(option)];
     }
     PaletteChoice palette() const override { return paletteChoice; }
-    void setTransparent(bool value) override {
-        transparent = value;
-        if (raster)
-            raster->Transparent = value;
-    }
+    void setTransparent(bool value) override { raster.setTransparent(value); }
     PlotSurface& surface() override {
-        if (!raster) {
-            raster = std::make_unique<PlotSurface>(boxText);
-            raster->Transparent = transparent;
+        if (!raster)
             log.push_back("new raster");
-        }
-        return *raster;
+        return raster.surface();
     }
 };
 
