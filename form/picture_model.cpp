@@ -4,11 +4,33 @@
 
 #include "see_through.h"
 
+#include <algorithm>
+
 namespace saddleplot {
 
 PictureModel::PictureModel(const TextRenderer& textRenderer, char decimalSeparator,
                            PictureView& view)
-    : decimalSeparator_(decimalSeparator), view_(view), raster_(textRenderer) {}
+    : decimalSeparator_(decimalSeparator), views_{&view}, raster_(textRenderer) {}
+
+// The pointer moves over to the new view: nothing is pointed at there yet.
+void PictureModel::addView(PictureView& view) {
+    dropReadout();
+    views_.push_back(&view);
+}
+
+void PictureModel::removeView(PictureView& view) {
+    std::erase(views_, &view);
+    if (restingIn_ == &view)
+        dropReadout();
+}
+
+template <class Tell> void PictureModel::tellViews(Tell tell) {
+    const std::vector<PictureView*> told = views_;
+    for (PictureView* view : told) {
+        if (std::find(views_.begin(), views_.end(), view) != views_.end())
+            tell(*view);
+    }
+}
 
 PlotSurface& PictureModel::surface() {
     dropReadout(); // the curves are about to be painted again
@@ -16,7 +38,7 @@ PlotSurface& PictureModel::surface() {
     PlotSurface& surface = raster_.surface();
     if (isNew) {
         seeThrough_.reset();
-        view_.rasterChanged(true);
+        tellViews([](PictureView& view) { view.rasterChanged(true); });
     }
     stale_ = true;
     return surface;
@@ -29,7 +51,7 @@ void PictureModel::dropRaster() {
     seeThrough_.reset();
     stale_ = false;
     if (hadRaster)
-        view_.rasterChanged(false);
+        tellViews([](PictureView& view) { view.rasterChanged(false); });
 }
 
 void PictureModel::setTransparent(bool transparent) {
@@ -60,20 +82,23 @@ bool PictureModel::pointsAtSameSection(std::optional<Curve> curve) const {
     return curve && pointedCurve_ && sameSection(*curve, *pointedCurve_);
 }
 
-void PictureModel::pointerRested(int column, int row) {
+void PictureModel::pointerRested(PictureView& view, int column, int row) {
     const std::optional<Curve> curve = curveNear(column, row);
     if (!curve) {
         dropReadout();
         hintShown_ = true;
-        view_.showHint();
+        restingIn_ = &view;
+        view.showHint();
         return;
     }
     hintShown_ = false;
-    view_.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
+    restingIn_ = &view;
+    view.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
     if (pointsAtSameSection(curve))
         return;
     pointedCurve_ = curve;
-    view_.showHighlight(curveHighlight(*raster_, *curve));
+    const CurveHighlight highlight = curveHighlight(*raster_, *curve);
+    tellViews([&](PictureView& each) { each.showHighlight(highlight); });
 }
 
 void PictureModel::dropReadout() {
@@ -81,7 +106,8 @@ void PictureModel::dropReadout() {
         return;
     pointedCurve_.reset();
     hintShown_ = false;
-    view_.hideReadout();
+    restingIn_ = nullptr;
+    tellViews([](PictureView& view) { view.hideReadout(); });
 }
 
 } // namespace saddleplot

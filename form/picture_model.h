@@ -1,7 +1,8 @@
 // The life of the picture on screen, the same in the window and the browser page: the raster
 // the drawing command paints into, created on demand and dropped on any change; its
 // see-through colour with «inv»; and the readout of the curve under a resting pointer with
-// its highlight. Each edition only shows what this model tells its view.
+// its highlight. Each edition only shows what this model tells its views: the plot image, and
+// in the window the full screen too.
 #pragma once
 
 #include "curve.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace saddleplot {
 
@@ -19,11 +21,12 @@ class PictureView {
 public:
     // A raster appeared, or the one there was dropped.
     virtual void rasterChanged(bool hasRaster) = 0;
-    // The readout's text, each time the pointer rests on a curve.
+    // The readout's text, each time the pointer rests on a curve of this view.
     virtual void showReadout(const std::string& text) = 0;
-    // The curve the readout names, lit over the picture (never in the raster).
+    // The curve the readout names, lit over the picture (never in the raster): in every view,
+    // wherever the pointer rests.
     virtual void showHighlight(const CurveHighlight& highlight) = 0;
-    // Where the pointer rests with no curve near: the picture's hint (kPictureHint).
+    // Where the pointer rests in this view with no curve near: the picture's hint (kPictureHint).
     virtual void showHint() = 0;
     // The readout and its highlight, or the hint, are gone.
     virtual void hideReadout() = 0;
@@ -37,6 +40,13 @@ public:
     // textRenderer sets the axis letters and outlives every raster; the readout writes its
     // numbers with decimalSeparator, as the messages do.
     PictureModel(const TextRenderer& textRenderer, char decimalSeparator, PictureView& view);
+
+    // Another view of the same picture, as the window's full screen is: told from now on all
+    // that the first one is, the readout or the hint where the pointer rests in it; it starts
+    // with none shown anywhere. Once removed it is told nothing more, and a readout or a hint
+    // it showed is gone.
+    void addView(PictureView& view);
+    void removeView(PictureView& view);
 
     // The raster, or a new black one that is kept from now on. The caller is about to paint
     // into it: the readout goes, and the picture is stale until an edition has shown it.
@@ -59,8 +69,10 @@ public:
     // The pointer at a pixel of the picture: the readout goes once it has left its curve, the
     // hint as soon as it moves.
     void pointerMoved(int column, int row);
-    // The pointer has rested there: the readout of the curve near it, else the hint.
-    void pointerRested(int column, int row);
+    // The pointer has rested there, in the first view or in the one named: there the readout of
+    // the curve near it, else the hint; the curve's highlight in every view.
+    void pointerRested(int column, int row) { pointerRested(*views_.front(), column, row); }
+    void pointerRested(PictureView& view, int column, int row);
     // The pointer has left the picture, or clicked it: the readout or the hint goes.
     void dropReadout();
     std::optional<Curve> pointedCurve() const { return pointedCurve_; }
@@ -70,14 +82,17 @@ public:
 
 private:
     bool pointsAtSameSection(std::optional<Curve> curve) const;
+    // Tells each view, even as one leaves while told (the full screen closes with its raster).
+    template <class Tell> void tellViews(Tell tell);
 
     const char decimalSeparator_;
-    PictureView& view_;
+    std::vector<PictureView*> views_; // the first is the one the model was made with
     PictureRaster raster_;
     std::optional<Rgb> seeThrough_;
     bool stale_ = false;
     std::optional<Curve> pointedCurve_;
     bool hintShown_ = false;
+    PictureView* restingIn_ = nullptr; // the view that shows the readout or the hint
 };
 
 } // namespace saddleplot

@@ -1,25 +1,22 @@
 // The picture filling the screen for a projector: the vector picture painted at the screen's
-// scale, with the readout and highlight mapped back to the picture's pixels. Window (Qt Widgets).
+// scale, a second view of the picture model with the pointer mapped back to the picture's
+// pixels. Window (Qt Widgets).
 #include "full_screen_picture.h"
 
 #include "message_font_text.h"
 #include "plot_image.h"
-#include "readout.h"
 #include "vector_painter.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace saddleplot {
 
 FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
-    : QWidget(parent, Qt::Window), image_(image),
+    : QWidget(parent, Qt::Window), image_(&image), model_(image.model()),
       picture_(vectorPicture(image.raster()->drawing.value(), MessageFontText())) {
     setWindowTitle(QStringLiteral("Гиперболический параболоид"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,10 +25,19 @@ FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
     setCursor(Qt::CrossCursor);
-    connect(&image, &PlotImage::hasRasterChanged, this, [this](bool hasRaster) {
-        if (!hasRaster)
-            close();
-    });
+    model_.addView(*this);
+    connect(&image, &PlotImage::litPlaneChanged, this, qOverload<>(&QWidget::update));
+}
+
+FullScreenPicture::~FullScreenPicture() {
+    leaveModel();
+}
+
+void FullScreenPicture::leaveModel() {
+    removeEventFilter(&pointer_);
+    if (image_)
+        model_.removeView(*this);
+    image_ = nullptr;
 }
 
 QRectF FullScreenPicture::pictureRect() const {
@@ -55,28 +61,16 @@ void FullScreenPicture::paintEvent(QPaintEvent*) {
     painter.translate(square.topLeft());
     painter.scale(square.width() / kPlotSize, square.height() / kPlotSize);
     paintVectorPicture(painter, picture_);
-    if (pointedCurve_) {
+    // The plot image's own layer, each of its pixels a square of the screen's scale.
+    if (image_ && !image_->litPlane().isNull())
+        painter.drawImage(QRectF(0, 0, kPlotSize, kPlotSize), image_->litPlane());
+    const std::optional<Curve> pointed = model_.pointedCurve();
+    if (pointed && highlightColour_) {
         for (const VectorCurve& curve : picture_.curves) {
-            if (sameSection(curve.curve, *pointedCurve_))
-                paintCurveLines(painter, curve, highlightColour_);
+            if (sameSection(curve.curve, *pointed))
+                paintCurveLines(painter, curve, *highlightColour_);
         }
     }
-}
-
-bool FullScreenPicture::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::ToolTip: { // the pointer rests
-        const auto* help = static_cast<QHelpEvent*>(event);
-        showReadout(help->pos(), help->globalPos());
-        return true;
-    }
-    case QEvent::MouseButtonPress: // a click hides the tooltip, so the highlight goes with it
-        dropReadout();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
@@ -87,50 +81,36 @@ void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void FullScreenPicture::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<Curve> curve = curveNear(event->position());
-    if (pointedCurve_ && (!curve || !sameSection(*curve, *pointedCurve_)))
-        dropReadout();
-    QWidget::mouseMoveEvent(event);
-}
-
-void FullScreenPicture::leaveEvent(QEvent* event) {
-    dropReadout();
-    QWidget::leaveEvent(event);
-}
-
 void FullScreenPicture::closeEvent(QCloseEvent* event) {
-    dropReadout();
+    if (image_)
+        model_.dropReadout();
+    leaveModel();
     emit closed();
     QWidget::closeEvent(event);
 }
 
-std::optional<Curve> FullScreenPicture::curveNear(QPointF position) const {
-    return image_.curveNear(picturePixelAt(position));
+void FullScreenPicture::rasterChanged(bool hasRaster) {
+    if (!hasRaster)
+        close();
 }
 
-void FullScreenPicture::showReadout(QPointF position, QPoint globalPosition) {
-    const std::optional<Curve> curve = curveNear(position);
-    if (!curve) {
-        dropReadout();
-        return;
-    }
-    // Shown until the pointer leaves the curve, so that tooltip and highlight go together.
-    QToolTip::showText(globalPosition, image_.readoutOf(*curve), this, {},
-                       std::numeric_limits<int>::max());
-    if (!pointedCurve_ || !sameSection(*curve, *pointedCurve_)) {
-        pointedCurve_ = curve;
-        // The plot image's rule: white, or magenta where the section is white already.
-        highlightColour_ = curveHighlight(*image_.raster(), *curve).colour;
-        update();
-    }
+void FullScreenPicture::showReadout(const std::string& text) {
+    pointer_.showReadout(text);
 }
 
-void FullScreenPicture::dropReadout() {
-    if (!pointedCurve_)
-        return;
-    pointedCurve_.reset();
-    QToolTip::hideText();
+// The plot image lights the section's pixels; here its curves are drawn again in that colour.
+void FullScreenPicture::showHighlight(const CurveHighlight& highlight) {
+    highlightColour_ = highlight.colour;
+    update();
+}
+
+void FullScreenPicture::showHint() {
+    pointer_.showHint();
+}
+
+void FullScreenPicture::hideReadout() {
+    highlightColour_.reset();
+    PicturePointer::hideTooltip();
     update();
 }
 

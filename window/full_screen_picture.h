@@ -1,13 +1,17 @@
 // The picture filling the screen, for a projector: the plot image's drawing painted again from
 // its curves at the screen's scale, sharp rather than the 500-pixel raster magnified, with the
-// same colours and letters. The readout and the highlight work as on the plot image, the
-// pointer mapped back to the picture's pixels. Esc or F11 closes it; so does the picture's going
-// away, since what it shows would belong to other inputs.
+// same colours and letters. A second view of the plot image's picture model, the pointer mapped
+// back to the picture's pixels: the same readout, hint and highlight, and the explorer's plane
+// lit as on the plot image. Esc or F11 closes it; so does the picture's going away, since what
+// it shows would belong to other inputs.
 #pragma once
 
 #include "curve.h"
+#include "picture_model.h"
+#include "picture_pointer.h"
 #include "vector_picture.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -16,40 +20,44 @@ namespace saddleplot {
 
 class PlotImage;
 
-class FullScreenPicture : public QWidget {
+class FullScreenPicture : public QWidget, private PictureView {
     Q_OBJECT
 
 public:
     // Draws the picture as lines: raises what the drawing raised on screen (far axes).
     explicit FullScreenPicture(PlotImage& image, QWidget* parent = nullptr);
+    ~FullScreenPicture() override;
 
     // The square the picture fills, in the widget's coordinates: as large as fits, centred.
     QRectF pictureRect() const;
     // The pixel of the 500 x 500 picture under a point of the widget.
     QPoint picturePixelAt(QPointF position) const;
     // The curve whose section the readout shows and highlights, if any.
-    std::optional<Curve> pointedCurve() const { return pointedCurve_; }
+    std::optional<Curve> pointedCurve() const { return model_.pointedCurve(); }
 
 signals:
     void closed();
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::optional<Curve> curveNear(QPointF position) const;
-    void showReadout(QPointF position, QPoint globalPosition);
-    void dropReadout();
+    void rasterChanged(bool hasRaster) override;
+    void showReadout(const std::string& text) override;
+    void showHighlight(const CurveHighlight& highlight) override;
+    void showHint() override;
+    void hideReadout() override;
+    // Told nothing more by the model: closed, or gone.
+    void leaveModel();
 
-    PlotImage& image_;
+    QPointer<PlotImage> image_; // null once the window it belongs to is gone
+    PictureModel& model_;
     VectorPicture picture_;
-    std::optional<Curve> pointedCurve_;
-    Rgb highlightColour_ = colors::kWhite;
+    PicturePointer pointer_{*this, model_, *this,
+                            [this](QPointF position) { return picturePixelAt(position); }};
+    std::optional<Rgb> highlightColour_; // of the pointed section, while one is lit
 };
 
 } // namespace saddleplot

@@ -5,18 +5,13 @@
 #include "readout.h"
 #include "surface_image.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
-
-#include <limits>
 
 namespace saddleplot {
 
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(decimalSeparator),
-      model_(textRenderer_, decimalSeparator, *this) {
+    : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
 }
 
@@ -41,6 +36,7 @@ void PlotImage::dropRaster() {
     planeHighlight_ = QImage(); // it belongs to the picture
     describePicture();
     update();
+    emit litPlaneChanged();
 }
 
 void PlotImage::setTransparent(bool transparent) {
@@ -74,35 +70,6 @@ void PlotImage::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, highlight_);
 }
 
-bool PlotImage::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::ToolTip: { // the pointer rests
-        const auto* help = static_cast<QHelpEvent*>(event);
-        tooltipAt_ = help->globalPos();
-        model_.pointerRested(help->pos().x(), help->pos().y());
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::ContextMenu: // a click hides the tooltip, so the highlight goes with it
-        model_.dropReadout();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}
-
-void PlotImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint position = event->position().toPoint();
-    model_.pointerMoved(position.x(), position.y());
-    QWidget::mouseMoveEvent(event);
-}
-
-void PlotImage::leaveEvent(QEvent* event) {
-    model_.dropReadout();
-    QWidget::leaveEvent(event);
-}
-
 void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (const auto curve = curveNear(event->position().toPoint())) {
         emit curveDoubleClicked(*curve);
@@ -111,21 +78,12 @@ void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-QString PlotImage::readoutOf(Curve curve) const {
-    const PlotSurface* raster = model_.raster();
-    if (!raster || !raster->drawing)
-        return {};
-    return QString::fromStdString(describeCurve(curve, *raster->drawing, decimalSeparator_).text);
-}
-
 void PlotImage::rasterChanged(bool hasRaster) {
     emit hasRasterChanged(hasRaster);
 }
 
 void PlotImage::showReadout(const std::string& text) {
-    // Shown until the pointer leaves the curve, so that tooltip and highlight go together.
-    QToolTip::showText(tooltipAt_, QString::fromStdString(text), this, {},
-                       std::numeric_limits<int>::max());
+    pointer_.showReadout(text);
 }
 
 // The curve over a see-through image, lit as the core says.
@@ -164,22 +122,22 @@ void PlotImage::showPlaneHighlight(const PlaneHighlight& highlight) {
     lightPixels(planeHighlight_, highlight.outline, highlight.outlineColour);
     lightPixels(planeHighlight_, highlight.section, highlight.colour); // the section over it
     update();
+    emit litPlaneChanged();
 }
 
 void PlotImage::hidePlaneHighlight() {
     planeHighlight_ = QImage();
     update();
+    emit litPlaneChanged();
 }
 
 void PlotImage::showHint() {
-    QToolTip::showText(tooltipAt_, QString::fromUtf8(kPictureHint.data(),
-                                                     static_cast<qsizetype>(kPictureHint.size())),
-                       this);
+    pointer_.showHint();
 }
 
 void PlotImage::hideReadout() {
     highlight_ = QImage();
-    QToolTip::hideText();
+    PicturePointer::hideTooltip();
     update();
 }
 

@@ -6,6 +6,7 @@
 
 #include "message_font_text.h"
 #include "picture_model.h"
+#include "picture_pointer.h"
 #include "section_highlight.h"
 
 #include <QImage>
@@ -26,6 +27,9 @@ public:
     // decimalSeparator: the readout writes its numbers as the messages do.
     explicit PlotImage(char decimalSeparator = '.', QWidget* parent = nullptr);
     ~PlotImage() override;
+
+    // The model this image is the first view of; the full screen is another.
+    PictureModel& model() { return model_; }
 
     // The raster, or a new black one that is kept from now on. The caller is about to paint
     // into it, so the picture on screen is redone at the next paint.
@@ -55,8 +59,6 @@ public:
     std::optional<Curve> curveNear(QPoint position) const {
         return model_.curveNear(position.x(), position.y());
     }
-    // The readout's text for a curve of the picture shown.
-    QString readoutOf(Curve curve) const;
 
     // The explorer's plane over the picture, on screen only: never in the raster, nor in what
     // is saved or copied. Kept until hidden or the raster is dropped; only this layer is
@@ -64,19 +66,20 @@ public:
     void showPlaneHighlight(const PlaneHighlight& highlight);
     void hidePlaneHighlight();
     bool planeHighlighted() const { return !planeHighlight_.isNull(); }
+    // The lit plane as a see-through layer of the picture's 500 x 500 pixels; null while none.
+    const QImage& litPlane() const { return planeHighlight_; }
 
 signals:
     // A raster appeared or was dropped.
     void hasRasterChanged(bool hasRaster);
+    // The explorer's plane was lit anew, or went.
+    void litPlaneChanged();
     // A double-click on a curve of the picture, or within two pixels of one.
     void curveDoubleClicked(Curve curve);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void rasterChanged(bool hasRaster) override;
@@ -86,10 +89,10 @@ private:
     void hideReadout() override;
 
     MessageFontText textRenderer_; // outlives every raster that points to it
-    const char decimalSeparator_;
     PictureModel model_;
+    PicturePointer pointer_{*this, model_, *this,
+                            [](QPointF position) { return position.toPoint(); }};
     QImage image_;          // the raster as last shown
-    QPoint tooltipAt_;      // where the pointer rested, on the screen
     QImage highlight_;      // the pointed curve, drawn over the picture on screen only
     QImage planeHighlight_; // the explorer's plane, under the pointed curve
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,67 @@ TEST_F(PictureModelTest, TheSeeThroughColourIsTheFinishedPicturesCornerKeptWithI
     model.surface().SetPixel(0, kPlotSize - 1, colors::kWhite);
     model.setTransparent(true);
     EXPECT_EQ(*model.hiddenColour(), colors::kWhite);
+}
+
+TEST_F(PictureModelTest, ASecondViewLightsTheSameCurveAndShowsTheTooltipWhereThePointerRests) {
+    press();
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    view.log.clear();
+    RecordingView fullScreen;
+    model.addView(fullScreen); // the pointer has gone over to it
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide"}));
+    EXPECT_FALSE(model.pointedCurve());
+
+    view.log.clear();
+    model.pointerRested(fullScreen, kParabolaColumn, kParabolaRow);
+    EXPECT_EQ(fullScreen.log, (std::vector<std::string>{"readout " + kParabolaText, "highlight"}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"highlight"}));
+    EXPECT_EQ(fullScreen.lastHighlight.pixels, view.lastHighlight.pixels);
+    EXPECT_EQ(fullScreen.lastHighlight.colour, view.lastHighlight.colour);
+
+    view.log.clear();
+    fullScreen.log.clear();
+    model.pointerRested(fullScreen, 5, 5); // the black corner
+    EXPECT_EQ(fullScreen.log, (std::vector<std::string>{"hide", "hint"}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide"}));
+
+    // Removing the view the hint shows in takes the hint away, told to the views left.
+    view.log.clear();
+    fullScreen.log.clear();
+    model.removeView(fullScreen);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide"}));
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    model.dropRaster();
+    EXPECT_TRUE(fullScreen.log.empty());
+}
+
+// A view that leaves the model as the picture goes, as the full screen closes.
+class LeavingView : public RecordingView {
+public:
+    explicit LeavingView(PictureModel& model) : model_(model) {}
+    void rasterChanged(bool hasRaster) override {
+        RecordingView::rasterChanged(hasRaster);
+        if (!hasRaster)
+            model_.removeView(*this);
+    }
+
+private:
+    PictureModel& model_;
+};
+
+TEST_F(PictureModelTest, AViewLeavingAsItIsToldMissesNothingForTheOthers) {
+    press();
+    LeavingView leaving(model);
+    RecordingView next, last;
+    for (PictureView* added : std::initializer_list<PictureView*>{&leaving, &next, &last})
+        model.addView(*added);
+    model.dropRaster();
+    EXPECT_EQ(leaving.log, (std::vector<std::string>{"no raster"}));
+    EXPECT_EQ(next.log, (std::vector<std::string>{"no raster"}));
+    EXPECT_EQ(last.log, (std::vector<std::string>{"no raster"}));
+    press();
+    EXPECT_EQ(leaving.log, (std::vector<std::string>{"no raster"}));
+    EXPECT_EQ(last.log, (std::vector<std::string>{"no raster", "raster"}));
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 // The picture on the whole screen, for a projector: opened from the picture's menu or with F11,
-// drawn again from its curves at the screen's scale, with the readout and the highlight of the
-// 500-pixel picture; Esc or F11 returns.
+// drawn again from its curves at the screen's scale, with the readout, the hint, the highlight
+// and the explorer's lit plane of the 500-pixel picture; Esc or F11 returns.
 #include "main_form.h"
 #include "readout.h"
 #include "recording_desktop.h"
+#include "section_explorer_window.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using saddleplot::Curve;
@@ -28,15 +32,20 @@ private slots:
     void escapeOrF11Returns_data();
     void escapeOrF11Returns();
     void aChangeOfTheInputsEndsIt();
-    void theReadoutNamesTheCurveUnderAPointAsAt500Pixels_data();
-    void theReadoutNamesTheCurveUnderAPointAsAt500Pixels();
+    void theTooltipSaysWhatThePlotImageSaysAtThatPixel_data();
+    void theTooltipSaysWhatThePlotImageSaysAtThatPixel();
     void thePointedSectionIsHighlightedOnTheCurves();
+    void theExplorersPlaneIsLitAsOnThePlotImage();
 
 private:
     FullScreenPicture* openFullScreen();
     // The point of the full screen over the middle of a pixel of the 500-pixel picture.
     static QPoint over(const FullScreenPicture& screen, QPoint pixel);
+    // What the full screen shows over the middle of a pixel of the 500-pixel picture.
+    static QRgb shownAt(const FullScreenPicture& screen, const QImage& shown,
+                        saddleplot::Pixel pixel);
     static void rest(QWidget* widget, QPoint position);
+    static void moveTo(QWidget* widget, QPoint position);
 
     RecordingDesktop desktop;
     std::unique_ptr<TForm1> form;
@@ -69,9 +78,24 @@ QPoint FullScreenTest::over(const FullScreenPicture& screen, QPoint pixel) {
     return (square.topLeft() + (QPointF(pixel) + QPointF(0.5, 0.5)) * scale).toPoint();
 }
 
+QRgb FullScreenTest::shownAt(const FullScreenPicture& screen, const QImage& shown,
+                             saddleplot::Pixel pixel) {
+    const QRectF square = screen.pictureRect();
+    const double scale = square.width() / saddleplot::kPlotSize;
+    // the screen's pixel whose middle lies nearest the picture pixel's
+    return shown.pixel(int(std::floor(square.left() + (double(pixel.column) + 0.5) * scale)),
+                       int(std::floor(square.top() + (double(pixel.row) + 0.5) * scale)));
+}
+
 // What the window system sends when the pointer has rested a moment.
 void FullScreenTest::rest(QWidget* widget, QPoint position) {
     QHelpEvent event(QEvent::ToolTip, position, widget->mapToGlobal(position));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void FullScreenTest::moveTo(QWidget* widget, QPoint position) {
+    QMouseEvent event(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -114,36 +138,39 @@ void FullScreenTest::aChangeOfTheInputsEndsIt() {
     QVERIFY(!form->fullScreenPicture());
 }
 
-void FullScreenTest::theReadoutNamesTheCurveUnderAPointAsAt500Pixels_data() {
+void FullScreenTest::theTooltipSaysWhatThePlotImageSaysAtThatPixel_data() {
     QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("family"); // -1: no curve near, the hint
     QTest::newRow("end of the parabola") << QPoint(410, 15) << int(Family::Parabola);
     QTest::newRow("two pixels beside the parabola") << QPoint(93, 16) << int(Family::Parabola);
     QTest::newRow("the deepest level at the corner of the lower plane")
         << QPoint(490, 255) << int(Family::LevelBelow);
     QTest::newRow("a line of z = z0") << QPoint(298, 202) << int(Family::Z0Line);
+    QTest::newRow("the black corner: the hint") << QPoint(5, 5) << -1;
 }
 
-void FullScreenTest::theReadoutNamesTheCurveUnderAPointAsAt500Pixels() {
+void FullScreenTest::theTooltipSaysWhatThePlotImageSaysAtThatPixel() {
     QFETCH(QPoint, pixel);
     QFETCH(int, family);
     rest(form->Image2, pixel);
     QVERIFY(QToolTip::isVisible());
     const QString atFullSize = QToolTip::text();
     const std::optional<Curve> curve = form->Image2->pointedCurve();
-    QVERIFY(curve);
-    QCOMPARE(int(curve->family), family);
-    QToolTip::hideText();
+    QCOMPARE(curve ? int(curve->family) : -1, family);
+    if (!curve)
+        QCOMPARE(atFullSize, QString::fromUtf8(saddleplot::kPictureHint));
 
     FullScreenPicture* screen = openFullScreen();
     QVERIFY(screen);
+    QVERIFY(!form->Image2->pointedCurve()); // the pointer has left the plot image
     QCOMPARE(screen->picturePixelAt(over(*screen, pixel)), pixel);
     rest(screen, over(*screen, pixel));
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), atFullSize);
     QCOMPARE(screen->pointedCurve(), curve);
 
-    rest(screen, over(*screen, QPoint(5, 5))); // nothing near
+    // Off the curve the readout goes, and the hint as soon as the pointer moves.
+    moveTo(screen, over(*screen, QPoint(6, 5)));
     QTRY_VERIFY(!QToolTip::isVisible());
     QVERIFY(!screen->pointedCurve());
 }
@@ -181,6 +208,62 @@ void FullScreenTest::thePointedSectionIsHighlightedOnTheCurves() {
         QVERIFY2(lit(ray), qPrintable(QStringLiteral("%1, %2").arg(ray.x()).arg(ray.y())));
     // the full screen is drawn again, not the raster: the highlight never reaches the picture
     QCOMPARE(form->Image2->raster()->pixel(rays[2].x(), rays[2].y()), saddleplot::colors::kYellow);
+}
+
+void FullScreenTest::theExplorersPlaneIsLitAsOnThePlotImage() {
+    using saddleplot::Pixel;
+    saddleplot::SectionExplorerWindow& explorer = *form->sectionExplorer;
+    QVERIFY(explorer.openAt({Family::XSection, 4}));
+    const saddleplot::PlaneHighlight before = explorer.state().value().highlight;
+    QVERIFY(!before.section.empty() && !before.outline.empty());
+    FullScreenPicture* screen = openFullScreen();
+    QVERIFY(screen);
+    // What the screen shows, as last painted: a change shows only once the full screen has
+    // been told of it.
+    const auto onScreen = [screen] {
+        return screen->screen()->grabWindow(screen->winId()).toImage();
+    };
+    const auto opaque = [](saddleplot::Rgb colour) { return QRgb(0xFF000000u | colour); };
+    const auto isIn = [](const std::vector<Pixel>& pixels, Pixel pixel) {
+        return std::find(pixels.begin(), pixels.end(), pixel) != pixels.end();
+    };
+    // Every pixel the plot image lights, a square of the screen's scale here: the outline, and
+    // the section over it.
+    const auto showsLit = [&](const QImage& shown, const saddleplot::PlaneHighlight& lit) {
+        for (const Pixel& pixel : lit.section) {
+            if (shownAt(*screen, shown, pixel) != opaque(lit.colour))
+                return false;
+        }
+        for (const Pixel& pixel : lit.outline) {
+            if (!isIn(lit.section, pixel) &&
+                shownAt(*screen, shown, pixel) != opaque(lit.outlineColour))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(showsLit(onScreen(), before));
+
+    // A step of the plane moves it on the full screen too...
+    QTest::keyClick(explorer.planeSlider, Qt::Key_End);
+    const saddleplot::PlaneHighlight after = explorer.state().value().highlight;
+    std::vector<Pixel> left; // pixels of the section lit no more
+    for (const Pixel& pixel : before.section) {
+        if (!isIn(after.section, pixel) && !isIn(after.outline, pixel))
+            left.push_back(pixel);
+    }
+    QVERIFY(left.size() > 100);
+    const auto showsUnlit = [&](const QImage& shown, const std::vector<Pixel>& pixels,
+                                saddleplot::Rgb colour) {
+        return std::none_of(pixels.begin(), pixels.end(), [&](Pixel pixel) {
+            return shownAt(*screen, shown, pixel) == opaque(colour);
+        });
+    };
+    QTRY_VERIFY(showsUnlit(onScreen(), left, before.colour));
+    QVERIFY(showsLit(onScreen(), after));
+
+    // ...and closing the explorer takes it away.
+    explorer.close();
+    QTRY_VERIFY(showsUnlit(onScreen(), after.outline, after.outlineColour));
 }
 
 QTEST_MAIN(FullScreenTest)

@@ -1,0 +1,46 @@
+// The pointer over a view of the picture model, the same over the plot image and the full
+// screen: what Qt tells of it, told to the model at the picture's pixel under it, and the
+// readout and the hint the model answers with, shown as tooltips where the pointer rested.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace saddleplot {
+
+class PictureModel;
+class PictureView;
+
+class PicturePointer : public QObject {
+    Q_OBJECT
+
+public:
+    // pixelAt: the pixel of the 500 x 500 picture under a point of the widget. Watches the
+    // widget's events from now on, until the widget removes it as an event filter; the widget
+    // must track the mouse.
+    PicturePointer(QWidget& widget, PictureModel& model, PictureView& view,
+                   std::function<QPoint(QPointF)> pixelAt);
+
+    // Shown until the model drops it, so that tooltip and highlight go together.
+    void showReadout(const std::string& text) const;
+    void showHint() const;
+    static void hideTooltip();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& widget_;
+    PictureModel& model_;
+    PictureView& view_;
+    const std::function<QPoint(QPointF)> pixelAt_;
+    QPoint restedAt_; // on the screen
+};
+
+} // namespace saddleplot
