@@ -54,11 +54,6 @@ QImage PlotImage::shownImage() {
     return image_;
 }
 
-QImage PlotImage::compactImage() {
-    return model_.hasRaster() ? compactSurfaceImage(*model_.raster(), model_.hiddenColour())
-                              : QImage();
-}
-
 void PlotImage::paintEvent(QPaintEvent*) {
     if (!model_.hasRaster())
         return;

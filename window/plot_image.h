@@ -40,9 +40,6 @@ public:
     // The image as shown: the raster, with the see-through pixels at alpha 0 when
     // transparent. Null while there is no raster.
     QImage shownImage();
-    // The same image as written to a file: with a palette where it fits (see
-    // compactSurfaceImage). Null while there is no raster.
-    QImage compactImage();
     // The colour shown as background while "inv" is checked; none otherwise.
     std::optional<Rgb> hiddenColour() { return model_.hiddenColour(); }
 

@@ -1,5 +1,7 @@
 // The window's plot image: the raster shown one to one, the see-through colour with «inv»,
-// and the image written to files.
+// and the same pixels in the PNG file the window writes.
+#include "message_font_text.h"
+#include "picture_file.h"
 #include "plot_image.h"
 
 #include <QTest>
@@ -55,8 +57,8 @@ private slots:
     void transparent_data();
     void transparent();
     void seeThroughColourTakenWhenFirstShown();
-    void compactPictureHasTheShownPixels_data();
-    void compactPictureHasTheShownPixels();
+    void theSavedPngHasTheShownPixels_data();
+    void theSavedPngHasTheShownPixels();
 };
 
 void PlotImageTest::withoutRasterShowsBackground() {
@@ -157,7 +159,7 @@ void PlotImageTest::seeThroughColourTakenWhenFirstShown() {
 }
 
 // Files get the picture with a palette where it fits; what matters is that not a pixel changes.
-void PlotImageTest::compactPictureHasTheShownPixels_data() {
+void PlotImageTest::theSavedPngHasTheShownPixels_data() {
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<int>("colourCount"); // besides the black background
     QTest::addColumn<bool>("withPalette");
@@ -169,22 +171,24 @@ void PlotImageTest::compactPictureHasTheShownPixels_data() {
     QTest::newRow("257 colours with a see-through background") << true << 256 << false;
 }
 
-void PlotImageTest::compactPictureHasTheShownPixels() {
+void PlotImageTest::theSavedPngHasTheShownPixels() {
     QFETCH(bool, transparent);
     QFETCH(int, colourCount);
     QFETCH(bool, withPalette);
 
     PlotImage image;
     image.setTransparent(transparent);
-    QVERIFY(image.compactImage().isNull());
     auto& surface = image.surface();
     for (int i = 1; i <= colourCount; ++i)
         surface.SetPixel(i % 100, i / 100, static_cast<Rgb>(i)); // each a colour of its own
 
-    const QImage compact = image.compactImage();
-    QCOMPARE(compact.format() == QImage::Format_Indexed8, withPalette);
-    QCOMPARE(compact.hasAlphaChannel(), transparent);
-    QCOMPARE(compact.convertToFormat(QImage::Format_ARGB32),
+    // The bytes the window's «Сохранить рисунок…» writes for a PNG.
+    const QImage saved = QImage::fromData(
+        saddleplot::pictureFileBytes(*image.raster(), image.hiddenColour(),
+                                     saddleplot::PictureFormat::Png, saddleplot::MessageFontText()));
+    QCOMPARE(saved.format() == QImage::Format_Indexed8, withPalette);
+    QCOMPARE(saved.hasAlphaChannel(), transparent);
+    QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32),
              image.shownImage().convertToFormat(QImage::Format_ARGB32));
 }
 
