@@ -142,10 +142,6 @@ QString withExtension(const QString& fileName, const QString& chosenFilter,
     return fileName + u'.' + extensionOfFilter(chosen);
 }
 
-QString withPictureExtension(const QString& fileName, const QString& nameFilter) {
-    return withExtension(fileName, nameFilter, pictureFilterNames());
-}
-
 PictureFileChoice QtDesktop::pictureFile() {
     const auto dialog = makePictureFileDialog();
     if (dialog->exec() != QDialog::Accepted)

@@ -48,7 +48,5 @@ PictureStyle chosenPictureStyle(const QFileDialog& dialog);
 // "worksheet.svg".
 QString withExtension(const QString& fileName, const QString& chosenFilter,
                       const QStringList& nameFilters);
-// The same among the picture's filters.
-QString withPictureExtension(const QString& fileName, const QString& nameFilter);
 
 } // namespace saddleplot

@@ -164,9 +164,7 @@ void PictureExportTest::nameWithoutExtensionGetsPng() {
     static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     // the filter the dialog opens with is PNG's
-    QCOMPARE(saddleplot::withPictureExtension(dialog->selectedFiles().constFirst(),
-                                              dialog->selectedNameFilter()),
-             folder.filePath("worksheet.png"));
+    QCOMPARE(saddleplot::chosenFileName(*dialog), folder.filePath("worksheet.png"));
 }
 
 void PictureExportTest::theDialogOpensWhereTheLastPictureWent() {

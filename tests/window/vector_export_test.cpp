@@ -166,8 +166,12 @@ void VectorExportTest::extensionFollowsTheFilterUnlessTyped() {
     QFETCH(QString, typed);
     QFETCH(int, filter);
     QFETCH(QString, saved);
-    const QString nameFilter = saddleplot::makePictureFileDialog()->nameFilters().at(filter);
-    QCOMPARE(saddleplot::withPictureExtension(typed, nameFilter), saved);
+    const auto dialog = saddleplot::makePictureFileDialog();
+    dialog->setDirectory(folder.path());
+    dialog->selectNameFilter(dialog->nameFilters().at(filter));
+    dialog->selectFile(typed); // after the filter, which would change an extension typed
+    static_cast<QDialog*>(dialog.get())->accept(); // as the Save button does
+    QCOMPARE(saddleplot::chosenFileName(*dialog), folder.filePath(saved));
 }
 
 void VectorExportTest::svgLiesOnTheRastersCurves_data() {
