@@ -62,7 +62,6 @@ public:
     // painted anew, the raster's image is kept.
     void showPlaneHighlight(const PlaneHighlight& highlight);
     void hidePlaneHighlight();
-    bool planeHighlighted() const { return !planeHighlight_.isNull(); }
     // The lit plane as a see-through layer of the picture's 500 x 500 pixels; null while none.
     const QImage& litPlane() const { return planeHighlight_; }
 

@@ -361,7 +361,7 @@ void SectionExplorerTest::playThenPauseMovesThePlane() {
     explorer().playButton->click();
     explorer().close();
     QVERIFY(!explorer().state());
-    QVERIFY(!form->Image2->planeHighlighted());
+    QVERIFY(form->Image2->litPlane().isNull());
     const QImage closed = onScreen();
     QTest::qWait(100);
     QCOMPARE(onScreen(), closed);
@@ -416,7 +416,7 @@ void SectionExplorerTest::everyControlIsNamed() {
 void SectionExplorerTest::aChangeOfAFieldWipesTheExplorer() {
     draw();
     openAt({Family::LevelBelow, 1});
-    QVERIFY(form->Image2->planeHighlighted());
+    QVERIFY(!form->Image2->litPlane().isNull());
     QTest::keyClicks(form->Edit1, "5");
     QVERIFY(!form->Image2->hasRaster());
     QVERIFY(explorer().isVisible()); // open still, showing nothing
@@ -424,13 +424,13 @@ void SectionExplorerTest::aChangeOfAFieldWipesTheExplorer() {
     QVERIFY(!explorer().equationLabel->text().contains(QStringLiteral("Гипербола")));
     QVERIFY(!explorer().planeSlider->isEnabled());
     QVERIFY(!explorer().saveViewAction->isEnabled());
-    QVERIFY(!form->Image2->planeHighlighted());
+    QVERIFY(form->Image2->litPlane().isNull());
     QTest::keyClick(explorer().planeSlider, Qt::Key_Right); // nothing to move
-    QVERIFY(!form->Image2->planeHighlighted());
+    QVERIFY(form->Image2->litPlane().isNull());
 
     // The next picture shows again, at the plane it kept.
     draw();
-    QVERIFY(form->Image2->planeHighlighted());
+    QVERIFY(!form->Image2->litPlane().isNull());
     QVERIFY(!explorer().viewLabel->pixmap().isNull());
     QCOMPARE(state().plane, SectionPlane::Z);
     expectControlsFollowTheState();
@@ -485,7 +485,7 @@ void SectionExplorerTest::theHighlightIsOnScreenOnly() {
     const QPoint left(int(gone->column), int(gone->row));
     QCOMPARE(onScreen().pixel(left), opaque(raster.pixel(left.x(), left.y())));
     explorer().close();
-    QVERIFY(!form->Image2->planeHighlighted());
+    QVERIFY(form->Image2->litPlane().isNull());
     QCOMPARE(onScreen().pixel(lit), litInPicture);
 }
 
