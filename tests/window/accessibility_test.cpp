@@ -1,7 +1,6 @@
 // The window for screen readers and colour-blind eyes: every control named, the picture
 // described after every draw, and the palette choice kept between runs.
-#include "main_form.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QAccessible>
 #include <QSettings>
@@ -12,7 +11,7 @@
 
 using saddleplot::TForm1;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -31,9 +30,6 @@ private:
     static QString accessible(QObject* object, QAccessible::Text text) {
         return QAccessible::queryAccessibleInterface(object)->text(text);
     }
-
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
 };
 
 void AccessibilityTest::initTestCase() {
@@ -42,13 +38,11 @@ void AccessibilityTest::initTestCase() {
 
 void AccessibilityTest::init() {
     QSettings(QStringLiteral("saddleplot"), QStringLiteral("saddleplot")).clear();
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm());
 }
 
 void AccessibilityTest::cleanup() {
-    form.reset();
+    closeForm();
 }
 
 void AccessibilityTest::everyFieldIsNamedByItsCaption() {

@@ -1,10 +1,9 @@
 // The picture on the whole screen, for a projector: opened from the picture's menu or with F11,
 // drawn again from its curves at the screen's scale, with the readout, the hint, the highlight
 // and the explorer's lit plane of the 500-pixel picture; Esc or F11 returns.
-#include "main_form.h"
 #include "readout.h"
-#include "recording_desktop.h"
 #include "section_explorer_window.h"
+#include "shown_form.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -14,14 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 using saddleplot::Curve;
 using saddleplot::Family;
 using saddleplot::FullScreenPicture;
-using saddleplot::TForm1;
 
-class FullScreenTest : public QObject {
+class FullScreenTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -46,22 +43,17 @@ private:
                         saddleplot::Pixel pixel);
     static void rest(QWidget* widget, QPoint position);
     static void moveTo(QWidget* widget, QPoint position);
-
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
 };
 
 void FullScreenTest::init() {
-    form = std::make_unique<TForm1>(',', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showForm(','));
     form->Button1->click();
     QVERIFY(form->Image2->hasRaster());
 }
 
 void FullScreenTest::cleanup() {
     QToolTip::hideText();
-    form.reset();
+    closeForm();
 }
 
 FullScreenPicture* FullScreenTest::openFullScreen() {

@@ -1,15 +1,10 @@
 // Keys in the real window's fields: what each character does in each field, Enter's walk and
 // draws, and the chords that must do nothing.
-#include "main_form.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-
-#include <memory>
-
-using saddleplot::TForm1;
 
 namespace {
 
@@ -47,7 +42,7 @@ Q_DECLARE_METATYPE(Keystroke)
 Q_DECLARE_METATYPE(QList<Keystroke>)
 Q_DECLARE_METATYPE(Outcome)
 
-class KeyPressTest : public QObject {
+class KeyPressTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -66,27 +61,14 @@ private slots:
     void enterInCountDrawsWithFillIns();
     void enterWithRejectedValueEmptiesAndFocuses();
     void typedNonNumberReachesTheErrorReport();
-
-private:
-    QLineEdit* edit(int number) const;
-
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
 };
 
 void KeyPressTest::init() {
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showForm());
 }
 
 void KeyPressTest::cleanup() {
-    form.reset();
-    desktop = RecordingDesktop();
-}
-
-QLineEdit* KeyPressTest::edit(int number) const {
-    return form->edit(static_cast<saddleplot::Field>(number - 1));
+    closeForm();
 }
 
 void KeyPressTest::keys_data() {

@@ -1,8 +1,7 @@
 // Saving and copying the picture: the dialog, the file byte for byte what the renderer writes,
 // the clipboard, and failures reported without a partial file.
-#include "main_form.h"
 #include "qt_desktop.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,9 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
-
-using saddleplot::TForm1;
 
 namespace {
 
@@ -27,7 +23,7 @@ struct FieldText {
 
 } // namespace
 
-class PictureExportTest : public QObject {
+class PictureExportTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -45,27 +41,17 @@ private slots:
     void shortcutsWithoutAPictureTypeNothing();
 
 private:
-    QLineEdit* edit(int number) const;
     void draw();
 
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 };
 
 void PictureExportTest::init() {
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showForm());
 }
 
 void PictureExportTest::cleanup() {
-    form.reset();
-    desktop = RecordingDesktop();
-}
-
-QLineEdit* PictureExportTest::edit(int number) const {
-    return form->edit(static_cast<saddleplot::Field>(number - 1));
+    closeForm();
 }
 
 void PictureExportTest::draw() {

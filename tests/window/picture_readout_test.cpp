@@ -1,8 +1,7 @@
 // The readout in the real window: tooltip and highlight where the pointer rests on a curve,
 // dropped when it leaves, on a click or a change, and never in a saved picture.
-#include "main_form.h"
 #include "readout.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,11 +10,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include <memory>
-
 using saddleplot::Curve;
 using saddleplot::Family;
-using saddleplot::TForm1;
 
 namespace {
 
@@ -24,7 +20,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 
 } // namespace
 
-class PictureReadoutTest : public QObject {
+class PictureReadoutTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -44,22 +40,17 @@ private:
     void rest(QPoint position);
     void moveTo(QPoint position);
     QRgb onScreen(QPoint position) const { return form->Image2->grab().toImage().pixel(position); }
-
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
 };
 
 void PictureReadoutTest::init() {
-    form = std::make_unique<TForm1>(',', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm(','));
     form->Button1->click();
     QVERIFY(form->Image2->hasRaster());
 }
 
 void PictureReadoutTest::cleanup() {
     QToolTip::hideText();
-    form.reset();
+    closeForm();
 }
 
 // What the window system sends when the pointer has rested on the picture a moment.

@@ -1,17 +1,12 @@
 // Every change of a field or an option wipes the picture, the program's own rewrites
 // included, and a second press with nothing changed paints the same picture.
-#include "main_form.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <memory>
-
-using saddleplot::TForm1;
 
 namespace {
 
@@ -35,7 +30,7 @@ enum class Change {
 
 Q_DECLARE_METATYPE(Change)
 
-class PlotClearingTest : public QObject {
+class PlotClearingTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -51,21 +46,15 @@ private slots:
 
 private:
     void draw();
-
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
 };
 
 void PlotClearingTest::init() {
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showForm());
     draw();
 }
 
 void PlotClearingTest::cleanup() {
-    form.reset();
-    desktop = RecordingDesktop();
+    closeForm();
 }
 
 void PlotClearingTest::draw() {

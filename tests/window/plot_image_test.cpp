@@ -183,9 +183,9 @@ void PlotImageTest::theSavedPngHasTheShownPixels() {
         surface.SetPixel(i % 100, i / 100, static_cast<Rgb>(i)); // each a colour of its own
 
     // The bytes the window's «Сохранить рисунок…» writes for a PNG.
-    const QImage saved = QImage::fromData(
-        saddleplot::pictureFileBytes(*image.raster(), image.hiddenColour(),
-                                     saddleplot::PictureFormat::Png, saddleplot::MessageFontText()));
+    const QImage saved = QImage::fromData(saddleplot::pictureFileBytes(
+        *image.raster(), image.hiddenColour(), saddleplot::PictureFormat::Png,
+        saddleplot::MessageFontText()));
     QCOMPARE(saved.format() == QImage::Format_Indexed8, withPalette);
     QCOMPARE(saved.hasAlphaChannel(), transparent);
     QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32),

@@ -1,11 +1,10 @@
 // The section explorer in the real window: opened by Ctrl+E and by a double-click on a curve,
 // driven by keyboard, field and «Пуск», telling screen readers its equation, wiped with the
 // picture, lit over the picture on screen only, and saving its view and its sweep.
-#include "main_form.h"
 #include "qt_desktop.h"
 #include "readout.h"
-#include "recording_desktop.h"
 #include "section_stops.h"
+#include "shown_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,14 +18,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 
 using saddleplot::Curve;
 using saddleplot::Family;
 using saddleplot::SectionExplorerWindow;
 using saddleplot::SectionPlane;
-using saddleplot::TForm1;
 
 Q_DECLARE_METATYPE(Curve)
 
@@ -45,7 +42,7 @@ QRgb opaque(saddleplot::Rgb colour) {
 
 } // namespace
 
-class SectionExplorerTest : public QObject {
+class SectionExplorerTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -87,8 +84,6 @@ private:
     QImage onScreen() const { return form->Image2->grab().toImage(); }
     void expectControlsFollowTheState();
 
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 };
 
@@ -98,10 +93,7 @@ void SectionExplorerTest::initTestCase() {
 }
 
 void SectionExplorerTest::init() {
-    desktop = RecordingDesktop();
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm());
 }
 
 void SectionExplorerTest::cleanup() {

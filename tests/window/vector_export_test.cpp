@@ -1,8 +1,7 @@
 // SVG and PDF pictures from the window, rendered back and laid over the raster: their curves
 // lie on its pixels.
-#include "main_form.h"
 #include "qt_desktop.h"
-#include "recording_desktop.h"
+#include "shown_form.h"
 
 #include <QFile>
 #include <QPainter>
@@ -79,7 +78,7 @@ QImage renderedSvg(const QString& path, int scale) {
 
 } // namespace
 
-class VectorExportTest : public QObject {
+class VectorExportTest : public QObject, private ShownForm {
     Q_OBJECT
 
 private slots:
@@ -102,20 +101,15 @@ private:
     QString saveAs(const QString& name);
     QImage raster() const { return form->Image2->shownImage(); }
 
-    RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 };
 
 void VectorExportTest::init() {
-    form = std::make_unique<TForm1>('.', desktop);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm());
 }
 
 void VectorExportTest::cleanup() {
-    form.reset();
-    desktop = RecordingDesktop();
+    closeForm();
 }
 
 // Saves the drawn picture through the dialog's seam, as the user would.
