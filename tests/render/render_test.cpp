@@ -52,9 +52,9 @@ private slots:
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
     void farAxesWriteNoLines();
-    void colourBlindPaletteRecoloursTheSamePixels();
+    void recolouringKeepsEveryPixelInPlace_data();
+    void recolouringKeepsEveryPixelInPlace();
     void printStyleInEveryFormat();
-    void printPngRecoloursTheSamePixelsOnWhite();
 
 private:
     struct Run {
@@ -406,26 +406,52 @@ void RenderTest::farAxesWriteNoLines() {
     }
 }
 
-// Only the colours change: every pixel keeps its place, and each family's colour turns into
-// one other colour.
-void RenderTest::colourBlindPaletteRecoloursTheSamePixels() {
-    const QString standard = folder.filePath("standard.png"), cvd = folder.filePath("cvd.png");
-    QCOMPARE(render({"-o", standard}).exitCode, 0);
-    QCOMPARE(render({"--palette", "cvd", "-o", cvd}).exitCode, 0);
-    const QImage one = QImage(standard).convertToFormat(QImage::Format_RGB32);
-    const QImage other = QImage(cvd).convertToFormat(QImage::Format_RGB32);
-    QMap<QRgb, QRgb> recoloured;
-    for (int row = 0; row < 500; ++row) {
+using ColourMap = QMap<QRgb, QRgb>;
+
+// Only the colours change: every pixel keeps its place, and each colour of the picture turns
+// into one other colour. The print PNG is the raster's pixels recoloured, never drawn again.
+void RenderTest::recolouringKeepsEveryPixelInPlace_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<ColourMap>("recolouring");
+
+    QTest::newRow("colour-blind palette")
+        << QStringList{"--palette", "cvd"}
+        << ColourMap{
+               {qRgb(0, 0, 0), qRgb(0, 0, 0)},              // the background stays black
+               {qRgb(255, 0, 0), qRgb(0xE6, 0x40, 0x10)},   // the sections
+               {qRgb(255, 255, 0), qRgb(0x9E, 0xFF, 0x5D)}, // the lines of z = z0
+               {qRgb(0, 128, 0), qRgb(0x66, 0x99, 0xF7)},   // the levels
+               {qRgb(0, 255, 255), qRgb(0xBC, 0x96, 0x97)}, // the parabola
+           };
+    QTest::newRow("print style on white paper")
+        << QStringList{"--style", "print"}
+        << ColourMap{
+               {qRgb(0, 0, 0), qRgb(255, 255, 255)},        // the background: paper
+               {qRgb(255, 0, 0), qRgb(0xD5, 0x1E, 0x1E)},   // the sections
+               {qRgb(255, 255, 0), qRgb(0x0B, 0x1F, 0x64)}, // the lines of z = z0
+               {qRgb(0, 128, 0), qRgb(0x2D, 0xAA, 0x2A)},   // the levels
+               {qRgb(0, 255, 255), qRgb(0x02, 0x51, 0x51)}, // the parabola
+           };
+}
+
+void RenderTest::recolouringKeepsEveryPixelInPlace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(ColourMap, recolouring);
+    const QString screen = folder.filePath("screen.png");
+    const QString recoloured = folder.filePath("recoloured.png");
+    QCOMPARE(render({"-o", screen}).exitCode, 0);
+    QCOMPARE(render(arguments + QStringList{"-o", recoloured}).exitCode, 0);
+    const QImage one = QImage(screen).convertToFormat(QImage::Format_RGB32);
+    const QImage other = QImage(recoloured).convertToFormat(QImage::Format_RGB32);
+    ColourMap found;
+    for (int row = 0; row < 500; ++row) { // a print PNG has its caption below
         for (int column = 0; column < 500; ++column) {
             const QRgb from = one.pixel(column, row), to = other.pixel(column, row);
-            QCOMPARE(from == qRgb(0, 0, 0), to == qRgb(0, 0, 0));
-            QCOMPARE(recoloured.value(from, to), to);
-            recoloured.insert(from, to);
+            QCOMPARE(found.value(from, to), to);
+            found.insert(from, to);
         }
     }
-    QCOMPARE(recoloured.size(), 5); // black and the four families without axes
-    QCOMPARE(recoloured.value(qRgb(0, 255, 255)), qRgb(0xBC, 0x96, 0x97)); // the parabola
-    QCOMPARE(QSet<QRgb>(recoloured.begin(), recoloured.end()).size(), 5);
+    QCOMPARE(found, recolouring);
 }
 
 // On white paper with the caption in the user's numbers, in each format; the screen style
@@ -458,36 +484,10 @@ void RenderTest::printStyleInEveryFormat() {
     QVERIFY(pdf.contains(QRegularExpression(R"(/MediaBox \[0 0 375(\.0*)? 470(\.0*)?\])")));
     const QImage png(folder.filePath("print.png"));
     QCOMPARE(png.size(), QSize(500, 626));
-}
-
-// The print PNG is the raster's pixels recoloured, never drawn again: the pixels the screen's
-// black leaves are white, and each family's colour turns into its print colour.
-void RenderTest::printPngRecoloursTheSamePixelsOnWhite() {
-    const QString screen = folder.filePath("screen.png"), print = folder.filePath("print.png");
-    QCOMPARE(render({"-o", screen}).exitCode, 0);
-    QCOMPARE(render({"--style", "print", "-o", print}).exitCode, 0);
-    const QImage one = QImage(screen).convertToFormat(QImage::Format_RGB32);
-    const QImage other = QImage(print).convertToFormat(QImage::Format_RGB32);
-    QMap<QRgb, QRgb> recoloured;
-    for (int row = 0; row < 500; ++row) {
-        for (int column = 0; column < 500; ++column) {
-            const QRgb from = one.pixel(column, row), to = other.pixel(column, row);
-            QCOMPARE(recoloured.value(from, to), to);
-            recoloured.insert(from, to);
-        }
-    }
-    const QMap<QRgb, QRgb> expected{
-        {qRgb(0, 0, 0), qRgb(255, 255, 255)},        // the background: paper
-        {qRgb(255, 0, 0), qRgb(0xD5, 0x1E, 0x1E)},   // the sections
-        {qRgb(255, 255, 0), qRgb(0x0B, 0x1F, 0x64)}, // the lines of z = z0
-        {qRgb(0, 128, 0), qRgb(0x2D, 0xAA, 0x2A)},   // the levels
-        {qRgb(0, 255, 255), qRgb(0x02, 0x51, 0x51)}, // the parabola
-    };
-    QCOMPARE(recoloured, expected);
     // and under the picture, the caption in black
     bool inked = false;
     for (int column = 0; column < 500 && !inked; ++column)
-        inked = other.pixel(column, 522) == qRgb(0, 0, 0);
+        inked = png.pixel(column, 522) == qRgb(0, 0, 0);
     QVERIFY(inked);
 }
 
