@@ -1,3 +1,4 @@
+// The error report's text and the guard around every handler. Form layer, standard C++ only.
 #include "error_report.h"
 
 #include "plot_errors.h"

@@ -1,11 +1,11 @@
+// The error report's text and the guard every event handler runs in; shared by the window,
+// the browser page and the command-line renderer, so no Qt here.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-// The error report's text and the guard every event handler runs in; shared by the window,
-// the browser page and the command-line renderer, so no Qt here.
 namespace saddleplot {
 
 // The error's message as every report shows it: ending in a full stop.

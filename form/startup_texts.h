@@ -1,3 +1,6 @@
+// How the form looks when it opens: the texts of the nine fields and the options that start
+// checked. The window, the page, the command-line renderer and the tests' window all start
+// from this one table.
 #pragma once
 
 #include "plot_window.h"
@@ -6,9 +9,6 @@
 #include <cstddef>
 #include <string_view>
 
-// How the form looks when it opens: the texts of the nine fields and the options that start
-// checked. The window, the page, the command-line renderer and the tests' window all start
-// from this one table.
 namespace saddleplot {
 
 inline constexpr std::array<std::string_view, 9> kStartupTexts{

@@ -1,3 +1,5 @@
+// The locale's decimal mark from QLocale. Qt picture glue (QtGui), shared by the window and
+// the renderer.
 #include "locale_separator.h"
 
 #include "number_text.h"

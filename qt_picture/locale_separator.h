@@ -1,3 +1,4 @@
+// The decimal mark of the user's locale, as Qt reads it.
 #pragma once
 
 namespace saddleplot {

@@ -1,3 +1,4 @@
+// The axis letters set in Qt's fonts, for every raster the window and the renderer draw.
 #pragma once
 
 #include "plot_surface.h"

@@ -1,3 +1,4 @@
+// The picture as a PDF file, as on screen or for print.
 #pragma once
 
 #include "print_style.h"

@@ -1,3 +1,5 @@
+// PNG with Qt's writer at its fastest compression. Qt picture glue (QtGui), shared by the
+// window and the renderer.
 #include "png_writer.h"
 
 #include <QIODevice>

@@ -1,3 +1,4 @@
+// The one way the programs write a PNG file.
 #pragma once
 
 class QIODevice;

@@ -1,3 +1,5 @@
+// The PNG picture for paper: the raster's pixels in the print colours, with the caption and
+// legend.
 #pragma once
 
 #include "plot_surface.h"

@@ -1,3 +1,4 @@
+// The raster as QtGui shows and writes it: a QImage, with or without a palette.
 #pragma once
 
 #include "plot_surface.h"

@@ -1,3 +1,5 @@
+// The vector picture painted with QPainter: on a PDF page, at the full screen's scale, and in
+// the print style.
 #pragma once
 
 #include "print_style.h"

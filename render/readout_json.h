@@ -1,3 +1,5 @@
+// saddleplot-render's JSON lines: the curve under a pixel (--at) and a section's elements
+// (--describe).
 #pragma once
 
 #include "plane_section.h"

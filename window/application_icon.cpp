@@ -1,3 +1,4 @@
+// The program's icon from the images among the resources. Window (Qt Widgets).
 #include "application_icon.h"
 
 #include <QDir>

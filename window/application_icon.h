@@ -1,3 +1,4 @@
+// The program's icon, in every size the build put among its resources.
 #pragma once
 
 class QIcon;

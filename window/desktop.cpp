@@ -1,3 +1,5 @@
+// A handler run so that an error escaping it becomes the error report the desktop shows.
+// Window (Qt Widgets).
 #include "desktop.h"
 
 #include "error_report.h"

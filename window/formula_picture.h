@@ -1,3 +1,4 @@
+// The surface's equation as a picture, set once for the top of the window.
 #pragma once
 
 #include <QImage>

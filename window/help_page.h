@@ -1,3 +1,5 @@
+// The help page: where it may lie beside the program, installed or in the build tree, and
+// opening the first one found.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Key presses in the parameter fields as the form's key rules see them: the character a key
+// would type, and a filter that hands each press to a handler.
 #pragma once
 
 #include <QObject>

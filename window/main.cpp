@@ -1,3 +1,4 @@
+// saddleplot: the application, its icon and the main window, shown until it closes.
 #include "application_icon.h"
 #include "locale_separator.h"
 #include "main_form.h"

@@ -1,3 +1,4 @@
+// The palette choice in the window's saved settings. Window (Qt Widgets).
 #include "palette_setting.h"
 
 #include "saved_settings.h"

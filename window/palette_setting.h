@@ -1,3 +1,4 @@
+// The palette the user chose, remembered between runs.
 #pragma once
 
 #include "palette.h"

@@ -1,3 +1,4 @@
+// The last picture's folder in the window's saved settings. Window (Qt Widgets).
 #include "picture_folder_setting.h"
 
 #include "saved_settings.h"

@@ -1,3 +1,5 @@
+// The folder of the last picture saved, remembered between runs so a worksheet's pictures go
+// together.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The one place the window's remembered choices are kept.
 #pragma once
 
 #include <QSettings>

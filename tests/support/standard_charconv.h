@@ -1,10 +1,10 @@
+// The standard library's conversions of doubles in the shape of our exact ones
+// (decimal_conversion.h), so that the tests and the fuzzer hold the two side by side. Only
+// where the library has them.
 #pragma once
 
 #include <charconv>
 
-// The standard library's conversions of doubles in the shape of our exact ones
-// (decimal_conversion.h), so that the tests and the fuzzer hold the two side by side. Only
-// where the library has them.
 #if defined(__cpp_lib_to_chars)
 namespace saddleplot::standard {
 

@@ -1,3 +1,4 @@
+// Converted plot parameters for the core's and the form's tests, the defaults unless told.
 #pragma once
 
 #include "plot_parameters.h"

@@ -1,3 +1,4 @@
+// The desktop the window tests give the window: nothing modal, nothing started, no exit.
 #pragma once
 
 #include "desktop.h"
