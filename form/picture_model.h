@@ -43,8 +43,8 @@ public:
 
     // Another view of the same picture, as the window's full screen is: told from now on all
     // that the first one is, the readout or the hint where the pointer rests in it; it starts
-    // with none shown anywhere. Once removed it is told nothing more, and a readout or a hint
-    // it showed is gone.
+    // with none shown anywhere. Once removed (only an added view is) it is told nothing more,
+    // and a readout or a hint it showed is gone.
     void addView(PictureView& view);
     void removeView(PictureView& view);
 
