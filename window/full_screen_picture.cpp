@@ -52,15 +52,32 @@ QPoint FullScreenPicture::picturePixelAt(QPointF position) const {
             static_cast<int>(std::floor((position.y() - square.top()) / scale))};
 }
 
-void FullScreenPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!picture_.transparent)
-        painter.fillRect(rect(), Qt::black); // a black screen around a black picture
-    painter.setRenderHint(QPainter::Antialiasing);
+void FullScreenPicture::toPictureUnits(QPainter& painter) const {
     const QRectF square = pictureRect();
     painter.translate(square.topLeft());
     painter.scale(square.width() / kPlotSize, square.height() / kPlotSize);
+}
+
+QImage FullScreenPicture::drawnPicture() const {
+    QImage drawn(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(devicePixelRatio());
+    // A black screen around a black picture; with "inv" the window's background shows.
+    drawn.fill(picture_.transparent ? Qt::transparent : Qt::black);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    toPictureUnits(painter);
     paintVectorPicture(painter, picture_);
+    return drawn;
+}
+
+void FullScreenPicture::paintEvent(QPaintEvent*) {
+    if (drawn_.size() != size() * devicePixelRatio())
+        drawn_ = drawnPicture();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), drawn_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    toPictureUnits(painter);
+    painter.setClipRect(QRectF(0, 0, kPlotSize, kPlotSize));
     // The plot image's own layer, each of its pixels a square of the screen's scale.
     if (image_ && !image_->litPlane().isNull())
         painter.drawImage(QRectF(0, 0, kPlotSize, kPlotSize), image_->litPlane());

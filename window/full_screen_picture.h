@@ -11,10 +11,13 @@
 #include "picture_pointer.h"
 #include "vector_picture.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 namespace saddleplot {
 
@@ -51,10 +54,17 @@ private:
     void hideReadout() override;
     // Told nothing more by the model: closed, or gone.
     void leaveModel();
+    // The painter in the picture's 500 x 500 units, over the square it fills.
+    void toPictureUnits(QPainter& painter) const;
+    // The curves and letters at the widget's size, the background around them.
+    QImage drawnPicture() const;
 
     QPointer<PlotImage> image_; // null once the window it belongs to is gone
     PictureModel& model_;
     VectorPicture picture_;
+    // Painted again only when the size changes, so that a step of the explorer's plane or a
+    // readout's highlight only paints what is lit over it.
+    QImage drawn_;
     PicturePointer pointer_{*this, model_, *this,
                             [this](QPointF position) { return picturePixelAt(position); }};
     std::optional<Rgb> highlightColour_; // of the pointed section, while one is lit
