@@ -135,10 +135,7 @@ int main(int argc, char* argv[]) {
             const Drawing& drawing = *raster.drawing;
             const Saddle saddle = Saddle::of(drawing.parameters);
             const SectionPlane plane = options.section->plane;
-            const double origin = plane == SectionPlane::X   ? saddle.X0
-                                  : plane == SectionPlane::Y ? saddle.Y0
-                                                             : saddle.Z0;
-            const double at = (WideDouble(value) - WideDouble(origin)).stored();
+            const double at = planeFromSaddle(saddle, plane, value);
             if (options.section->describe)
                 std::cout << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
             if (sectionView) {

@@ -181,9 +181,10 @@ TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
         return texts;
     };
     EXPECT_EQ(labels(SectionPlane::Z, 0), std::vector<std::string>{"(3; −1)"});
-    // z = z0 - 1/4: y - y0 = +-b/2
+    // z = z0 - 1/4: y - y0 = +-b/2; z = z0 + 1/4: x - x0 = +-a/2
     EXPECT_EQ(labels(SectionPlane::Z, -0.25),
               (std::vector<std::string>{"(3; −1,25)", "(3; −0,75)"}));
+    EXPECT_EQ(labels(SectionPlane::Z, 0.25), (std::vector<std::string>{"(2; −1)", "(4; −1)"}));
     EXPECT_EQ(labels(SectionPlane::X, 1), std::vector<std::string>{"(−1; 10,25)"});
     EXPECT_EQ(labels(SectionPlane::Y, -0.25), std::vector<std::string>{"(3; 9,75)"});
 }
