@@ -371,21 +371,4 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
     return view;
 }
 
-std::vector<VectorPath> sectionInPicture(const Drawing& drawing, SectionPlane plane, double at) {
-    const PlaneSection section = sectionAt(Saddle::of(drawing.parameters), plane, at);
-    if (!crossesRegion(drawing, plane, at))
-        return {};
-    SectionView view;
-    // The drawn region is the view: what lies inside it is all of the curve there is.
-    const PlaneBox region = drawnRegion(drawing, plane);
-    const ObliqueMap map(drawing.frame);
-    const bool overAcross = plane != SectionPlane::Z || branchOverX(section);
-    const double sFrom = overAcross ? region.uMin : region.wMin;
-    const double sTo = overAcross ? region.uMax : region.wMax;
-    for (int side :
-         section.kind == SectionKind::Parabola ? std::vector<int>{1} : std::vector<int>{1, -1})
-        addBranch(view, section, map, side, sFrom, sTo, region, region, true);
-    return view.solid;
-}
-
 } // namespace saddleplot

@@ -118,8 +118,4 @@ inline SectionView sectionView(const Drawing& drawing, SectionPlane plane, doubl
                        decimalSeparator);
 }
 
-// The section's curve in the drawing's picture, 500 x 500 units: the parts of it within the
-// drawn region, for a highlight over the picture; none for a plane beyond it.
-std::vector<VectorPath> sectionInPicture(const Drawing& drawing, SectionPlane plane, double at);
-
 } // namespace saddleplot

@@ -1,5 +1,6 @@
 // The readout: every painted pixel's curve, the texts written as on a blackboard, the pointer's
 // reach and the highlight.
+#include "curve_pixels.h"
 #include "drawing_passes.h"
 #include "grafic.h"
 #include "readout.h"
@@ -21,6 +22,7 @@ void PrintTo(const Curve& curve, std::ostream* out) {
 
 namespace {
 
+using testing::pixelsOfCurve;
 using testing::plotParameters;
 using testing::TestWindow;
 

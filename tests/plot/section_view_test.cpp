@@ -189,33 +189,5 @@ TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
     EXPECT_EQ(labels(SectionPlane::Y, -0.25), std::vector<std::string>{"(3; 9,75)"});
 }
 
-TEST(SectionInPicture, DrawsThePlanesWithinTheDrawnRegionOnly) {
-    for (const PlotParameters& p : {testing::plotParameters(), shiftedParameters()}) {
-        const Drawing drawing = drawingOf(p);
-        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
-            const PlaneRange range = planeRange(drawing, plane);
-            for (double at : {range.from, range.to, range.from / 2 + range.to / 2}) {
-                SCOPED_TRACE(::testing::Message() << "plane " << planeAxes(plane)[0]
-                                                  << planeAxes(plane)[1] << ", at " << at);
-                const std::vector<VectorPath> paths = sectionInPicture(drawing, plane, at);
-                // y = y0 +- V only touches the drawn region, at its lowest corners
-                if (plane != SectionPlane::Y || (at != range.from && at != range.to)) {
-                    ASSERT_FALSE(paths.empty());
-                }
-                for (const VectorPath& path : paths) {
-                    for (const PathSegment& segment : path.segments) {
-                        EXPECT_GE(segment.end().x, 0);
-                        EXPECT_LE(segment.end().x, 500);
-                        EXPECT_GE(segment.end().y, 0);
-                        EXPECT_LE(segment.end().y, 500);
-                    }
-                }
-            }
-            const double beyond = range.to + (range.to - range.from);
-            EXPECT_TRUE(sectionInPicture(drawing, plane, beyond).empty());
-        }
-    }
-}
-
 } // namespace
 } // namespace saddleplot
