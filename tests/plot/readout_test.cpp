@@ -1,8 +1,8 @@
 // The readout: every painted pixel's curve, the texts written as on a blackboard, the pointer's
 // reach and the highlight.
-#include "curve_pixels.h"
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "test_parameters.h"
 #include "test_window.h"

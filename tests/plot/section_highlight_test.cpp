@@ -4,6 +4,7 @@
 #include "section_highlight.h"
 
 #include "drawing_passes.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "section_stops.h"
 #include "section_view.h"
@@ -186,24 +187,16 @@ TEST(PlaneHighlight, AtTheSlidersStopsOnDrawnPlanesCoversTheReadoutsHighlightOfT
         testing::BoxText boxText;
         PlotSurface picture(boxText);
         paintSurface(picture, drawing.parameters, drawing.frame, drawing.options);
-        for (const FamilyFacts& facts : kFamilies) {
-            const IndexRange indices = facts.indices(drawing.parameters.NX, drawing.parameters.NZ);
-            for (std::int32_t index = indices.first; index <= indices.last; ++index) {
-                const Curve curve{facts.family, index};
-                const std::optional<PlaneSection> section = sectionOf(curve, drawing);
-                if (!section)
-                    continue; // an axis
-                const int stop = nearestStop(drawing, section->plane, section->at);
-                const std::vector<Pixel> lit =
-                    sorted(planeHighlight(drawing, section->plane,
-                                          planeAtStop(drawing, section->plane, stop))
-                               .section);
-                const std::vector<Pixel> readout = curveHighlight(picture, curve).pixels;
-                ASSERT_FALSE(readout.empty()) << familyName(curve.family) << " " << index;
-                for (const Pixel& pixel : readout) {
-                    ASSERT_TRUE(std::binary_search(lit.begin(), lit.end(), pixel, before))
-                        << familyName(curve.family) << " " << index << ": " << text(pixel);
-                }
+        for (const auto& [curve, section] : testing::sectionsOfCurves(drawing)) {
+            const int stop = nearestStop(drawing, section.plane, section.at);
+            const std::vector<Pixel> lit = sorted(
+                planeHighlight(drawing, section.plane, planeAtStop(drawing, section.plane, stop))
+                    .section);
+            const std::vector<Pixel> readout = curveHighlight(picture, curve).pixels;
+            ASSERT_FALSE(readout.empty()) << familyName(curve.family) << " " << curve.index;
+            for (const Pixel& pixel : readout) {
+                ASSERT_TRUE(std::binary_search(lit.begin(), lit.end(), pixel, before))
+                    << familyName(curve.family) << " " << curve.index << ": " << text(pixel);
             }
         }
     }

@@ -1,6 +1,8 @@
 // The slider's stops: in order, at the ends of each family's range, tenths of the picture's
 // steps, and at the picture's own planes exactly the doubles the drawing cut its sections with.
 #include "section_stops.h"
+
+#include "picture_curves.h"
 #include "section_view.h"
 #include "test_parameters.h"
 
@@ -90,20 +92,14 @@ TEST(SectionStops, AtThePicturesPlanesCutItsOwnSections) {
     for (const Case& c : cases()) {
         const Drawing drawing = drawingOf(c.parameters);
         std::map<SectionPlane, std::set<int>> stopsOfCurves;
-        for (const FamilyFacts& facts : kFamilies) {
-            const IndexRange indices = facts.indices(c.parameters.NX, c.parameters.NZ);
-            for (std::int32_t index = indices.first; index <= indices.last; ++index) {
-                const Curve curve{facts.family, index};
-                const std::optional<PlaneSection> section = sectionOf(curve, drawing);
-                if (!section)
-                    continue; // an axis
-                SCOPED_TRACE(c.name + ", " + std::string(facts.name) + " " + std::to_string(index));
-                const int stop = nearestStop(drawing, section->plane, section->at);
-                EXPECT_EQ(planeAtStop(drawing, section->plane, stop), section->at);
-                EXPECT_EQ(stop % kStopsPerStep, 0) << "stop " << stop;
-                const bool fresh = stopsOfCurves[section->plane].insert(stop).second;
-                EXPECT_TRUE(fresh || facts.family == Family::Z0Line) << "stop " << stop;
-            }
+        for (const auto& [curve, section] : testing::sectionsOfCurves(drawing)) {
+            SCOPED_TRACE(c.name + ", " + std::string(familyName(curve.family)) + " " +
+                         std::to_string(curve.index));
+            const int stop = nearestStop(drawing, section.plane, section.at);
+            EXPECT_EQ(planeAtStop(drawing, section.plane, stop), section.at);
+            EXPECT_EQ(stop % kStopsPerStep, 0) << "stop " << stop;
+            const bool fresh = stopsOfCurves[section.plane].insert(stop).second;
+            EXPECT_TRUE(fresh || curve.family == Family::Z0Line) << "stop " << stop;
         }
         for (SectionPlane plane : kPlanes) {
             SCOPED_TRACE(c.name + ", plane " + std::to_string(static_cast<int>(plane)));

@@ -2,9 +2,9 @@
 // frames show the picture's own planes where the spacing meets them, each frame is the picture
 // with only the lit pixels changed and the core's view beside it, and the progress it reports
 // can stop it with nothing written.
-#include "curve_pixels.h"
 #include "grafic.h"
 #include "message_font_text.h"
+#include "picture_curves.h"
 #include "render_window.h"
 #include "section_highlight.h"
 #include "section_view_raster.h"

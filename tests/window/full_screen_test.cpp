@@ -1,8 +1,8 @@
 // The picture on the whole screen, for a projector: opened from the picture's menu or with F11,
 // drawn again from its curves at the screen's scale, with the readout and the highlight of the
 // 500-pixel picture; Esc or F11 returns.
-#include "curve_pixels.h"
 #include "main_form.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "recording_desktop.h"
 

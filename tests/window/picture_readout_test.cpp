@@ -1,7 +1,7 @@
 // The readout in the real window: tooltip and highlight where the pointer rests on a curve,
 // dropped when it leaves, on a click or a change, and never in a saved picture.
-#include "curve_pixels.h"
 #include "main_form.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "recording_desktop.h"
 

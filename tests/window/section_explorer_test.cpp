@@ -1,8 +1,8 @@
 // The section explorer in the real window: opened by Ctrl+E and by a double-click on a curve,
 // driven by keyboard, field and «Пуск», telling screen readers its equation, wiped with the
 // picture, lit over the picture on screen only, and saving its view and its sweep.
-#include "curve_pixels.h"
 #include "main_form.h"
+#include "picture_curves.h"
 #include "qt_desktop.h"
 #include "readout.h"
 #include "recording_desktop.h"
