@@ -1,5 +1,5 @@
-// The fields' key rules: what each character does in each field, and what a key comes to
-// for the edition that carries it out. Form layer: no toolkit, shared by the window and the page.
+// The fields' key rules: what each character does in each field, and the character a chord or
+// typed text comes to. Form layer: no toolkit, shared by the window and the page.
 #include "key_action.h"
 
 namespace saddleplot {
@@ -39,13 +39,14 @@ KeyAction enterAction(Field field) {
     }
 }
 
-bool holdsDecimalMark(std::u16string_view text) {
-    return text.find_first_of(u".,") != std::u16string_view::npos;
+// No byte of a longer UTF-8 character is an ASCII one, so the marks are found byte by byte.
+bool holdsDecimalMark(std::string_view text) {
+    return text.find_first_of(".,") != std::string_view::npos;
 }
 
 } // namespace
 
-KeyAction keyAction(Field field, std::u16string_view currentText, char32_t character) {
+KeyAction keyAction(Field field, std::string_view currentText, char32_t character) {
     const Quantity quantity = quantityOf(field);
     if (character == kBackspace || (character >= U'0' && character <= U'9'))
         return {KeyVerdict::Through};
@@ -62,28 +63,6 @@ KeyAction keyAction(Field field, std::u16string_view currentText, char32_t chara
         return {allowed ? KeyVerdict::Through : KeyVerdict::Swallow};
     }
     return {KeyVerdict::Swallow};
-}
-
-KeyResponse respondToKey(Field field, std::u16string_view currentText, char32_t character,
-                         bool fieldDeletesBackspace) {
-    const KeyAction action = keyAction(field, currentText, character);
-    KeyResponse response;
-    switch (action.verdict) {
-    case KeyVerdict::Swallow:
-        response.swallow = true;
-        break;
-    case KeyVerdict::Through:
-        if (character == kBackspace && !fieldDeletesBackspace)
-            response.swallow = response.deleteBackward = true;
-        break;
-    case KeyVerdict::FocusField:
-        response.focusTo = action.focusTo;
-        break;
-    case KeyVerdict::RunCommand:
-        response.runCommand = true;
-        break;
-    }
-    return response;
 }
 
 char32_t chordCharacter(char32_t key) {

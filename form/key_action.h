@@ -1,10 +1,9 @@
 // The fields' key rules, shared by the window and the browser page: what a character does in
-// each field, and what a key comes to for the edition that carries it out.
+// each field, and which character a chord or a burst of typed text comes to.
 #pragma once
 
 #include "plot_window.h"
 
-#include <optional>
 #include <string_view>
 
 namespace saddleplot {
@@ -25,25 +24,10 @@ struct KeyAction {
     friend bool operator==(const KeyAction&, const KeyAction&) = default;
 };
 
-// The fields' key filter. It looks at the character and the field's whole text only: the
-// caret and any selection play no part, so a selected "1.5" still refuses a second mark.
-KeyAction keyAction(Field field, std::u16string_view currentText, char32_t character);
-
-// What an edition does with a key in a field, in this order: delete backwards, move the focus,
-// run the drawing command; and whether the field itself must not see the key.
-struct KeyResponse {
-    bool swallow = false;
-    bool deleteBackward = false;
-    std::optional<Field> focusTo;
-    bool runCommand = false;
-
-    friend bool operator==(const KeyResponse&, const KeyResponse&) = default;
-};
-
-// The key filter's verdict carried out. A backspace character that the field does not delete
-// by itself (Ctrl+H, unlike the Backspace key) is done by the edition and then swallowed.
-KeyResponse respondToKey(Field field, std::u16string_view currentText, char32_t character,
-                         bool fieldDeletesBackspace);
+// The fields' key filter. It looks at the character and the field's whole text (UTF-8, as the
+// drawing command reads it) only: the caret and any selection play no part, so a selected
+// "1.5" still refuses a second mark.
+KeyAction keyAction(Field field, std::string_view currentText, char32_t character);
 
 // The character a Ctrl chord types, as on a terminal: Ctrl+@ to Ctrl+_ (letters in either
 // case) give the control characters 0 to 31. Any other chord gives DEL, which the filter

@@ -1,3 +1,5 @@
+// Letters set on the page's canvas and read back as pixels, the texts set before kept for the
+// explorer's next step. Page (WebAssembly).
 #include "canvas_text.h"
 
 #include <emscripten/val.h>

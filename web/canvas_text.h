@@ -1,3 +1,5 @@
+// The axis letters and the section view's labels set by the page's canvas, in the page's
+// letter font, for the core to copy into its rasters. Page (WebAssembly).
 #pragma once
 
 #include "page.h"

@@ -76,10 +76,6 @@ std::string Page::fieldText(Field field) const {
     return call<std::string>(page_, Function::fieldText, numberOf(field));
 }
 
-std::u16string Page::fieldTextUtf16(Field field) const {
-    return call<std::u16string>(page_, Function::fieldText, numberOf(field));
-}
-
 void Page::setFieldText(Field field, const std::string& text) const {
     call(page_, Function::setFieldText, numberOf(field), text);
 }

@@ -19,7 +19,6 @@ public:
     explicit Page(emscripten::val page);
 
     std::string fieldText(Field field) const;
-    std::u16string fieldTextUtf16(Field field) const;
     // Raises the field's change event, as a rewrite in the window does.
     void setFieldText(Field field, const std::string& text) const;
     void focusField(Field field) const;

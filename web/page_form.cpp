@@ -1,13 +1,11 @@
-// The page's handlers: the form's events carried to the core's drawing command, key rules
-// and picture model, each under the error report's guard. Page (WebAssembly).
+// The page's handlers: the form's events carried to the form's handlers, the picture model and
+// the section explorer, each under the error report's guard. Page (WebAssembly).
 #include "page_form.h"
 
 #include "error_report.h"
-#include "grafic.h"
 #include "key_action.h"
 #include "number_text.h"
 #include "page_keys.h"
-#include "page_plot_window.h"
 #include "section_view.h"
 #include "svg_picture.h"
 #include "vector_picture.h"
@@ -20,23 +18,23 @@ PageForm::PageForm(emscripten::val page, const std::string& localeSeparator)
       explorer_(page_, canvasText_, decimalSeparator_) {}
 
 void PageForm::Button1Click() {
-    handle([this] { drawPlot(); });
+    handle([this] { handlers_.drawPlot(); });
 }
 
 // Any change of an input makes the picture belong to other inputs.
 void PageForm::EditChange(int field) {
     if (fieldAt(field))
-        handle([this] { clearPlot(); });
+        handle([this] { handlers_.clearPlot(); });
 }
 
 void PageForm::CheckBoxChange(int option) {
     if (optionAt(option))
-        handle([this] { clearPlot(); });
+        handle([this] { handlers_.clearPlot(); });
 }
 
 // The picture is in the other colours.
 void PageForm::PaletteChange() {
-    handle([this] { clearPlot(); });
+    handle([this] { handlers_.clearPlot(); });
 }
 
 bool PageForm::EditKeyDown(int field, const std::u32string& key, const std::u32string& code,
@@ -46,7 +44,7 @@ bool PageForm::EditKeyDown(int field, const std::u32string& key, const std::u32s
     if (!edit || !character)
         return false;
     bool swallowed = false;
-    handle([&] { swallowed = filterKey(*edit, *character, key == U"Backspace"); });
+    handle([&] { swallowed = handlers_.filterKey(*edit, *character, key == U"Backspace"); });
     return swallowed;
 }
 
@@ -56,7 +54,7 @@ bool PageForm::EditTextTyped(int field, const std::u32string& text) {
         return false;
     bool swallowed = false;
     // Typed text is inserted by the field itself, a backspace character too.
-    handle([&] { swallowed = filterKey(*edit, characterOfText(text), true); });
+    handle([&] { swallowed = handlers_.filterKey(*edit, characterOfText(text), true); });
     return swallowed;
 }
 
@@ -188,33 +186,6 @@ std::string PageForm::SectionSvg() {
         svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
     });
     return svg;
-}
-
-void PageForm::drawPlot() {
-    PagePlotWindow window(page_, image_.model());
-    GRAFIC(window, decimalSeparator_);
-    const PlotSurface* raster = image_.model().raster();
-    if (raster && raster->drawing)
-        explorer_.explorer().pictureShown(*raster->drawing);
-    else
-        explorer_.explorer().pictureGone();
-}
-
-void PageForm::clearPlot() {
-    image_.model().dropRaster();
-    explorer_.explorer().pictureGone();
-}
-
-bool PageForm::filterKey(Field field, char32_t character, bool fieldDeletesBackspace) {
-    const KeyResponse response =
-        respondToKey(field, page_.fieldTextUtf16(field), character, fieldDeletesBackspace);
-    if (response.deleteBackward)
-        page_.backspace(field);
-    if (response.focusTo)
-        page_.focusField(*response.focusTo);
-    if (response.runCommand)
-        drawPlot();
-    return response.swallow;
 }
 
 void PageForm::handle(const std::function<void()>& handler) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "canvas_text.h"
+#include "form_handlers.h"
 #include "page.h"
 #include "page_explorer.h"
 #include "page_image.h"
+#include "page_plot_window.h"
 #include "plot_window.h"
 #include "print_style.h"
 
@@ -80,10 +82,7 @@ public:
     bool Stopped() const { return stopped_; }
 
 private:
-    void drawPlot();
     std::string pictureSvg(PictureStyle style);
-    void clearPlot();
-    bool filterKey(Field field, char32_t character, bool fieldDeletesBackspace);
     // Every handler runs through here: an error that escapes one is shown in the error
     // report; OK carries on, Cancel stops the program. Afterwards the canvas shows the raster.
     void handle(const std::function<void()>& handler);
@@ -93,6 +92,8 @@ private:
     CanvasText canvasText_;
     PageImage image_;
     PageExplorer explorer_;
+    PagePlotWindow controls_{page_, image_, explorer_};
+    FormHandlers handlers_{controls_, controls_, decimalSeparator_};
     bool stopped_ = false;
 };
 

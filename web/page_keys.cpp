@@ -1,3 +1,5 @@
+// The browser's key events mapped to the form's characters and the explorer's keys, by the
+// keys' names and places so that any keyboard layout works. Page (WebAssembly).
 #include "page_keys.h"
 
 #include "key_action.h"

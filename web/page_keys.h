@@ -1,3 +1,5 @@
+// What the browser's key events come to for the core: a key going down in a field, as the
+// key filter's character, and in the explorer's panel, as the explorer's key.
 #pragma once
 
 #include "section_explorer.h"

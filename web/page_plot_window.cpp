@@ -1,13 +1,15 @@
-// The drawing command's seam on the page: fields, options and the picture reached through
-// the typed page and the picture model. Page (WebAssembly).
+// The drawing command's and the handlers' seam on the page: fields and options reached through
+// the typed page, the picture through its model and the explorer through its panel. Page
+// (WebAssembly).
 #include "page_plot_window.h"
 
-#include "picture_model.h"
+#include "page_explorer.h"
+#include "page_image.h"
 
 namespace saddleplot {
 
-PagePlotWindow::PagePlotWindow(const Page& page, PictureModel& picture)
-    : page_(page), picture_(picture) {}
+PagePlotWindow::PagePlotWindow(const Page& page, PageImage& image, PageExplorer& explorer)
+    : page_(page), image_(image), explorer_(explorer) {}
 
 std::string PagePlotWindow::fieldText(Field field) const {
     return page_.fieldText(field);
@@ -36,11 +38,35 @@ PaletteChoice PagePlotWindow::palette() const {
 }
 
 void PagePlotWindow::setTransparent(bool transparent) {
-    picture_.setTransparent(transparent);
+    image_.model().setTransparent(transparent);
 }
 
 PlotSurface& PagePlotWindow::surface() {
-    return picture_.surface();
+    return image_.model().surface();
+}
+
+void PagePlotWindow::deleteBackward(Field field) {
+    page_.backspace(field);
+}
+
+const PlotSurface* PagePlotWindow::raster() const {
+    return image_.model().raster();
+}
+
+void PagePlotWindow::dropRaster() {
+    image_.model().dropRaster();
+}
+
+void PagePlotWindow::drawingEnded() {
+    image_.update();
+}
+
+void PagePlotWindow::pictureShown(const PlotSurface& raster) {
+    explorer_.explorer().pictureShown(*raster.drawing);
+}
+
+void PagePlotWindow::pictureGone() {
+    explorer_.explorer().pictureGone();
 }
 
 } // namespace saddleplot

@@ -1,5 +1,5 @@
-// The drawing command's seam on the Qt window: fields, options, messages and the plot image
-// of the form. Window (Qt Widgets).
+// The drawing command's and the handlers' seam on the Qt window: fields, options, messages,
+// the plot image and the section explorer of the form. Window (Qt Widgets).
 #include "form_plot_window.h"
 
 #include "desktop.h"
@@ -54,6 +54,30 @@ void FormPlotWindow::setTransparent(bool transparent) {
 
 PlotSurface& FormPlotWindow::surface() {
     return form_.Image2->surface();
+}
+
+void FormPlotWindow::deleteBackward(Field field) {
+    form_.edit(field)->backspace();
+}
+
+const PlotSurface* FormPlotWindow::raster() const {
+    return form_.Image2->raster();
+}
+
+void FormPlotWindow::dropRaster() {
+    form_.Image2->dropRaster();
+}
+
+void FormPlotWindow::drawingEnded() {
+    form_.Image2->describePicture();
+}
+
+void FormPlotWindow::pictureShown(const PlotSurface& raster) {
+    form_.sectionExplorer->pictureShown(raster);
+}
+
+void FormPlotWindow::pictureGone() {
+    form_.sectionExplorer->pictureGone();
 }
 
 } // namespace saddleplot

@@ -1,5 +1,8 @@
+// The main window as the drawing command and the form's handlers reach it: its fields,
+// options and messages, the plot image and the section explorer. Window (Qt Widgets).
 #pragma once
 
+#include "form_handlers.h"
 #include "plot_window.h"
 
 class QLineEdit;
@@ -9,9 +12,9 @@ namespace saddleplot {
 class Desktop;
 class TForm1;
 
-// The drawing command's view of the main window: it reaches the form only through here.
-// Made for one run of the command; holds no state of its own.
-class FormPlotWindow : public PlotWindow {
+// The drawing command and the handlers reach the form only through here. Holds no state of
+// its own.
+class FormPlotWindow : public PlotWindow, public FormControls {
 public:
     FormPlotWindow(TForm1& form, Desktop& desktop);
 
@@ -23,6 +26,13 @@ public:
     PaletteChoice palette() const override;
     void setTransparent(bool transparent) override;
     PlotSurface& surface() override;
+
+    void deleteBackward(Field field) override;
+    const PlotSurface* raster() const override;
+    void dropRaster() override;
+    void drawingEnded() override;
+    void pictureShown(const PlotSurface& raster) override;
+    void pictureGone() override;
 
 private:
     TForm1& form_;

@@ -3,11 +3,8 @@
 #include "main_form.h"
 
 #include "desktop.h"
-#include "form_plot_window.h"
 #include "formula_picture.h"
-#include "grafic.h"
 #include "help_page.h"
-#include "key_action.h"
 #include "key_press_filter.h"
 #include "message_font_text.h"
 #include "palette_setting.h"
@@ -18,13 +15,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace saddleplot {
 
@@ -209,7 +204,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::Button1Click() {
-    drawPlot();
+    handlers_.drawPlot();
 }
 
 void TForm1::Button2Click() {
@@ -218,40 +213,40 @@ void TForm1::Button2Click() {
 
 // Any change of an input makes the picture belong to other inputs.
 void TForm1::Edit1Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit2Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit3Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit4Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit5Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit6Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit7Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit8Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::Edit9Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::CheckBox1Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::CheckBox2Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 void TForm1::CheckBox3Change() {
-    clearPlot();
+    handlers_.clearPlot();
 }
 
 bool TForm1::Edit1KeyPress(const QKeyEvent& event) {
@@ -306,7 +301,7 @@ void TForm1::copyPicture() {
 
 void TForm1::colourBlindPaletteToggled(bool checked) {
     savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
-    clearPlot(); // the picture is in the other colours
+    handlers_.clearPlot(); // the picture is in the other colours
 }
 
 void TForm1::openFullScreen() {
@@ -331,37 +326,9 @@ void TForm1::openExplorerAt(Curve curve) {
     sectionExplorer->openAt(curve);
 }
 
-void TForm1::drawPlot() {
-    FormPlotWindow window(*this, desktop_);
-    // Told even when the drawing stops at far axes: what was painted stays on screen.
-    const auto describe = qScopeGuard([this] { Image2->describePicture(); });
-    GRAFIC(window, decimalSeparator_);
-    // Only a whole picture: one stopped part way leaves the explorer showing nothing.
-    if (const PlotSurface* raster = Image2->raster())
-        sectionExplorer->pictureShown(*raster);
-}
-
-void TForm1::clearPlot() {
-    Image2->dropRaster();
-    sectionExplorer->pictureGone();
-}
-
 bool TForm1::filterKey(Field field, const QKeyEvent& event) {
     const auto character = typedCharacter(event);
-    if (!character)
-        return false;
-    const QString text = edit(field)->text();
-    const std::u16string_view currentText(reinterpret_cast<const char16_t*>(text.utf16()),
-                                          static_cast<std::size_t>(text.size()));
-    const KeyResponse response =
-        respondToKey(field, currentText, *character, event.key() == Qt::Key_Backspace);
-    if (response.deleteBackward)
-        edit(field)->backspace();
-    if (response.focusTo)
-        edit(*response.focusTo)->setFocus();
-    if (response.runCommand)
-        drawPlot();
-    return response.swallow;
+    return character && handlers_.filterKey(field, *character, event.key() == Qt::Key_Backspace);
 }
 
 QLineEdit* TForm1::edit(Field field) const {

@@ -2,6 +2,8 @@
 // of its events to the form's behaviour; the drawing itself is the core's.
 #pragma once
 
+#include "form_handlers.h"
+#include "form_plot_window.h"
 #include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
@@ -135,11 +137,11 @@ private:
     void openExplorer();
     void openExplorerAt(Curve curve);
 
-    void drawPlot();
-    void clearPlot();
     bool filterKey(Field field, const QKeyEvent& event);
 
     QPointer<FullScreenPicture> fullScreen_;
+    FormPlotWindow controls_{*this, desktop_};
+    FormHandlers handlers_{controls_, controls_, decimalSeparator_};
 };
 
 } // namespace saddleplot

@@ -45,7 +45,7 @@ bool oppositeSigns(double a, double b) {
 class BranchGraph {
 public:
     BranchGraph(const PlaneSection& section, const PictureMap& map, SectionPoint first,
-           SectionPoint last)
+                SectionPoint last)
         : section_(section), map_(map), level_(section.at) {
         overX_ = branchOverX(section);
         const double across = overX_ ? first.y + last.y : first.x + last.x;
@@ -105,8 +105,8 @@ bool follows(const PathSegment& cubic, VectorPoint from, const BranchGraph& bran
 
 // Hermite cubics through the ends with the curve's own tangents there, halved until each one
 // follows the curve.
-void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch, double s0, double s1,
-                        VectorPoint from, VectorPoint to, int depth) {
+void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch, double s0,
+                        double s1, VectorPoint from, VectorPoint to, int depth, int& halvingsLeft) {
     const double middle = s0 + (s1 - s0) / 2;
     // Ends one step of the double apart, as subnormal parameters soon are: no point of the
     // curve lies between them to follow, and halving again would only repeat them.
@@ -117,13 +117,14 @@ void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch
     const double third = (s1 - s0) / 3;
     const PathSegment piece =
         cubic(from + branch.velocity(s0, third), to - branch.velocity(s1, third), to);
-    if (depth >= kDeepestSplit || follows(piece, from, branch, s0, s1)) {
+    if (depth >= kDeepestSplit || halvingsLeft == 0 || follows(piece, from, branch, s0, s1)) {
         out.push_back(piece);
         return;
     }
+    --halvingsLeft;
     const VectorPoint halfway = branch.at(middle);
-    appendHyperbolaArc(out, branch, s0, middle, from, halfway, depth + 1);
-    appendHyperbolaArc(out, branch, middle, s1, halfway, to, depth + 1);
+    appendHyperbolaArc(out, branch, s0, middle, from, halfway, depth + 1, halvingsLeft);
+    appendHyperbolaArc(out, branch, middle, s1, halfway, to, depth + 1, halvingsLeft);
 }
 
 } // namespace
@@ -201,19 +202,20 @@ VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, Sectio
     // into the other, and a hyperbola close to its asymptotes almost does.
     VectorPoint from = path.start;
     double s = s0;
+    int halvingsLeft = kMostArcPieces - 2;
     if (oppositeSigns(s0, s1)) {
         const VectorPoint vertex = branch.at(0);
         if (branch.isLine())
             path.segments.push_back({PathSegment::Kind::Line, {vertex, {}, {}}});
         else
-            appendHyperbolaArc(path.segments, branch, s0, 0, from, vertex, 0);
+            appendHyperbolaArc(path.segments, branch, s0, 0, from, vertex, 0, halvingsLeft);
         from = vertex;
         s = 0;
     }
     if (branch.isLine())
         path.segments.push_back({PathSegment::Kind::Line, {end, {}, {}}});
     else
-        appendHyperbolaArc(path.segments, branch, s, s1, from, end, 0);
+        appendHyperbolaArc(path.segments, branch, s, s1, from, end, 0, halvingsLeft);
     return path;
 }
 

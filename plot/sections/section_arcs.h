@@ -71,8 +71,15 @@ private:
     const ViewFrame& frame_;
 };
 
+// The most pieces one arc is made of, whatever the numbers: an arc that needs more to follow
+// its curve within kArcTolerance has its pieces halved no further. An arc within a picture or
+// a view needs a few dozen at most; a bound on every arc is a bound on every file and every
+// raster drawn from them, in time and in size.
+constexpr int kMostArcPieces = 1024;
+
 // The section's image from one of its points to another on the same branch, in the order the
-// passes sample them: it starts and ends exactly at their places in the picture.
+// passes sample them: it starts and ends exactly at their places in the picture, in at most
+// kMostArcPieces pieces.
 VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                       SectionPoint last);
 

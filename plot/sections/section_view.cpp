@@ -17,12 +17,14 @@ using W = WideDouble;
 // The plotted area inside the view, pixels from its edges: room for the numbers at the left
 // and at the bottom.
 constexpr double kLeftMargin = 64, kRightMargin = 16, kTopMargin = 16, kBottomMargin = 36;
-constexpr double kRoom = 0.08;     // of the drawn region's extent, added on each side
-constexpr int kSamples = 512;      // where a branch is told inside or outside, per branch
-constexpr int kBoundarySteps = 64; // halvings that find where it crosses
-constexpr int kTicksWanted = 5;    // about this many numbers on an axis
-constexpr int kMostTicks = 40;     // more than that and the axis stays bare
-constexpr double kTickLength = 5;  // pixels
+constexpr double kRoom = 0.08;           // of the drawn region's extent, added on each side
+constexpr int kSamples = 512;            // where a branch is told inside or outside, per branch
+constexpr int kBoundarySteps = 64;       // halvings that find where it crosses, at least
+constexpr int kMostBoundarySteps = 2200; // from one end of the doubles to neighbouring ones
+constexpr int kMostChanges = 8;   // of the kinds between two samples; four on a side of the vertex
+constexpr int kTicksWanted = 5;   // about this many numbers on an axis
+constexpr int kMostTicks = 40;    // more than that and the axis stays bare
+constexpr double kTickLength = 5; // pixels
 
 // A rectangle of the plane's own coordinates, relative to the saddle point.
 struct PlaneBox {
@@ -146,7 +148,12 @@ bool crossesRegion(const Drawing& drawing, SectionPlane plane, double at) {
 }
 
 // The branch within the view, cut where it enters or leaves the view or the drawn region; a
-// plane beyond the drawn region has all of it beyond.
+// plane beyond the drawn region has all of it beyond. On each side of the vertex (s = 0) the
+// branch runs away from it, so there the places it is inside the view, and inside the drawn
+// region, are one stretch of s each: the kinds go outside, beyond, inside, beyond, outside,
+// some of them missing. A stretch can be far shorter than the samples' spacing (a branch that
+// is nearly a line across a view of enormous extent), so one interval between samples may hold
+// several changes; each is found in turn, never skipped, lest a run reach far out of the view.
 void addBranch(SectionView& view, const PlaneSection& section, const PictureMap& map, int side,
                double sFrom, double sTo, const PlaneBox& box, const PlaneBox& region,
                bool crosses) {
@@ -163,21 +170,33 @@ void addBranch(SectionView& view, const PlaneSection& section, const PictureMap&
     };
     double runStart = sFrom;
     Where runKind = whereAt(sFrom);
-    double previous = sFrom;
-    for (int k = 1; k <= kSamples; ++k) {
-        const double s = k == kSamples ? sTo : sFrom + (sTo - sFrom) * k / kSamples;
-        const Where kind = whereAt(s);
-        if (kind != runKind) {
-            double inside = previous, outside = s; // the run's kind at `inside`, not at `outside`
-            for (int step = 0; step < kBoundarySteps; ++step) {
-                const double middle = inside + (outside - inside) / 2;
+    double previous = sFrom; // of the run's kind
+    const auto sampleAt = [&](double s) {
+        Where kind = whereAt(s);
+        for (int change = 0; kind != runKind && change < kMostChanges; ++change) {
+            // Halved until the two ends are neighbouring doubles: the run's kind at `inside`,
+            // not at `outside`.
+            double inside = previous, outside = s;
+            for (int step = 0; step < kMostBoundarySteps; ++step) {
+                double middle = inside + (outside - inside) / 2;
+                if (!std::isfinite(middle)) // ends at either end of the double range
+                    middle = inside / 2 + outside / 2;
+                if (step >= kBoundarySteps && (middle == inside || middle == outside))
+                    break;
                 (whereAt(middle) == runKind ? inside : outside) = middle;
             }
             addRun(runStart, inside, runKind);
-            runStart = outside;
+            runStart = previous = outside;
             runKind = whereAt(outside);
+            kind = whereAt(s);
         }
         previous = s;
+    };
+    for (int k = 1; k <= kSamples; ++k) {
+        const double s = k == kSamples ? sTo : sFrom + (sTo - sFrom) * k / kSamples;
+        if ((previous < 0 && s > 0) || (previous > 0 && s < 0))
+            sampleAt(0); // the vertex, where the branch turns back
+        sampleAt(s);
     }
     addRun(runStart, sTo, runKind);
 }

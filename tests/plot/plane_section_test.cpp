@@ -120,5 +120,21 @@ TEST(SectionArcs, ArcsFollowTheirCurveBetweenTheMeasuredPoints) {
     }
 }
 
+// However far an arc runs, it is made of a bounded number of pieces: a level of the default
+// saddle followed a million million units out of the picture would otherwise be halved to
+// the deepest level everywhere.
+TEST(SectionArcs, AnArcHoldsAtMostItsBoundOfPieces) {
+    const PlotParameters p = testing::plotParameters();
+    const ViewFrame frame = ViewFrame::from(p);
+    const ObliqueMap map(frame);
+    const PlaneSection level = sectionAt(Saddle::of(p), SectionPlane::Z, -1);
+    const SectionPoint first{-1e12, std::sqrt(1e24 + 1), -1}, last{1e12, std::sqrt(1e24 + 1), -1};
+    const VectorPath path = sectionArc(level, map, first, last);
+    EXPECT_LE(path.segments.size(), static_cast<std::size_t>(kMostArcPieces));
+    EXPECT_EQ(path.start.x, map.place(first).x);
+    EXPECT_EQ(path.segments.back().end().x, map.place(last).x);
+    EXPECT_EQ(path.segments.back().end().y, map.place(last).y);
+}
+
 } // namespace
 } // namespace saddleplot

@@ -2,6 +2,7 @@
 // view, checked against the conic's equation written out here rather than against the code.
 #include "section_view.h"
 #include "section_view_checks.h"
+#include "sweep_frames.h"
 #include "test_parameters.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,62 @@ TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
     EXPECT_EQ(labels(SectionPlane::Z, 0.25), (std::vector<std::string>{"(2; −1)", "(4; −1)"}));
     EXPECT_EQ(labels(SectionPlane::X, 1), std::vector<std::string>{"(−1; 10,25)"});
     EXPECT_EQ(labels(SectionPlane::Y, -0.25), std::vector<std::string>{"(3; 9,75)"});
+}
+
+// A view holds no more pieces than the view can show, however far its numbers are from 1: a
+// branch that is all but a line across a view of enormous extent once ran far out of the view,
+// and its arc was halved into millions of pieces. The planes are those a short sweep shows,
+// the saddle's height and beside it, and the planes where that was found.
+TEST(SectionView, NoViewRunsOutOfItsPlottedArea) {
+    constexpr double kWidth = kSectionViewWidth, kHeight = kSectionViewHeight;
+    constexpr double kMostPieces = 4 * (kWidth + kHeight); // a few per pixel of its size
+    PlotParameters found = testing::plotParameters(1, 200000000000000000004.0, 1, -1, 15);
+    found.X0 = 32; // as the explorer's fuzzer found it
+    const struct {
+        const char* name;
+        PlotParameters parameters;
+    } drawings[] = {
+        {"b = 1e15", testing::plotParameters(1, 1e15)},
+        {"b = 2e20", testing::plotParameters(1, 2e20)},
+        {"b = 2e20 + 4, the saddle off the origin", found},
+        {"a = 1e15", testing::plotParameters(1e15, 1, 1e15)},
+        {"a = 0,1, b = 10", testing::plotParameters(0.1, 10)},
+        {"a = 10, b = 0,1", testing::plotParameters(10, 0.1)},
+        {"b = 1e-300", testing::plotParameters(1, 1e-300)},
+        {"b with a few bits left", testing::plotParameters(1, 1e-320)},
+    };
+    for (const auto& d : drawings) {
+        const Drawing drawing = drawingOf(d.parameters);
+        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
+            const PlaneRange range = planeRange(drawing, plane);
+            std::vector<double> planes{0, -1e-300, range.from * 0.999999};
+            for (int frame = 0; frame < 5; ++frame)
+                planes.push_back(sweepPlane(range, frame, 5));
+            for (double at : planes) {
+                SCOPED_TRACE(::testing::Message() << d.name << ", plane " << planeAxes(plane)[0]
+                                                  << planeAxes(plane)[1] << ", at " << at);
+                const SectionView view = sectionView(drawing, plane, at, '.');
+                std::size_t pieces = 0;
+                for (const auto* paths : {&view.solid, &view.dashed, &view.asymptotes}) {
+                    for (const VectorPath& path : *paths) {
+                        pieces += path.segments.size() + 1;
+                        VectorPoint from = path.start;
+                        for (const PathSegment& segment : path.segments) {
+                            for (int k = 0; k <= 8; ++k) {
+                                const VectorPoint p = pointOnSegment(from, segment, k / 8.0);
+                                ASSERT_GE(p.x, view.plotTopLeft.x - 0.5);
+                                ASSERT_LE(p.x, view.plotBottomRight.x + 0.5);
+                                ASSERT_GE(p.y, view.plotTopLeft.y - 0.5);
+                                ASSERT_LE(p.y, view.plotBottomRight.y + 0.5);
+                            }
+                            from = segment.end();
+                        }
+                    }
+                }
+                EXPECT_LE(pieces, kMostPieces);
+            }
+        }
+    }
 }
 
 } // namespace

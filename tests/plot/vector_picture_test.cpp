@@ -246,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"a_0_001_levels_below_hug_their_asymptotes", plotParameters(0.001, 1, 1, -1)},
         Input{"a_1000_levels_almost_straight", plotParameters(1000, 1, 1, -1)},
         Input{"b_20_tall", plotParameters(1, 20, 1, -1)},
+        Input{"b_1e15_levels_all_but_lines", plotParameters(1, 1e15, 1, -1)},
+        Input{"b_2e20", plotParameters(1, 2e20, 1, -1)},
         Input{"levels_close_to_the_saddles_height", plotParameters(1, 1, 1, -1e-6, 20, kMaxNZ)},
         Input{"near_1e150", plotParameters(1e150, 3e150, 2e150, -1e150)},
         Input{"near_1e_minus_150", plotParameters(1e-150, 3e-150, 2e-150, -1e-150)},

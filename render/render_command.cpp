@@ -1,0 +1,153 @@
+// saddleplot-render's run: it runs the drawing command on a window without a screen, then
+// prints what pixels show (--at) and writes the picture, the section's view or the sweep.
+#include "render_command.h"
+
+#include "error_report.h"
+#include "grafic.h"
+#include "locale_separator.h"
+#include "message_font_text.h"
+#include "number_text.h"
+#include "picture_file.h"
+#include "plot_errors.h"
+#include "readout_json.h"
+#include "render_options.h"
+#include "render_window.h"
+#include "section_view_file.h"
+#include "see_through.h"
+#include "sweep_gif.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <optional>
+#include <ostream>
+#include <variant>
+
+namespace saddleplot {
+
+namespace {
+
+// The whole file in one go, to the named file or, for "-", to `out`.
+bool writeFile(const QString& name, const QByteArray& bytes, std::ostream& out) {
+    if (name == kStandardOutput) {
+        out.write(bytes.constData(), bytes.size());
+        return static_cast<bool>(out.flush());
+    }
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    const auto request = parseCommandLine(arguments);
+    if (const auto* reply = std::get_if<CommandLineReply>(&request)) {
+        (reply->exitStatus == 0 ? out : err) << reply->text.toStdString();
+        return reply->exitStatus;
+    }
+    const RenderOptions& options = std::get<RenderOptions>(request);
+
+    RenderWindow window;
+    for (const auto& [field, text] : options.texts)
+        window.setFieldText(field, text);
+    for (const auto& [option, checked] : options.options)
+        window.setOption(option, checked);
+    window.setPalette(options.palette);
+
+    // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
+    // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
+    // PNG without axes needs neither and is done in a fraction of the time. Qt sees only the
+    // program's name, never a field's text such as "-platform".
+    static char programName[] = "saddleplot-render";
+    static char* qtArgv[] = {programName, nullptr};
+    int qtArgc = 1;
+    std::optional<QGuiApplication> application;
+    // A section's view is numbered in type, as PNG and PDF alike.
+    const bool sectionView = options.section && !options.outputFile.isEmpty();
+    if ((window.optionChecked(Option::CheckBox1) ||
+         (!options.outputFile.isEmpty() &&
+          (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
+         (sectionView && options.format != PictureFormat::Svg) || options.sweep) &&
+        QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(qtArgc, qtArgv);
+    }
+
+    const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
+    const auto reportFailure = [&err](const PlotError& failure) {
+        err << withFullStop(failure.message()) << '\n';
+        return 1;
+    };
+    try {
+        GRAFIC(window, separator);
+    } catch (const PlotError& failure) {
+        return reportFailure(failure);
+    }
+    if (window.message()) {
+        err << *window.message() << '\n';
+        return 1;
+    }
+    const PlotSurface& raster = *window.raster();
+    for (const PixelQuestion& pixel : options.readouts)
+        out << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
+    const auto cannotWrite = [&] {
+        err << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
+        return 1;
+    };
+    const auto writeOutput = [&](const QByteArray& bytes) {
+        return writeFile(options.outputFile, bytes, out) ? 0 : cannotWrite();
+    };
+    if (options.sweep) {
+        SweepFile sweep;
+        try {
+            QCoreApplication::setLibraryPaths({});
+            sweep = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        if (sweep.status != SweepStatus::Written) // giflib failed: no file at all
+            return cannotWrite();
+        return writeOutput(sweep.bytes);
+    }
+    if (options.section) {
+        QByteArray bytes;
+        try {
+            const double value = parseRealField(options.section->value, separator);
+            const Drawing& drawing = *raster.drawing;
+            const Saddle saddle = Saddle::of(drawing.parameters);
+            const SectionPlane plane = options.section->plane;
+            const double at = planeFromSaddle(saddle, plane, value);
+            if (options.section->describe)
+                out << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
+            if (sectionView) {
+                QCoreApplication::setLibraryPaths({});
+                bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at, separator),
+                                             options.format, MessageFontText());
+            }
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        return sectionView ? writeOutput(bytes) : 0;
+    }
+    if (options.outputFile.isEmpty())
+        return 0;
+
+    // PNG is built into QtGui. Without a plugin folder, QImageWriter does not load every
+    // image-format plugin installed, and the libraries behind them, only to ask each whether
+    // it writes PNG too.
+    QCoreApplication::setLibraryPaths({});
+    // The whole file is made before it is opened: far axes raise here and leave no file.
+    QByteArray bytes;
+    try {
+        const auto seeThrough =
+            raster.Transparent ? std::optional<Rgb>(seeThroughColour(raster)) : std::nullopt;
+        bytes = pictureFileBytes(raster, seeThrough, options.format, MessageFontText(),
+                                 {options.style, separator});
+    } catch (const PlotError& failure) {
+        return reportFailure(failure);
+    }
+    return writeOutput(bytes);
+}
+
+} // namespace saddleplot

@@ -1,0 +1,168 @@
+// The section explorer as a panel of the page: a plane moving through the surface, its section
+// seen face on, its equation and the plane lit over the picture. The core's explorer decides
+// all of it (web/page_explorer.h); the panel shows what it is told, carries its controls' events
+// to the core, and sweeps on the screen's frames while «Пуск» plays.
+import { control, imageOf, kPlotSize } from "./page_dom.js";
+
+const kNoPicture = "Рисунка нет: постройте график."; // where the equation stands
+
+export class ExplorerPanel {
+    #panel = control("Explorer");
+    #family = control("ExplorerFamily");
+    #slider = control("ExplorerSlider");
+    #value = control("ExplorerValue");
+    #play = control("ExplorerPlay");
+    #view = control("SectionView");
+    #equation = control("SectionEquation");
+    #announcement = control("SectionAnnouncement");
+    #planeHighlight = control("PlaneHighlight").getContext("2d");
+    #controls = [this.#family, this.#slider, this.#value, this.#play,
+                 control("SectionMenuButton")];
+    #texts; // the explorer's captions, from the core
+    #opener = null; // what had the focus before the panel opened
+    #sweepFrame = 0; // the animation frame requested while the explorer sweeps
+    #form = null; // the core's handlers, from connect()
+    #menus = null; // the panel's picture menu is theirs
+
+    // texts: the captions the window shows, from the core (core.explorerTexts()).
+    constructor(texts) {
+        this.#texts = texts;
+        control("ExplorerTitle").textContent = texts.title;
+        this.#play.textContent = texts.play;
+        for (const caption of texts.families)
+            this.#family.add(new Option(caption));
+    }
+
+    // The panel at the current plane. The field's caption is the family's, up to "const"; the
+    // slider tells the plane to screen readers rather than its stop.
+    showSection(family, stop, stopCount, valueText, planeText, playing, equation) {
+        for (const element of this.#controls)
+            element.disabled = false;
+        const caption = this.#texts.families[family];
+        this.#family.selectedIndex = family;
+        control("ExplorerValueLabel").textContent = caption.slice(0, caption.indexOf("const"));
+        this.#slider.max = String(stopCount - 1);
+        this.#slider.value = String(stop);
+        this.#slider.setAttribute("aria-valuetext", planeText);
+        this.#value.value = valueText;
+        this.#play.textContent = playing ? this.#texts.pause : this.#texts.play;
+        this.#equation.textContent = equation;
+    }
+
+    // rgba: a view of the core's memory, used at once (see web/page_image.cpp).
+    showSectionView(rgba, width, height) {
+        const view = this.#view;
+        if (view.width !== width || view.height !== height) {
+            view.width = width;
+            view.height = height;
+        }
+        if (width > 0 && height > 0)
+            view.getContext("2d").putImageData(imageOf(rgba, width, height), 0, 0);
+    }
+
+    showPlaneHighlight(rgba) {
+        this.#planeHighlight.putImageData(imageOf(rgba), 0, 0);
+    }
+
+    // No picture: nothing to explore until the next one.
+    showNoSection() {
+        this.#stopSweep();
+        this.#menus.hideSectionMenu();
+        for (const element of this.#controls)
+            element.disabled = true;
+        this.#value.value = "";
+        this.#slider.removeAttribute("aria-valuetext");
+        this.#play.textContent = this.#texts.play;
+        this.#equation.textContent = kNoPicture;
+        this.#announcement.textContent = "";
+        this.#view.getContext("2d").clearRect(0, 0, this.#view.width, this.#view.height);
+        this.#planeHighlight.clearRect(0, 0, kPlotSize, kPlotSize);
+    }
+
+    announce(text) {
+        this.#announcement.textContent = text;
+    }
+
+    // After Cancel in the error report: the panel goes and stops sweeping.
+    stop() {
+        this.#panel.hidden = true;
+        this.#stopSweep();
+    }
+
+    // Opened from the picture's menu or by Ctrl+E, at the family and plane last shown; or at
+    // the curve near a pixel of the picture. Only where the core has a section to show.
+    open() {
+        this.#show(this.#form.ExplorerOpen());
+    }
+
+    openAt(column, row) {
+        this.#show(this.#form.ExplorerOpenAt(column, row));
+    }
+
+    // form: the core's handlers; menus: the panel's picture menu, which goes with the panel.
+    connect(form, menus) {
+        this.#form = form;
+        this.#menus = menus;
+        // The controls tell the core; its keys are the core's to answer, wherever the focus is
+        // in the panel but in the field, which edits its text with them. The slider leaves its
+        // own stepping to the core, and shows where the core puts the plane.
+        this.#family.addEventListener("change",
+                                      () => form.ExplorerFamily(this.#family.selectedIndex));
+        this.#slider.addEventListener("input", () => form.ExplorerStop(Number(this.#slider.value)));
+        this.#value.addEventListener("change", () => form.ExplorerValue(this.#value.value));
+        this.#play.addEventListener("click", () => this.#playOrPause());
+        control("ExplorerClose").addEventListener("click", () => this.#close());
+        this.#panel.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                this.#close();
+            } else if (event.target !== this.#value && !event.ctrlKey && !event.metaKey
+                       && !event.altKey && form.ExplorerKey(event.key, event.shiftKey)) {
+                event.preventDefault();
+            }
+        });
+    }
+
+    // Keyboard users find themselves on the slider, and leave the panel where they were.
+    #show(opened) {
+        if (!opened)
+            return;
+        if (this.#panel.hidden) {
+            this.#opener = document.activeElement;
+            this.#panel.hidden = false;
+        }
+        this.#slider.focus();
+    }
+
+    #close() {
+        this.#stopSweep();
+        this.#menus.hideSectionMenu();
+        this.#form.ExplorerClose();
+        this.#panel.hidden = true;
+        if (this.#opener && this.#opener !== document.body)
+            this.#opener.focus();
+        this.#opener = null;
+    }
+
+    // «Пуск» sweeps on the screen's frames; the core tells where the plane is at each.
+    #playOrPause() {
+        if (this.#form.ExplorerPlaying()) {
+            this.#stopSweep();
+            this.#form.ExplorerPause();
+        } else {
+            this.#form.ExplorerPlay(performance.now() / 1000);
+            this.#stopSweep();
+            this.#sweepFrame = requestAnimationFrame(() => this.#sweep());
+        }
+    }
+
+    #sweep() {
+        if (!this.#form.ExplorerPlaying())
+            return;
+        this.#form.ExplorerTick(performance.now() / 1000);
+        this.#sweepFrame = requestAnimationFrame(() => this.#sweep());
+    }
+
+    #stopSweep() {
+        cancelAnimationFrame(this.#sweepFrame);
+    }
+}
