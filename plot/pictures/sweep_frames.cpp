@@ -5,6 +5,8 @@
 #include "section_view_raster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace saddleplot {
 
