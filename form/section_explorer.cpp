@@ -30,16 +30,7 @@ SectionExplorer::SectionExplorer(const TextRenderer& textRenderer, char decimalS
     : textRenderer_(textRenderer), decimalSeparator_(decimalSeparator), view_(view) {}
 
 double SectionExplorer::origin() const {
-    const Saddle saddle = Saddle::of(drawing_->parameters);
-    switch (plane_) {
-    case SectionPlane::X:
-        return saddle.X0;
-    case SectionPlane::Y:
-        return saddle.Y0;
-    case SectionPlane::Z:
-        break;
-    }
-    return saddle.Z0;
+    return Saddle::of(drawing_->parameters).coordinate(axisAcross(plane_));
 }
 
 void SectionExplorer::pictureShown(const Drawing& drawing) {
@@ -53,7 +44,7 @@ void SectionExplorer::pictureShown(const Drawing& drawing) {
 void SectionExplorer::showKept() {
     double at = 0;
     if (value_) {
-        const double kept = stored(W(*value_) - W(origin()));
+        const double kept = planeFromSaddle(Saddle::of(drawing_->parameters), plane_, *value_);
         const double from = planeAtStop(*drawing_, plane_, 0);
         const double to = planeAtStop(*drawing_, plane_, stopCount(*drawing_, plane_) - 1);
         if (kept >= from && kept <= to)
@@ -124,7 +115,7 @@ void SectionExplorer::enterValue(std::string_view text) {
         return;
     try {
         const double value = parseRealField(text, decimalSeparator_);
-        const double at = stored(W(value) - W(origin()));
+        const double at = planeFromSaddle(Saddle::of(drawing_->parameters), plane_, value);
         if (!std::isfinite(at))
             throw FloatingPointOverflow();
         playing_ = false;

@@ -23,21 +23,19 @@ namespace {
 constexpr int kDotsPerInch = 96; // one pixel of the view is one pixel of the screen
 constexpr double kPointsPerPixel = 72.0 / kDotsPerInch;
 constexpr int kDotsPerMeter = 3780; // 96 dots per inch
-constexpr int kFontPixels = 12;
 
 QColor colour(Rgb rgb) {
     return QColor::fromRgb(0xFF000000u | rgb);
 }
 
-void strokePaths(QPainter& painter, const std::vector<VectorPath>& paths, Rgb rgb,
+void strokePaths(QPainter& painter, const std::vector<VectorPath>& paths, double width, Rgb rgb,
                  std::optional<ViewDashes> dashes) {
-    constexpr double kWidth = 1.5;
     QPainterPath path;
     for (const VectorPath& branch : paths)
         appendToPath(path, branch);
-    QPen pen(colour(rgb), kWidth);
+    QPen pen(colour(rgb), width);
     if (dashes) {
-        pen.setDashPattern({dashes->on / kWidth, dashes->off / kWidth}); // in widths of the pen
+        pen.setDashPattern({dashes->on / width, dashes->off / width}); // in widths of the pen
         pen.setCapStyle(Qt::FlatCap); // round caps would swallow the gaps
     } else {
         pen.setCapStyle(Qt::RoundCap);
@@ -62,11 +60,12 @@ QImage viewImage(const ViewRaster& raster) {
 void paintSectionView(QPainter& painter, const SectionView& view) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, view.width, view.height), colour(view_colours::kPaper));
-    QFont font(QStringLiteral("sans-serif"));
-    font.setPixelSize(kFontPixels);
+    QFont font(QString::fromUtf8(view.look.fontFamily.data(),
+                                 static_cast<qsizetype>(view.look.fontFamily.size())));
+    font.setPixelSize(static_cast<int>(view.look.letterSize));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    painter.setPen(QPen(colour(view_colours::kInk), 1));
+    painter.setPen(QPen(colour(view_colours::kInk), view.look.axisWidth));
     for (const ViewLabel& label : view.labels) {
         const QString text = QString::fromStdString(label.text);
         const double shift = static_cast<int>(label.anchor) * metrics.horizontalAdvance(text) / 2;
@@ -79,9 +78,10 @@ void paintSectionView(QPainter& painter, const SectionView& view) {
             painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
         }
     }
-    strokePaths(painter, view.asymptotes, view_colours::kAsymptote, kAsymptoteDashes);
-    strokePaths(painter, view.dashed, view_colours::kCurve, kBeyondDashes);
-    strokePaths(painter, view.solid, view_colours::kCurve, std::nullopt);
+    const double width = view.look.curveWidth;
+    strokePaths(painter, view.asymptotes, width, view_colours::kAsymptote, kAsymptoteDashes);
+    strokePaths(painter, view.dashed, width, view_colours::kCurve, kBeyondDashes);
+    strokePaths(painter, view.solid, width, view_colours::kCurve, std::nullopt);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour(view_colours::kInk));
     for (const ViewMark& mark : view.marks)

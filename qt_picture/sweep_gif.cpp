@@ -1,13 +1,11 @@
-// The sweep of a plane through the surface as an animated GIF: each frame put together from
-// the core's pixels (the picture with the plane lit over it, the section's view and its
-// equation) and written with giflib in one palette that holds every colour of the pictures
-// exactly. Qt picture glue: the letters are set in the message font.
+// The sweep of a plane through the surface as an animated GIF: the core's frames written with
+// giflib in one palette that holds every colour of the pictures exactly. Qt picture glue: the
+// letters are set in the message font.
 #include "sweep_gif.h"
 
 #include "message_font_text.h"
 #include "section_highlight.h"
 #include "section_view.h"
-#include "section_view_raster.h"
 
 #include <gif_lib.h>
 
@@ -21,65 +19,11 @@ namespace saddleplot {
 
 namespace {
 
-constexpr int kFrameDelay = 4;                      // hundredths of a second: 25 frames a second
-constexpr int kPaletteSize = 256;                   // colours, as many as a GIF holds
-constexpr int kEquationLeft = 16, kEquationTop = 4; // pixels, from the view's bottom-left corner
-static_assert(kPlotSize + kSectionViewWidth == kSweepWidth && kPlotSize == kSweepHeight &&
-              kSectionViewHeight < kSweepHeight);
+constexpr int kFrameDelay = 100 / kSweepFramesPerSecond; // hundredths of a second
+static_assert(kFrameDelay * kSweepFramesPerSecond == 100);
+constexpr int kPaletteSize = 256; // colours, as many as a GIF holds
 
-// A frame's pixels, row by row: the picture at the left, the view and its equation at the right.
-using Frame = std::vector<Rgb>;
-
-void put(Frame& frame, std::int64_t column, std::int64_t row, Rgb colour) {
-    if (column >= 0 && column < kSweepWidth && row >= 0 && row < kSweepHeight)
-        frame[static_cast<std::size_t>(row * kSweepWidth + column)] = colour;
-}
-
-// The section's view at the right, and under it its equation's lines set in type.
-struct SectionPanel {
-    ViewRaster view;
-    std::vector<TextImage> equation; // a line each
-};
-
-SectionPanel panelAt(const Drawing& drawing, SectionPlane plane, double at, char separator,
-                     const TextRenderer& textRenderer) {
-    const SectionView view =
-        sectionView(drawing, plane, at, separator);
-    SectionPanel panel{rasterizeSectionView(view, textRenderer), {}};
-    for (const std::string& line : view.equation)
-        panel.equation.push_back(textRenderer.render(line));
-    return panel;
-}
-
-// The picture with the plane's outline and then its section lit over it; at the right the
-// view, and under it on white paper the equation's lines.
-Frame frameOf(const PlotSurface& picture, const PlaneHighlight& highlight,
-              const SectionPanel& panel) {
-    Frame frame(static_cast<std::size_t>(kSweepWidth) * kSweepHeight, view_colours::kPaper);
-    for (int row = 0; row < kPlotSize; ++row)
-        std::copy_n(picture.pixels().begin() + row * kPlotSize, kPlotSize,
-                    frame.begin() + row * kSweepWidth);
-    for (const Pixel& pixel : highlight.outline)
-        if (pixel.column < kPlotSize)
-            put(frame, pixel.column, pixel.row, highlight.outlineColour);
-    for (const Pixel& pixel : highlight.section)
-        if (pixel.column < kPlotSize)
-            put(frame, pixel.column, pixel.row, highlight.colour);
-
-    const ViewRaster& view = panel.view;
-    for (int row = 0; row < view.height; ++row)
-        std::copy_n(view.pixels.begin() + row * view.width, view.width,
-                    frame.begin() + row * kSweepWidth + kPlotSize);
-    int top = view.height + kEquationTop;
-    for (const TextImage& line : panel.equation) {
-        for (int row = 0; row < line.height; ++row)
-            for (int column = 0; column < line.width; ++column)
-                put(frame, kPlotSize + kEquationLeft + column, top + row,
-                    line.pixels[static_cast<std::size_t>(row * line.width + column)]);
-        top += line.height;
-    }
-    return frame;
-}
+using Frame = std::vector<Rgb>; // a sweep frame's pixels, row by row
 
 int squaredDistance(Rgb a, Rgb b) {
     int sum = 0;
@@ -200,18 +144,16 @@ SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, ch
     const Drawing& drawing = *raster.drawing;
     const PlaneRange range = planeRange(drawing, plane);
     const MessageFontText textRenderer;
-    // Both ends exactly: the last plane is the range's end, not a sum that misses it.
     std::vector<double> planes;
     std::vector<PlaneHighlight> highlights;
     for (int k = 0; k < frames; ++k) {
-        planes.push_back(k + 1 == frames ? range.to
-                                         : range.from + (range.to - range.from) * k / (frames - 1));
+        planes.push_back(sweepPlane(range, k, frames));
         highlights.push_back(planeHighlight(drawing, plane, planes.back()));
     }
     const auto frameAt = [&](int k) {
         const auto at = static_cast<std::size_t>(k);
-        return frameOf(raster, highlights[at],
-                       panelAt(drawing, plane, planes[at], separator, textRenderer));
+        return sweepFrame(raster, highlights[at],
+                          sectionView(drawing, plane, planes[at], separator), textRenderer);
     };
     // The palette from the first and the last frame: the others' letters are theirs but for
     // some digits.

@@ -69,11 +69,10 @@ void appendPair(std::string& out, double first, double second) {
 
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
     using W = WideDouble;
-    const char* const planes[] = {"x", "y", "z"};
     const char* const kinds[] = {"parabola", "hyperbola", "line-pair"};
     const std::vector<std::string> lines = canonicalText(section, decimalSeparator);
     std::string out = "{\"plane\":";
-    appendString(out, planes[static_cast<int>(section.plane)]);
+    appendString(out, std::string(1, axisAcross(section.plane)));
     out += ",\"value\":";
     appendFinite(out, value);
     out += ",\"kind\":";
@@ -110,16 +109,11 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     appendString(out, realX ? "x" : "y");
     out += ",\"semiAxes\":";
     appendPair(out, alongX.stored(), alongY.stored());
+    const auto [first, second] = h.vertices();
     out += ",\"vertices\":[";
-    if (realX) {
-        appendPair(out, (W(h.centreX) - alongX).stored(), h.centreY);
-        out += ',';
-        appendPair(out, (W(h.centreX) + alongX).stored(), h.centreY);
-    } else {
-        appendPair(out, h.centreX, (W(h.centreY) - alongY).stored());
-        out += ',';
-        appendPair(out, h.centreX, (W(h.centreY) + alongY).stored());
-    }
+    appendPair(out, first.x, first.y);
+    out += ',';
+    appendPair(out, second.x, second.y);
     out += "],\"asymptoteSlopes\":";
     appendPair(out, slope, -slope);
     out += '}';

@@ -117,10 +117,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
             const Drawing& drawing = *raster.drawing;
             const Saddle saddle = Saddle::of(drawing.parameters);
             const SectionPlane plane = options.section->plane;
-            const double origin = plane == SectionPlane::X   ? saddle.X0
-                                  : plane == SectionPlane::Y ? saddle.Y0
-                                                             : saddle.Z0;
-            const double at = (WideDouble(value) - WideDouble(origin)).stored();
+            const double at = planeFromSaddle(saddle, plane, value);
             if (options.section->describe)
                 out << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
             if (sectionView) {

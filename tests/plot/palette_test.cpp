@@ -14,6 +14,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace saddleplot {
@@ -75,7 +76,7 @@ double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-// CIEDE2000, as Sharma, Wu and Dalal give it.
+// CIEDE2000, as Sharma, Wu and Dalal give it (see kCiede2000Pairs).
 double deltaE2000(const Lab& one, const Lab& two) {
     const auto [L1, a1, b1] = one;
     const auto [L2, a2, b2] = two;
@@ -168,10 +169,72 @@ std::vector<NamedColour> familiesOf(const Palette& palette) {
             {"axes", palette.axes}};
 }
 
+// The test pairs published with the formula's implementation notes: G. Sharma, W. Wu and
+// E. N. Dalal, "The CIEDE2000 color-difference formula: implementation notes, supplementary test
+// data, and mathematical observations", Color Research and Application 30(1), 2005, pp. 21-30,
+// Table 1 (L*, a*, b* of each colour, and the difference to four decimals). They are chosen to
+// catch the ways an implementation goes wrong: the hue's quadrant, the mean hue across 0/360
+// degrees, colours without chroma, and the rotation term near a hue of 275 degrees.
+struct Ciede2000Pair {
+    Lab one, two;
+    double difference;
+};
+constexpr Ciede2000Pair kCiede2000Pairs[] = {
+    {{50.0000, 2.6772, -79.7751}, {50.0000, 0.0000, -82.7485}, 2.0425},
+    {{50.0000, 3.1571, -77.2803}, {50.0000, 0.0000, -82.7485}, 2.8615},
+    {{50.0000, 2.8361, -74.0200}, {50.0000, 0.0000, -82.7485}, 3.4412},
+    {{50.0000, -1.3802, -84.2814}, {50.0000, 0.0000, -82.7485}, 1.0000},
+    {{50.0000, -1.1848, -84.8006}, {50.0000, 0.0000, -82.7485}, 1.0000},
+    {{50.0000, -0.9009, -85.5211}, {50.0000, 0.0000, -82.7485}, 1.0000},
+    {{50.0000, 0.0000, 0.0000}, {50.0000, -1.0000, 2.0000}, 2.3669},
+    {{50.0000, -1.0000, 2.0000}, {50.0000, 0.0000, 0.0000}, 2.3669},
+    {{50.0000, 2.4900, -0.0010}, {50.0000, -2.4900, 0.0009}, 7.1792},
+    {{50.0000, 2.4900, -0.0010}, {50.0000, -2.4900, 0.0010}, 7.1792},
+    {{50.0000, 2.4900, -0.0010}, {50.0000, -2.4900, 0.0011}, 7.2195},
+    {{50.0000, 2.4900, -0.0010}, {50.0000, -2.4900, 0.0012}, 7.2195},
+    {{50.0000, -0.0010, 2.4900}, {50.0000, 0.0009, -2.4900}, 4.8045},
+    {{50.0000, -0.0010, 2.4900}, {50.0000, 0.0010, -2.4900}, 4.8045},
+    {{50.0000, -0.0010, 2.4900}, {50.0000, 0.0011, -2.4900}, 4.7461},
+    {{50.0000, 2.5000, 0.0000}, {50.0000, 0.0000, -2.5000}, 4.3065},
+    {{50.0000, 2.5000, 0.0000}, {73.0000, 25.0000, -18.0000}, 27.1492},
+    {{50.0000, 2.5000, 0.0000}, {61.0000, -5.0000, 29.0000}, 22.8977},
+    {{50.0000, 2.5000, 0.0000}, {56.0000, -27.0000, -3.0000}, 31.9030},
+    {{50.0000, 2.5000, 0.0000}, {58.0000, 24.0000, 15.0000}, 19.4535},
+    {{50.0000, 2.5000, 0.0000}, {50.0000, 3.1736, 0.5854}, 1.0000},
+    {{50.0000, 2.5000, 0.0000}, {50.0000, 3.2972, 0.0000}, 1.0000},
+    {{50.0000, 2.5000, 0.0000}, {50.0000, 1.8634, 0.5757}, 1.0000},
+    {{50.0000, 2.5000, 0.0000}, {50.0000, 3.2592, 0.3350}, 1.0000},
+    {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+    {{63.0109, -31.0961, -5.8663}, {62.8187, -29.7946, -4.0864}, 1.2630},
+    {{61.2901, 3.7196, -5.3901}, {61.4292, 2.2480, -4.9620}, 1.8731},
+    {{35.0831, -44.1164, 3.7933}, {35.0232, -40.0716, 1.5901}, 1.8645},
+    {{22.7233, 20.0904, -46.6940}, {23.0331, 14.9730, -42.5619}, 2.0373},
+    {{36.4612, 47.8580, 18.3852}, {36.2715, 50.5065, 21.2231}, 1.4146},
+    {{90.8027, -2.0831, 1.4410}, {91.1528, -1.6435, 0.0447}, 1.4441},
+    {{90.9257, -0.5406, -0.9208}, {88.6381, -0.8985, -0.7239}, 1.5381},
+    {{6.7747, -0.2908, -2.4247}, {5.8714, -0.0985, -2.2286}, 0.6377},
+    {{2.0776, 0.0795, -1.1350}, {0.9033, -0.0636, -0.5514}, 0.9082},
+};
+
+TEST(Palette, TheColourDifferenceMatchesThePublishedTestPairs) {
+    for (std::size_t k = 0; k < std::size(kCiede2000Pairs); ++k) {
+        const Ciede2000Pair& pair = kCiede2000Pairs[k];
+        EXPECT_NEAR(deltaE2000(pair.one, pair.two), pair.difference, 0.00005) << "pair " << k + 1;
+        EXPECT_NEAR(deltaE2000(pair.two, pair.one), pair.difference, 0.00005) << "pair " << k + 1;
+    }
+}
+
+// Red against green and aqua against white are plainly different colours that a protanope
+// hardly tells apart: the simulation must say so.
 TEST(Palette, TheSimulationReproducesTheKnownConfusionsOfTheStandardColours) {
-    const Vision& protanopia = kVisions[1];
-    EXPECT_NEAR(distance(colors::kRed, colors::kGreen, protanopia), 7.7, 0.05);
-    EXPECT_NEAR(distance(colors::kAqua, colors::kWhite, protanopia), 6.6, 0.05);
+    const Vision &normal = kVisions[0], &protanopia = kVisions[1];
+    for (const auto& [one, two] :
+         {std::pair{colors::kRed, colors::kGreen}, std::pair{colors::kAqua, colors::kWhite}}) {
+        const double seen = distance(one, two, normal), confused = distance(one, two, protanopia);
+        EXPECT_GT(seen, kApart) << std::hex << one << " " << two;
+        EXPECT_LT(confused, kApart) << std::hex << one << " " << two;
+        EXPECT_LT(confused, seen / 3) << std::hex << one << " " << two;
+    }
     EXPECT_LT(worstDistance(paletteFor(PaletteChoice::Standard, false), colors::kBlack), kApart);
 }
 

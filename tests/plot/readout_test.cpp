@@ -2,6 +2,7 @@
 // reach and the highlight.
 #include "drawing_passes.h"
 #include "grafic.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "test_parameters.h"
 #include "test_window.h"
@@ -21,6 +22,7 @@ void PrintTo(const Curve& curve, std::ostream* out) {
 
 namespace {
 
+using testing::pixelsOfCurve;
 using testing::plotParameters;
 using testing::TestWindow;
 

@@ -4,6 +4,7 @@
 #include "section_highlight.h"
 
 #include "drawing_passes.h"
+#include "picture_curves.h"
 #include "readout.h"
 #include "section_stops.h"
 #include "section_view.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -176,8 +178,8 @@ TEST(PlaneHighlight, AtEachOfThePicturesPlanesLightsExactlyThePixelsItsPassPaint
     }
 }
 
-// What the explorer lights at a stop of its slider that is one of the picture's planes covers
-// what the readout lights of that curve in the raster the window keeps.
+// What the explorer lights at the slider's stop on one of the picture's planes covers what the
+// readout lights of that plane's curve in the raster the window keeps.
 TEST(PlaneHighlight, AtTheSlidersStopsOnDrawnPlanesCoversTheReadoutsHighlightOfTheCurve) {
     for (const Input& input : {kInputs[0], kInputs[2]}) {
         SCOPED_TRACE(input.name);
@@ -185,23 +187,18 @@ TEST(PlaneHighlight, AtTheSlidersStopsOnDrawnPlanesCoversTheReadoutsHighlightOfT
         testing::BoxText boxText;
         PlotSurface picture(boxText);
         paintSurface(picture, drawing.parameters, drawing.frame, drawing.options);
-        int curves = 0;
-        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
-            for (int stop = 0; stop < stopCount(drawing, plane); ++stop) {
-                const std::optional<Curve> curve = curveAtStop(drawing, plane, stop);
-                if (!curve)
-                    continue;
-                ++curves;
-                const std::vector<Pixel> lit = sorted(
-                    planeHighlight(drawing, plane, planeAtStop(drawing, plane, stop)).section);
-                for (const Pixel& pixel : curveHighlight(picture, *curve).pixels) {
-                    ASSERT_TRUE(std::binary_search(lit.begin(), lit.end(), pixel, before))
-                        << familyName(curve->family) << " " << curve->index << ": " << text(pixel);
-                }
+        for (const auto& [curve, section] : testing::sectionsOfCurves(drawing)) {
+            const int stop = nearestStop(drawing, section.plane, section.at);
+            const std::vector<Pixel> lit = sorted(
+                planeHighlight(drawing, section.plane, planeAtStop(drawing, section.plane, stop))
+                    .section);
+            const std::vector<Pixel> readout = curveHighlight(picture, curve).pixels;
+            ASSERT_FALSE(readout.empty()) << familyName(curve.family) << " " << curve.index;
+            for (const Pixel& pixel : readout) {
+                ASSERT_TRUE(std::binary_search(lit.begin(), lit.end(), pixel, before))
+                    << familyName(curve.family) << " " << curve.index << ": " << text(pixel);
             }
         }
-        const std::int32_t NX = drawing.parameters.NX, NZ = drawing.parameters.NZ;
-        EXPECT_EQ(curves, (2 * NX + 1) + NZ + 1 + (NZ - 1) + 1); // the lines of z = z0 once
     }
 }
 
@@ -220,17 +217,70 @@ double distanceToSegment(VectorPoint point, VectorPoint from, VectorPoint to) {
     return distance(point, {from.x + t * dx, from.y + t * dy});
 }
 
-// The exact curve as polylines within a hundredth of a pixel of it, in the picture's units.
-std::vector<std::vector<VectorPoint>> flattened(const std::vector<VectorPath>& paths) {
-    std::vector<std::vector<VectorPoint>> lines;
-    for (const VectorPath& path : paths) {
-        std::vector<VectorPoint>& line = lines.emplace_back(1, path.start);
-        VectorPoint from = path.start;
-        for (const PathSegment& segment : path.segments) {
-            for (int k = 1; k <= 400; ++k)
-                line.push_back(pointOnSegment(from, segment, k / 400.0));
-            from = segment.end();
+// The section of z = x^2/a^2 - y^2/b^2 (relative to the saddle point) by the plane at `at`,
+// as much of it as lies in the drawn region |x| <= |p|, |y| <= v, q <= z <= h, sampled densely
+// along each branch and projected as the picture projects: x to the right, z up, y toward the
+// lower left at k = sqrt(2)/4 of its length; the point on a pixel's centre where the raster
+// rounds to that pixel. Written out here from the surface's equation, so that it shares nothing
+// with the code it checks but the frame's constants.
+std::vector<std::vector<VectorPoint>> exactSection(const Drawing& drawing, SectionPlane plane,
+                                                   double at) {
+    const double a = drawing.parameters.A, b = drawing.parameters.B;
+    const double p = std::fabs(drawing.parameters.P), q = drawing.parameters.Q;
+    const double v = drawing.frame.V, h = drawing.frame.H;
+    const double k = std::sqrt(2.0) / 4, m = drawing.frame.M, r = drawing.frame.R;
+    const auto inRegion = [&](double x, double y, double z) {
+        return std::fabs(x) <= p && std::fabs(y) <= v && z >= q && z <= h;
+    };
+    const auto place = [&](double x, double y, double z) {
+        return VectorPoint{250 + m * (x - k * y) + 0.5, 10 + m * (r - z + k * y) + 0.5};
+    };
+    // Each branch over a parameter s from -extent to extent.
+    using Point = std::array<double, 3>;
+    std::vector<std::function<Point(double)>> branches;
+    double extent = 0;
+    switch (plane) {
+    case SectionPlane::X: // a parabola over y
+        extent = v;
+        branches.push_back([&](double y) {
+            return Point{at, y, at * at / (a * a) - y * y / (b * b)};
+        });
+        break;
+    case SectionPlane::Y: // a parabola over x
+        extent = p;
+        branches.push_back([&](double x) {
+            return Point{x, at, x * x / (a * a) - at * at / (b * b)};
+        });
+        break;
+    case SectionPlane::Z: // a hyperbola or the pair of lines, a branch on each side
+        extent = at < 0 ? p : v;
+        for (double side : {-1.0, 1.0}) {
+            if (at < 0) // y = +-b sqrt(x^2/a^2 - at) over x
+                branches.push_back([&, side](double x) {
+                    return Point{x, side * b * std::sqrt(x * x / (a * a) - at), at};
+                });
+            else // x = +-a sqrt(y^2/b^2 + at) over y
+                branches.push_back([&, side](double y) {
+                    return Point{side * a * std::sqrt(y * y / (b * b) + at), y, at};
+                });
         }
+        break;
+    }
+    constexpr int kSamples = 4000;
+    std::vector<std::vector<VectorPoint>> lines;
+    for (const auto& branch : branches) {
+        std::vector<VectorPoint> line;
+        for (int i = 0; i <= kSamples; ++i) {
+            const auto [x, y, z] = branch(-extent + 2 * extent * i / kSamples);
+            if (inRegion(x, y, z)) {
+                line.push_back(place(x, y, z));
+            } else if (!line.empty()) {
+                lines.push_back(std::move(line));
+                line.clear();
+            }
+        }
+        if (!line.empty())
+            lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -265,7 +315,7 @@ TEST(PlaneHighlight, BetweenThePicturesPlanesLightsTheExactSectionAndAllOfIt) {
                 SCOPED_TRACE(::testing::Message()
                              << planeAxes(plane)[0] << planeAxes(plane)[1] << " plane at " << at);
                 const std::vector<Pixel> lit = planeHighlight(drawing, plane, at).section;
-                const auto exact = flattened(sectionInPicture(drawing, plane, at));
+                const auto exact = exactSection(drawing, plane, at);
                 ASSERT_FALSE(lit.empty());
                 ASSERT_FALSE(exact.empty());
                 // every sample rounds to the pixel it lies in: within half a diagonal of it

@@ -1,11 +1,16 @@
-// The slider's stops: in order, at the ends of each family's range, and at the picture's own
-// planes exactly the doubles the drawing cut its sections with.
+// The slider's stops: in order, at the ends of each family's range, tenths of the picture's
+// steps, and at the picture's own planes exactly the doubles the drawing cut its sections with.
 #include "section_stops.h"
+
+#include "picture_curves.h"
 #include "section_view.h"
 #include "test_parameters.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 namespace saddleplot {
@@ -45,9 +50,6 @@ TEST(SectionStops, RunInOrderFromOneEndOfTheRangeToTheOther) {
         for (SectionPlane plane : kPlanes) {
             SCOPED_TRACE(c.name + ", plane " + std::to_string(static_cast<int>(plane)));
             const int count = stopCount(drawing, plane);
-            const std::int32_t steps =
-                plane == SectionPlane::Z ? c.parameters.NZ : c.parameters.NX;
-            ASSERT_EQ(count, 2 * steps * kStopsPerStep + 1);
             const PlaneRange range = planeRange(drawing, plane);
             EXPECT_EQ(planeAtStop(drawing, plane, 0), range.from);
             EXPECT_EQ(planeAtStop(drawing, plane, count - 1), range.to);
@@ -62,31 +64,53 @@ TEST(SectionStops, RunInOrderFromOneEndOfTheRangeToTheOther) {
     }
 }
 
-TEST(SectionStops, AtThePicturesPlanesCutItsOwnSections) {
+// The tenths between two of the picture's planes are a tenth of the way apart each, as far as
+// the doubles tell.
+TEST(SectionStops, DivideEachStepOfThePictureEvenly) {
     for (const Case& c : cases()) {
         const Drawing drawing = drawingOf(c.parameters);
         for (SectionPlane plane : kPlanes) {
             SCOPED_TRACE(c.name + ", plane " + std::to_string(static_cast<int>(plane)));
-            int curves = 0;
-            for (int stop = 0; stop < stopCount(drawing, plane); ++stop) {
-                const std::optional<Curve> curve = curveAtStop(drawing, plane, stop);
-                if (stop % kStopsPerStep != 0) {
-                    ASSERT_FALSE(curve) << "stop " << stop;
-                    continue;
-                }
-                if (!curve)
-                    continue;
-                ++curves;
-                const std::optional<PlaneSection> section = sectionOf(*curve, drawing);
-                ASSERT_TRUE(section);
-                EXPECT_EQ(section->plane, plane);
-                ASSERT_EQ(section->at, planeAtStop(drawing, plane, stop)) << "stop " << stop;
+            ASSERT_EQ((stopCount(drawing, plane) - 1) % kStopsPerStep, 0);
+            for (int low = 0; low + kStopsPerStep < stopCount(drawing, plane);
+                 low += kStopsPerStep) {
+                const double from = planeAtStop(drawing, plane, low);
+                const double step = planeAtStop(drawing, plane, low + kStopsPerStep) - from;
+                for (int tenth = 1; tenth < kStopsPerStep; ++tenth)
+                    ASSERT_NEAR(planeAtStop(drawing, plane, low + tenth) - from,
+                                step * tenth / kStopsPerStep, std::fabs(step) * 1e-12)
+                        << "stop " << low + tenth;
             }
-            // Every section across Ox; the parabola alone in y; every level and z = z0.
-            const std::int32_t expected = plane == SectionPlane::X   ? 2 * c.parameters.NX + 1
-                                          : plane == SectionPlane::Y ? 1
-                                                                     : 2 * c.parameters.NZ;
-            EXPECT_EQ(curves, expected);
+        }
+    }
+}
+
+// Every curve of the picture lies in the plane of a stop, one of every tenth stop, and exactly
+// there: no curve between the stops, none missed, and for x and z no such stop without its
+// curve but the top of the z range, where the picture draws none.
+TEST(SectionStops, AtThePicturesPlanesCutItsOwnSections) {
+    for (const Case& c : cases()) {
+        const Drawing drawing = drawingOf(c.parameters);
+        std::map<SectionPlane, std::set<int>> stopsOfCurves;
+        for (const auto& [curve, section] : testing::sectionsOfCurves(drawing)) {
+            SCOPED_TRACE(c.name + ", " + std::string(familyName(curve.family)) + " " +
+                         std::to_string(curve.index));
+            const int stop = nearestStop(drawing, section.plane, section.at);
+            EXPECT_EQ(planeAtStop(drawing, section.plane, stop), section.at);
+            EXPECT_EQ(stop % kStopsPerStep, 0) << "stop " << stop;
+            const bool fresh = stopsOfCurves[section.plane].insert(stop).second;
+            EXPECT_TRUE(fresh || curve.family == Family::Z0Line) << "stop " << stop;
+        }
+        for (SectionPlane plane : kPlanes) {
+            SCOPED_TRACE(c.name + ", plane " + std::to_string(static_cast<int>(plane)));
+            std::set<int> everyTenth;
+            for (int stop = 0; stop < stopCount(drawing, plane); stop += kStopsPerStep)
+                everyTenth.insert(stop);
+            if (plane == SectionPlane::Z)
+                everyTenth.erase(stopCount(drawing, plane) - 1);
+            if (plane == SectionPlane::Y)
+                everyTenth = {(stopCount(drawing, plane) - 1) / 2}; // the parabola alone
+            EXPECT_EQ(stopsOfCurves[plane], everyTenth);
         }
     }
 }
@@ -105,10 +129,14 @@ TEST(SectionStops, AreFoundFromAnyPlane) {
                           stop < last ? std::optional<int>(stop + 1) : std::nullopt);
                 EXPECT_EQ(nextStop(drawing, plane, at, -1, 1),
                           stop > 0 ? std::optional<int>(stop - 1) : std::nullopt);
-                const int up = (stop / kStopsPerStep + 1) * kStopsPerStep;
+                // The nearest of the picture's planes above and below it.
+                int up = stop + 1, down = stop - 1;
+                while (up % kStopsPerStep != 0)
+                    ++up;
+                while (down > 0 && down % kStopsPerStep != 0)
+                    --down;
                 EXPECT_EQ(nextStop(drawing, plane, at, 1, kStopsPerStep),
                           up <= last ? std::optional<int>(up) : std::nullopt);
-                const int down = (stop - 1) / kStopsPerStep * kStopsPerStep;
                 EXPECT_EQ(nextStop(drawing, plane, at, -1, kStopsPerStep),
                           stop > 0 ? std::optional<int>(down) : std::nullopt);
             }

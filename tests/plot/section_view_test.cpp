@@ -2,6 +2,7 @@
 // view, checked against the conic's equation written out here rather than against the code.
 #include "section_view.h"
 #include "section_view_checks.h"
+#include "sweep_frames.h"
 #include "test_parameters.h"
 
 #include <gtest/gtest.h>
@@ -181,9 +182,10 @@ TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
         return texts;
     };
     EXPECT_EQ(labels(SectionPlane::Z, 0), std::vector<std::string>{"(3; −1)"});
-    // z = z0 - 1/4: y - y0 = +-b/2
+    // z = z0 - 1/4: y - y0 = +-b/2; z = z0 + 1/4: x - x0 = +-a/2
     EXPECT_EQ(labels(SectionPlane::Z, -0.25),
               (std::vector<std::string>{"(3; −1,25)", "(3; −0,75)"}));
+    EXPECT_EQ(labels(SectionPlane::Z, 0.25), (std::vector<std::string>{"(2; −1)", "(4; −1)"}));
     EXPECT_EQ(labels(SectionPlane::X, 1), std::vector<std::string>{"(−1; 10,25)"});
     EXPECT_EQ(labels(SectionPlane::Y, -0.25), std::vector<std::string>{"(3; 9,75)"});
 }
@@ -216,7 +218,7 @@ TEST(SectionView, NoViewRunsOutOfItsPlottedArea) {
             const PlaneRange range = planeRange(drawing, plane);
             std::vector<double> planes{0, -1e-300, range.from * 0.999999};
             for (int frame = 0; frame < 5; ++frame)
-                planes.push_back(range.from + (range.to - range.from) * frame / 4);
+                planes.push_back(sweepPlane(range, frame, 5));
             for (double at : planes) {
                 SCOPED_TRACE(::testing::Message() << d.name << ", plane " << planeAxes(plane)[0]
                                                   << planeAxes(plane)[1] << ", at " << at);
@@ -240,34 +242,6 @@ TEST(SectionView, NoViewRunsOutOfItsPlottedArea) {
                 }
                 EXPECT_LE(pieces, kMostPieces);
             }
-        }
-    }
-}
-
-TEST(SectionInPicture, DrawsThePlanesWithinTheDrawnRegionOnly) {
-    for (const PlotParameters& p : {testing::plotParameters(), shiftedParameters()}) {
-        const Drawing drawing = drawingOf(p);
-        for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
-            const PlaneRange range = planeRange(drawing, plane);
-            for (double at : {range.from, range.to, range.from / 2 + range.to / 2}) {
-                SCOPED_TRACE(::testing::Message() << "plane " << planeAxes(plane)[0]
-                                                  << planeAxes(plane)[1] << ", at " << at);
-                const std::vector<VectorPath> paths = sectionInPicture(drawing, plane, at);
-                // y = y0 +- V only touches the drawn region, at its lowest corners
-                if (plane != SectionPlane::Y || (at != range.from && at != range.to)) {
-                    ASSERT_FALSE(paths.empty());
-                }
-                for (const VectorPath& path : paths) {
-                    for (const PathSegment& segment : path.segments) {
-                        EXPECT_GE(segment.end().x, 0);
-                        EXPECT_LE(segment.end().x, 500);
-                        EXPECT_GE(segment.end().y, 0);
-                        EXPECT_LE(segment.end().y, 500);
-                    }
-                }
-            }
-            const double beyond = range.to + (range.to - range.from);
-            EXPECT_TRUE(sectionInPicture(drawing, plane, beyond).empty());
         }
     }
 }

@@ -1,8 +1,10 @@
-// The sweep GIF read back with giflib: its palette holds the picture's colours exactly, each
-// frame is the picture with only the lit pixels changed and the core's view beside it, and the
-// progress it reports can stop it with nothing written.
+// The sweep GIF read back with giflib: its palette holds the picture's colours exactly, its
+// frames show the picture's own planes where the spacing meets them, each frame is the picture
+// with only the lit pixels changed and the core's view beside it, and the progress it reports
+// can stop it with nothing written.
 #include "grafic.h"
 #include "message_font_text.h"
+#include "picture_curves.h"
 #include "render_window.h"
 #include "section_highlight.h"
 #include "section_view_raster.h"
@@ -71,9 +73,25 @@ std::optional<DecodedGif> decode(const QByteArray& bytes) {
     return decoded;
 }
 
-// The plane of frame k of n, as the sweep spaces them.
-double planeOf(const PlaneRange& range, int k, int n) {
-    return k + 1 == n ? range.to : range.from + (range.to - range.from) * k / (n - 1);
+// A sweep of five frames over the start-up picture (41 planes across Ox, 40 across Oz) shows,
+// a quarter of the range apart, the picture's own planes: frame by frame the curve it cuts,
+// where the picture draws one. The others are the ends of the range: y = y0 -+ v, and the top
+// of the drawn region, z = z0 + h.
+constexpr int kFrames = 5;
+std::optional<Curve> curveOfFrame(SectionPlane plane, int frame) {
+    switch (plane) {
+    case SectionPlane::X:
+        return Curve{Family::XSection, (frame - 2) * 10};
+    case SectionPlane::Y:
+        return frame == 2 ? std::optional(Curve{Family::Parabola, 1}) : std::nullopt;
+    case SectionPlane::Z:
+        break;
+    }
+    const Curve curves[] = {{Family::LevelBelow, 20},
+                            {Family::LevelBelow, 10},
+                            {Family::Z0Line, 1},
+                            {Family::LevelAbove, 10}};
+    return frame < 4 ? std::optional(curves[frame]) : std::nullopt;
 }
 
 } // namespace
@@ -122,7 +140,6 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
                 picture.SetPixel(int(colours.size()), kPlotSize - 1, colour);
     }
 
-    constexpr int kFrames = 3;
     const SweepFile sweep = sweepGif(picture, sectionPlane, kFrames, '.');
     QCOMPARE(int(sweep.status), int(SweepStatus::Written));
     const std::optional<DecodedGif> gif = decode(sweep.bytes);
@@ -144,9 +161,26 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
 
     const PlaneRange range = planeRange(drawing, sectionPlane);
     const MessageFontText letters;
-    for (int k : {0, kFrames - 1}) {
-        const double at = planeOf(range, k, kFrames);
-        // The left half: the picture, changed only where the plane is lit.
+    for (int k = 0; k < kFrames; ++k) {
+        const std::optional<Curve> shown = curveOfFrame(sectionPlane, k);
+        if (!shown && k != 0 && k != kFrames - 1)
+            continue; // y = y0 -+ v/2: no plane of the picture's own
+        const double at = shown ? sectionOf(*shown, drawing)->at : k == 0 ? range.from : range.to;
+        // The plane's curve in the picture lit, all of it...
+        if (shown) {
+            const auto rays = shown->family == Family::Z0Line ? std::vector<int>{1, 2, 3, 4}
+                                                              : std::vector<int>{shown->index};
+            for (int index : rays) {
+                const auto pixels = testing::pixelsOfCurve(picture, {shown->family, index});
+                QVERIFY(pixels.size() > 20);
+                for (const Pixel& p : pixels) {
+                    const int column = int(p.column), row = int(p.row);
+                    QCOMPARE(gif->pixel(std::size_t(k), column, row),
+                             highlightColourOver(picture.pixel(column, row)));
+                }
+            }
+        }
+        // ...and the left half the picture, changed only where the plane is lit.
         const PlaneHighlight lit = planeHighlight(drawing, sectionPlane, at);
         QVERIFY(!lit.section.empty() || !lit.outline.empty());
         std::vector<Rgb> expected = picture.pixels();

@@ -1,6 +1,7 @@
 // The picture on the whole screen, for a projector: opened from the picture's menu or with F11,
 // drawn again from its curves at the screen's scale, with the readout, the hint, the highlight
 // and the explorer's lit plane of the 500-pixel picture; Esc or F11 returns.
+#include "picture_curves.h"
 #include "readout.h"
 #include "section_explorer_window.h"
 #include "shown_form.h"
@@ -187,7 +188,7 @@ void FullScreenTest::thePointedSectionIsHighlightedOnTheCurves() {
     // a pixel of each of the four rays of z = z0, away from where they meet
     QList<QPoint> rays;
     for (int I = 1; I <= 4; ++I) {
-        const auto pixels = saddleplot::pixelsOfCurve(raster, {Family::Z0Line, I});
+        const auto pixels = saddleplot::testing::pixelsOfCurve(raster, {Family::Z0Line, I});
         QVERIFY(pixels.size() > 40);
         const saddleplot::Pixel middle = pixels[pixels.size() / 2];
         rays << QPoint(int(middle.column), int(middle.row));

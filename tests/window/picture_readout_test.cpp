@@ -1,5 +1,6 @@
 // The readout in the real window: tooltip and highlight where the pointer rests on a curve,
 // dropped when it leaves, on a click or a change, and never in a saved picture.
+#include "picture_curves.h"
 #include "readout.h"
 #include "shown_form.h"
 
@@ -131,7 +132,7 @@ void PictureReadoutTest::aRayOfTheSaddleLevelLightsThePairOfLines() {
     const saddleplot::PlotSurface& raster = *form->Image2->raster();
     QList<QPoint> rays; // a pixel of each ray, away from where they meet
     for (int I = 1; I <= 4; ++I) {
-        const auto pixels = saddleplot::pixelsOfCurve(raster, {Family::Z0Line, I});
+        const auto pixels = saddleplot::testing::pixelsOfCurve(raster, {Family::Z0Line, I});
         QVERIFY(pixels.size() > 40);
         rays << QPoint(int(pixels[pixels.size() / 2].column), int(pixels[pixels.size() / 2].row));
         QCOMPARE_NE(onScreen(rays.back()), kWhite);

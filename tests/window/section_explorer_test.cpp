@@ -1,6 +1,7 @@
 // The section explorer in the real window: opened by Ctrl+E and by a double-click on a curve,
 // driven by keyboard, field and «Пуск», telling screen readers its equation, wiped with the
 // picture, lit over the picture on screen only, and saving its view and its sweep.
+#include "picture_curves.h"
 #include "qt_desktop.h"
 #include "readout.h"
 #include "section_stops.h"
@@ -109,7 +110,7 @@ void SectionExplorerTest::draw() {
 
 QPoint SectionExplorerTest::pointOn(Curve curve) const {
     for (const saddleplot::Pixel& pixel :
-         saddleplot::pixelsOfCurve(*form->Image2->raster(), curve)) {
+         saddleplot::testing::pixelsOfCurve(*form->Image2->raster(), curve)) {
         const QPoint point(int(pixel.column), int(pixel.row));
         if (form->Image2->curveNear(point) == curve)
             return point;

@@ -1,11 +1,11 @@
+// Reading and writing the numbers of the parameter fields. Locale-independent: the decimal
+// separator is handed in, captured once when the program starts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Reading and writing the numbers of the parameter fields. Locale-independent: the decimal
-// separator is handed in, captured once when the program starts.
 namespace saddleplot {
 
 // A real field's text as a double. Accepts, after the first decimal separator is turned

@@ -1,3 +1,5 @@
+// The colour schemes of the curve families: the standard one and one for colour-blind eyes,
+// each on the black raster and on the window's light background.
 #pragma once
 
 #include "colours.h"

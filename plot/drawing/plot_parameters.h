@@ -1,3 +1,5 @@
+// The nine fields as numbers: what the drawing command reads from the window, with its checks
+// and their messages.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The view frame's constants from the parameters: the drawn region's height, width and extents,
+// and the scale that fits the larger extent into 480 pixels.
 #include "view_frame.h"
 
 #include "plot_parameters.h"

@@ -1,3 +1,4 @@
+// What a picture is drawn from: the converted parameters, the view frame and the options.
 #pragma once
 
 #include "palette.h"

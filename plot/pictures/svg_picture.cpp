@@ -265,8 +265,11 @@ std::string svgDocument(const SectionView& view) {
         appendEscaped(out, view.equation[i]);
     }
     out += "</title>\n<rect width=\"" + width + "\" height=\"" + height +
-           "\" fill=\"#ffffff\"/>\n"
-           "<g font-family=\"sans-serif\" font-size=\"12px\" fill=\"#000000\">\n";
+           "\" fill=\"#ffffff\"/>\n<g font-family=\"";
+    appendEscaped(out, view.look.fontFamily);
+    out += "\" font-size=\"";
+    appendNumber(out, view.look.letterSize);
+    out += "px\" fill=\"#000000\">\n";
 
     for (const ViewLabel& label : view.labels)
         appendViewText(out, label);
@@ -286,9 +289,11 @@ std::string svgDocument(const SectionView& view) {
             appendPoint(axes, to);
         }
     }
-    out += "</g>\n<g fill=\"none\" stroke-width=\"1.5\" stroke-linecap=\"round\">\n"
-           "<path stroke=\"#000000\" stroke-width=\"1\" d=\"" +
-           axes + "\"/>\n";
+    out += "</g>\n<g fill=\"none\" stroke-width=\"";
+    appendNumber(out, view.look.curveWidth);
+    out += "\" stroke-linecap=\"round\">\n<path stroke=\"#000000\" stroke-width=\"";
+    appendNumber(out, view.look.axisWidth);
+    out += "\" d=\"" + axes + "\"/>\n";
     appendViewPaths(out, view.asymptotes, view_colours::kAsymptote, kAsymptoteDashes);
     appendViewPaths(out, view.dashed, view_colours::kCurve, kBeyondDashes);
     appendViewPaths(out, view.solid, view_colours::kCurve, std::nullopt);

@@ -1,3 +1,5 @@
+// The drawing command: the parameters read and checked, the frame and options taken, and the
+// passes run on the window's raster.
 #include "grafic.h"
 
 #include "drawing_passes.h"

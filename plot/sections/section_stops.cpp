@@ -115,28 +115,4 @@ std::optional<int> nextStop(const Drawing& drawing, SectionPlane plane, double a
     return stop / every * every;
 }
 
-std::optional<Curve> curveAtStop(const Drawing& drawing, SectionPlane plane, int stop) {
-    const std::int32_t steps = stepsEachSide(drawing, plane);
-    if (stop < 0 || stop >= stopCount(drawing, plane) || stop % kStopsPerStep != 0)
-        return std::nullopt;
-    const std::int32_t step = stop / kStopsPerStep - steps;
-    switch (plane) {
-    case SectionPlane::X:
-        return Curve{Family::XSection, drawing.parameters.P < 0 ? -step : step};
-    case SectionPlane::Y:
-        if (step == 0)
-            return Curve{Family::Parabola, 1};
-        return std::nullopt;
-    case SectionPlane::Z:
-        break;
-    }
-    if (step < 0)
-        return Curve{Family::LevelBelow, -step};
-    if (step == 0)
-        return Curve{Family::Z0Line, 1};
-    if (step < steps)
-        return Curve{Family::LevelAbove, step};
-    return std::nullopt;
-}
-
 } // namespace saddleplot

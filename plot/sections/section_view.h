@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace saddleplot {
@@ -82,7 +83,17 @@ struct ViewDashes {
 };
 constexpr ViewDashes kBeyondDashes{6, 4}, kAsymptoteDashes{4, 4};
 
+// How the view's lines and letters are set wherever they are drawn as vectors (the SVG, the
+// PDF). Its raster draws every line a pixel wide and its letters in the edition's own font.
+struct ViewLook {
+    std::string_view fontFamily = "sans-serif";
+    double letterSize = 12;  // pixels, the em of every label
+    double axisWidth = 1;    // pixels, the axes and their ticks
+    double curveWidth = 1.5; // pixels, the curve and the asymptotes
+};
+
 struct SectionView {
+    ViewLook look;
     double width = 0, height = 0;             // pixels
     VectorPoint plotTopLeft, plotBottomRight; // the plotted area, pixels
     std::array<ViewAxis, 2> axes;             // across, then up
@@ -106,9 +117,5 @@ inline SectionView sectionView(const Drawing& drawing, SectionPlane plane, doubl
     return sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight,
                        decimalSeparator);
 }
-
-// The section's curve in the drawing's picture, 500 x 500 units: the parts of it within the
-// drawn region, for a highlight over the picture; none for a plane beyond it.
-std::vector<VectorPath> sectionInPicture(const Drawing& drawing, SectionPlane plane, double at);
 
 } // namespace saddleplot

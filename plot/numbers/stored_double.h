@@ -1,12 +1,12 @@
+// The two number types of the drawing. Every quantity kept between steps is a double; the
+// formulas run on WideDouble, or on plain double where the parameters leave no intermediate a
+// chance to leave the normal range, and then both round every operation alike.
 #pragma once
 
 #include "wide_double.h"
 
 #include <cstdint>
 
-// The two number types of the drawing. Every quantity kept between steps is a double; the
-// formulas run on WideDouble, or on plain double where the parameters leave no intermediate a
-// chance to leave the normal range, and then both round every operation alike.
 namespace saddleplot {
 
 // Storing a plain double is nothing: on its path nothing overflows.

@@ -89,6 +89,14 @@ Saddle Saddle::of(const PlotParameters& p) {
     return {p.A, p.B, p.X0, p.Y0, p.Z0};
 }
 
+double Saddle::coordinate(char axis) const {
+    return axis == 'x' ? X0 : axis == 'y' ? Y0 : Z0;
+}
+
+double planeFromSaddle(const Saddle& saddle, SectionPlane plane, double value) {
+    return (WideDouble(value) - WideDouble(saddle.coordinate(axisAcross(plane)))).stored();
+}
+
 std::optional<char> HyperbolaShape::realAxis() const {
     if (level == 0)
         return std::nullopt;
@@ -103,14 +111,25 @@ WideDouble HyperbolaShape::semiAxisY() const {
     return WideDouble(B) * sqrt(abs(WideDouble(level)));
 }
 
+WideDouble HyperbolaShape::realSemiAxis() const {
+    return realAxis() == 'x' ? semiAxisX() : semiAxisY();
+}
+
+std::array<PlanePoint, 2> HyperbolaShape::vertices() const {
+    const WideDouble real = realSemiAxis();
+    if (realAxis() == 'x')
+        return {{{(WideDouble(centreX) - real).stored(), centreY},
+                 {(WideDouble(centreX) + real).stored(), centreY}}};
+    return {{{centreX, (WideDouble(centreY) - real).stored()},
+             {centreX, (WideDouble(centreY) + real).stored()}}};
+}
+
 WideDouble HyperbolaShape::asymptoteSlope() const {
     return WideDouble(B) / WideDouble(A);
 }
 
 double PlaneSection::value() const {
-    const double base = plane == SectionPlane::X   ? saddle.X0
-                        : plane == SectionPlane::Y ? saddle.Y0
-                                                   : saddle.Z0;
+    const double base = saddle.coordinate(axisAcross(plane));
     return named ? base : base + at;
 }
 
@@ -157,9 +176,8 @@ std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing) {
 }
 
 std::string planeText(const PlaneSection& section, char separator) {
-    const std::string_view name = section.plane == SectionPlane::X   ? "x"
-                                  : section.plane == SectionPlane::Y ? "y"
-                                                                     : "z";
+    const char axis = axisAcross(section.plane);
+    const std::string_view name(&axis, 1);
     return concat({name, " = ", section.named ? concat({name, "0 = "}) : "",
                    sectionNumber(section.value(), separator)});
 }
@@ -194,20 +212,15 @@ std::vector<std::string> canonicalText(const PlaneSection& section, char separat
     const bool realX = h.realAxis() == 'x';
     const std::string termX = squareTerm('x', h.centreX, alongX.stored(), separator);
     const std::string termY = squareTerm('y', h.centreY, alongY.stored(), separator);
-    const WideDouble real = realX ? alongX : alongY;
-    const WideDouble centre = realX ? h.centreX : h.centreY;
-    const double low = (centre - real).stored(), high = (centre + real).stored();
-    const std::string first = realX ? pointText(low, h.centreY, separator)
-                                    : pointText(h.centreX, low, separator);
-    const std::string second = realX ? pointText(high, h.centreY, separator)
-                                     : pointText(h.centreX, high, separator);
-    return {concat({"Гипербола ", realX ? termX : termY, kSpacedMinus, realX ? termY : termX,
-                    " = 1"}),
-            realX ? "действительная ось ∥ Ox" : "действительная ось ∥ Oy",
-            concat({"полуоси: действительная ", sectionNumber(real.stored(), separator),
-                    ", мнимая ", sectionNumber((realX ? alongY : alongX).stored(), separator)}),
-            concat({"вершины ", first, " и ", second}),
-            concat({"асимптоты ", lineEquations(h, separator)})};
+    const auto [first, second] = h.vertices();
+    return {
+        concat({"Гипербола ", realX ? termX : termY, kSpacedMinus, realX ? termY : termX, " = 1"}),
+        realX ? "действительная ось ∥ Ox" : "действительная ось ∥ Oy",
+        concat({"полуоси: действительная ", sectionNumber(h.realSemiAxis().stored(), separator),
+                ", мнимая ", sectionNumber((realX ? alongY : alongX).stored(), separator)}),
+        concat({"вершины ", pointText(first.x, first.y, separator), " и ",
+                pointText(second.x, second.y, separator)}),
+        concat({"асимптоты ", lineEquations(h, separator)})};
 }
 
 std::string surfaceEquationText(const Saddle& s, char separator) {

@@ -89,27 +89,6 @@ std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row) 
     return surface.curveAt(static_cast<int>(pixel->column), static_cast<int>(pixel->row));
 }
 
-namespace {
-
-template <class Painted>
-std::vector<Pixel> pixelsWhere(const PlotSurface& surface, Painted&& painted) {
-    std::vector<Pixel> pixels;
-    const std::vector<CurveCode>& codes = surface.curveCodes();
-    for (std::size_t at = 0; at < codes.size(); ++at) {
-        if (painted(codes[at]))
-            pixels.push_back({static_cast<std::int64_t>(at % kPlotSize),
-                              static_cast<std::int64_t>(at / kPlotSize)});
-    }
-    return pixels;
-}
-
-} // namespace
-
-std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve) {
-    const CurveCode code = curveCode(curve);
-    return pixelsWhere(surface, [code](CurveCode painted) { return painted == code; });
-}
-
 bool sameSection(Curve one, Curve two) {
     return one.family == two.family && (one.family == Family::Z0Line || one.index == two.index);
 }
@@ -118,10 +97,15 @@ CurveHighlight curveHighlight(const PlotSurface& surface, Curve curve) {
     const auto colourAt = [&](const Pixel& pixel) {
         return surface.pixel(static_cast<int>(pixel.column), static_cast<int>(pixel.row));
     };
-    const std::vector<Pixel> pixels = pixelsWhere(surface, [curve](CurveCode painted) {
-        const std::optional<Curve> of = curveOfCode(painted);
-        return of && sameSection(*of, curve);
-    });
+    // The pixels that its section painted last, in reading order.
+    std::vector<Pixel> pixels;
+    const std::vector<CurveCode>& codes = surface.curveCodes();
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        const std::optional<Curve> painted = curveOfCode(codes[at]);
+        if (painted && sameSection(*painted, curve))
+            pixels.push_back({static_cast<std::int64_t>(at % kPlotSize),
+                              static_cast<std::int64_t>(at / kPlotSize)});
+    }
     std::map<Rgb, int> colours;
     for (const Pixel& pixel : pixels)
         ++colours[colourAt(pixel)];

@@ -8,6 +8,7 @@
 #include "plot_parameters.h"
 #include "wide_double.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ namespace saddleplot {
 
 enum class SectionPlane : std::uint8_t { X, Y, Z }; // x = const, y = const, z = const
 
+// The axis a family's planes cross, by its letter: 'x' for the planes x = const.
+constexpr char axisAcross(SectionPlane plane) {
+    return "xyz"[static_cast<int>(plane)];
+}
+
 enum class SectionKind : std::uint8_t { Parabola, Hyperbola, LinePair };
 
 // The surface: its divisors and its saddle point.
@@ -23,7 +29,14 @@ struct Saddle {
     double A = 1, B = 1;           // divisors of x - x0 and y - y0
     double X0 = 0, Y0 = 0, Z0 = 0; // the saddle point
     static Saddle of(const PlotParameters& parameters);
+    // The saddle point's coordinate along an axis, 'x', 'y' or 'z': what the planes across
+    // that axis are measured from, and where the numbers along it start in a plane's view.
+    double coordinate(char axis) const;
 };
+
+// The plane x = value (y = value, z = value) of the user's coordinates, relative to the saddle
+// point. Throws FloatingPointOverflow beyond the double range.
+double planeFromSaddle(const Saddle& saddle, SectionPlane plane, double value);
 
 // A parabola z = height + opening * (s - centre)^2 / divisor^2 in its plane, s the plane's free
 // horizontal coordinate: y in a plane x = const (opening down), x in a plane y = const (up).
@@ -32,7 +45,15 @@ struct ParabolaShape {
     double centre = 0;  // y0 or x0: the vertex's s
     double divisor = 1; // b or a
     int opening = -1;   // +1 up, -1 down
-    double height = 0;  // z of the vertex, may be infinite far beyond the double range
+    // z of the vertex, z0 + (at/a)^2 in a plane x = at; infinite far beyond the double range.
+    // The view marks the vertex on its arc, at^2/a^2 above z0 as the arc is computed, which can
+    // differ from this in the last place: each is kept as the files have always written it.
+    double height = 0;
+};
+
+// A point of a plane z = const, in the user's coordinates.
+struct PlanePoint {
+    double x = 0, y = 0;
 };
 
 // A hyperbola (x - x0)^2/a^2 - (y - y0)^2/b^2 = level, or for level 0 the pair of lines
@@ -47,6 +68,12 @@ struct HyperbolaShape {
     // since a divisor near the double's limit takes them beyond it.
     WideDouble semiAxisX() const;
     WideDouble semiAxisY() const;
+    // The one along the real axis: the vertices lie that far either side of the centre.
+    WideDouble realSemiAxis() const;
+    // The vertices in the user's coordinates, the lower first: (x0 -+ a*sqrt(level), y0) above
+    // the saddle's height, (x0, y0 -+ b*sqrt(-level)) below it. Throws FloatingPointOverflow
+    // where one lies beyond the double range.
+    std::array<PlanePoint, 2> vertices() const;
     // The asymptotes' slopes are +-(b/a).
     WideDouble asymptoteSlope() const;
 };

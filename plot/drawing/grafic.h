@@ -1,3 +1,5 @@
+// The drawing command, as the window's button runs it: the whole way from the fields to the
+// picture. Core, standard C++ only.
 #pragma once
 
 namespace saddleplot {

@@ -1,3 +1,4 @@
+// The named colours of the picture, and the colour a curve is lit in over it on screen.
 #pragma once
 
 #include <cstdint>

@@ -47,9 +47,6 @@ std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column,
 // raster that no drawing has painted on.
 std::optional<Curve> curveNear(const PlotSurface& surface, int column, int row);
 
-// Every pixel that the curve painted last.
-std::vector<Pixel> pixelsOfCurve(const PlotSurface& surface, Curve curve);
-
 // Whether two curves belong to the one section the readout names: the four rays of z = z0 are
 // one pair of lines; every other curve is a section of its own.
 bool sameSection(Curve one, Curve two);

@@ -31,8 +31,4 @@ int nearestStop(const Drawing& drawing, SectionPlane plane, double at);
 std::optional<int> nextStop(const Drawing& drawing, SectionPlane plane, double at, int direction,
                             int every);
 
-// The picture's curve at a stop that is one of its planes; none between them, or where the
-// picture draws no curve there (y other than y0, the top of the range).
-std::optional<Curve> curveAtStop(const Drawing& drawing, SectionPlane plane, int stop);
-
 } // namespace saddleplot

@@ -1,3 +1,5 @@
+// When the passes may take their samples on plain doubles: the bounds that keep every
+// intermediate in the normal range.
 #include "drawing_passes.h"
 
 namespace saddleplot {

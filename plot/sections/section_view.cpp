@@ -267,16 +267,21 @@ void addLabels(SectionView& view) {
     }
 }
 
-std::array<double, 2> planeOrigin(const Saddle& saddle, SectionPlane plane) {
-    switch (plane) {
-    case SectionPlane::X:
-        return {saddle.Y0, saddle.Z0};
-    case SectionPlane::Y:
-        return {saddle.X0, saddle.Z0};
-    case SectionPlane::Z:
+// The points the view marks, relative to the saddle point: a hyperbola's vertices, the centre
+// of the pair of lines, and a parabola's vertex where its arc passes.
+std::vector<SectionPoint> markedPoints(const PlaneSection& section) {
+    switch (section.kind) {
+    case SectionKind::Parabola:
+        return {branchPoint(section, 1, 0)};
+    case SectionKind::LinePair:
+        return {{0, 0, section.at}};
+    case SectionKind::Hyperbola:
         break;
     }
-    return {saddle.X0, saddle.Y0};
+    const double real = section.hyperbola.realSemiAxis().stored();
+    if (section.hyperbola.realAxis() == 'x')
+        return {{-real, 0, section.at}, {real, 0, section.at}};
+    return {{0, -real, section.at}, {0, real, section.at}};
 }
 
 } // namespace
@@ -341,7 +346,7 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
 
     // The axes along the bottom and the left edge, numbered in the user's coordinates.
     const auto names = planeAxes(plane);
-    const auto origin = planeOrigin(saddle, plane);
+    const std::array<double, 2> origin{saddle.coordinate(names[0]), saddle.coordinate(names[1])};
     // They run along the centres of the row under the plotted area and of the column left of
     // it, so that a line one pixel wide is sharp and the curve never covers them.
     const VectorPoint corner{view.plotTopLeft.x - kPixelCentre,
@@ -370,37 +375,19 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
                              -saddle.B / larger);
     }
 
-    // The vertices of a parabola or a hyperbola, or the centre of the pair of lines: the
-    // branches' points over s = 0.
-    for (int side :
-         section.kind == SectionKind::Hyperbola ? std::vector<int>{-1, 1} : std::vector<int>{1}) {
-        const auto [u, w] = inPlane(plane, branchPoint(section, side, 0));
+    // Each labelled with its place in the user's coordinates: for a hyperbola its vertices()
+    // to the last bit, but where a coordinate is -0 or below the double's normal range.
+    for (const SectionPoint& point : markedPoints(section)) {
+        const auto [u, w] = inPlane(plane, point);
         if (!box.holds(u, w))
             continue;
         view.marks.push_back(
-            {map.place(branchPoint(section, side, 0)),
+            {map.place(point),
              pointText((W(origin[0]) + W(u)).stored(), (W(origin[1]) + W(w)).stored(), separator)});
     }
     addLabels(view);
     view.equation = canonicalText(section, separator);
     return view;
-}
-
-std::vector<VectorPath> sectionInPicture(const Drawing& drawing, SectionPlane plane, double at) {
-    const PlaneSection section = sectionAt(Saddle::of(drawing.parameters), plane, at);
-    if (!crossesRegion(drawing, plane, at))
-        return {};
-    SectionView view;
-    // The drawn region is the view: what lies inside it is all of the curve there is.
-    const PlaneBox region = drawnRegion(drawing, plane);
-    const ObliqueMap map(drawing.frame);
-    const bool overAcross = plane != SectionPlane::Z || branchOverX(section);
-    const double sFrom = overAcross ? region.uMin : region.wMin;
-    const double sTo = overAcross ? region.uMax : region.wMax;
-    for (int side :
-         section.kind == SectionKind::Parabola ? std::vector<int>{1} : std::vector<int>{1, -1})
-        addBranch(view, section, map, side, sFrom, sTo, region, region, true);
-    return view.solid;
 }
 
 } // namespace saddleplot

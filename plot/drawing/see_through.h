@@ -1,3 +1,4 @@
+// Which colour of a finished picture "inv" turns see-through.
 #pragma once
 
 #include "plot_surface.h"

@@ -1,3 +1,5 @@
+// The pictures as SVG text: the picture as on screen or in the print style, and a section's view.
+// Core, standard C++ only (the page writes its files with it too).
 #pragma once
 
 #include "print_style.h"
