@@ -6,6 +6,7 @@
 #include "message_font_text.h"
 #include "section_highlight.h"
 #include "section_view.h"
+#include "sweep_frames.h"
 
 #include <gif_lib.h>
 
@@ -19,8 +20,6 @@ namespace saddleplot {
 
 namespace {
 
-constexpr int kFrameDelay = 100 / kSweepFramesPerSecond; // hundredths of a second
-static_assert(kFrameDelay * kSweepFramesPerSecond == 100);
 constexpr int kPaletteSize = 256; // colours, as many as a GIF holds
 
 using Frame = std::vector<Rgb>; // a sweep frame's pixels, row by row
@@ -111,9 +110,10 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-// The frame in palette indices: runs of one colour, the rule, are looked up once.
-bool putFrame(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
-    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, kFrameDelay, NO_TRANSPARENT_COLOR};
+// The frame in palette indices, shown for `delay` hundredths of a second: runs of one colour,
+// the rule, are looked up once.
+bool putFrame(GifFileType* gif, const Frame& frame, int delay, SweepPalette& palette) {
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, delay, NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
@@ -139,25 +139,26 @@ bool putFrame(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
 
 } // namespace
 
-SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator,
-                   const SweepProgress& progress) {
+SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, const SweepOptions& options,
+                   char separator, const SweepProgress& progress) {
     const Drawing& drawing = *raster.drawing;
-    const PlaneRange range = planeRange(drawing, plane);
+    const std::vector<double> planes = sweepPlanes(planeRange(drawing, plane), options.frames);
+    const std::vector<std::size_t> order = sweepOrder(planes.size(), options.backAndForth);
+    const std::vector<int> delays = sweepDelays(order.size(), options.length());
+    const SweepLayout layout = sweepLayout(drawing, plane, planes, separator);
     const MessageFontText textRenderer;
-    std::vector<double> planes;
     std::vector<PlaneHighlight> highlights;
-    for (int k = 0; k < frames; ++k) {
-        planes.push_back(sweepPlane(range, k, frames));
-        highlights.push_back(planeHighlight(drawing, plane, planes.back()));
-    }
-    const auto frameAt = [&](int k) {
-        const auto at = static_cast<std::size_t>(k);
-        return sweepFrame(raster, highlights[at],
-                          sectionView(drawing, plane, planes[at], separator), textRenderer);
+    for (double at : planes)
+        highlights.push_back(planeHighlight(drawing, plane, at));
+    const auto frameAt = [&](std::size_t k) {
+        return sweepFrame(raster, highlights[k],
+                          sweepView(drawing, plane, planes[k], layout, separator), textRenderer);
     };
-    // The palette from the first and the last frame: the others' letters are theirs but for
-    // some digits.
-    const Frame firstFrame = frameAt(0), lastFrame = frameAt(frames - 1);
+    // The palette from the first and the last plane's frames: the others' letters are theirs
+    // but for some digits. Those two are made once; a way back shows the others again, made
+    // anew rather than all kept.
+    const std::size_t last = planes.size() - 1;
+    const Frame firstFrame = frameAt(0), lastFrame = frameAt(last);
     SweepPalette palette(exactColours(raster, highlights), {&firstFrame, &lastFrame});
 
     QByteArray bytes;
@@ -176,22 +177,23 @@ SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, ch
               EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
               EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK &&
               EGifPutExtensionTrailer(gif) == GIF_OK;
-    for (int k = 0; written && k < frames; ++k) {
+    for (std::size_t k = 0; written && k < order.size(); ++k) {
+        const std::size_t shown = order[k];
         Frame between;
-        if (k > 0 && k + 1 < frames) {
+        if (shown != 0 && shown != last) {
             try {
-                between = frameAt(k);
+                between = frameAt(shown);
             } catch (...) {
                 EGifCloseFile(gif, &error);
                 throw;
             }
         }
         written = putFrame(gif,
-                           k == 0            ? firstFrame
-                           : k + 1 == frames ? lastFrame
-                                             : between,
-                           palette);
-        if (written && progress && !progress(k + 1)) {
+                           shown == 0      ? firstFrame
+                           : shown == last ? lastFrame
+                                           : between,
+                           delays[k], palette);
+        if (written && progress && !progress(static_cast<int>(k) + 1)) {
             EGifCloseFile(gif, &error);
             return {SweepStatus::Cancelled, {}};
         }

@@ -47,7 +47,7 @@ struct RenderOptions {
     std::vector<PixelQuestion> readouts;
     std::optional<SectionQuestion> section;
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
-    int sweepFrames = kDefaultSweepFrames;
+    SweepOptions sweepOptions;         // its planes, their way and its length
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");
