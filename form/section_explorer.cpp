@@ -246,7 +246,7 @@ void SectionExplorer::show(double at, std::optional<int> stop) {
     try {
         state.value = stored(W(origin()) + W(at));
         const SectionView view = sectionView(drawing, plane_, at, decimalSeparator_);
-        state.valueText = boardNumber(state.value, decimalSeparator_);
+        state.valueText = editableNumber(state.value, decimalSeparator_);
         state.planeText = view.planeText;
         state.equation = view.equation;
         state.view = rasterizeSectionView(view, textRenderer_);

@@ -43,7 +43,7 @@ struct ExplorerState {
     double value = 0;
     double at = 0;               // relative to the saddle point
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
-    std::string valueText;       // the field's text: the value as the board writes it
+    std::string valueText;       // the field's text: the value as editableNumber() writes it
     std::string planeText;       // "x = 2,25", "z = 0,5"; empty beyond the double range
     bool playing = false;
     // The equation and its named elements, a line each; or the overflow message where the

@@ -38,8 +38,9 @@ public:
     void hideReadout() const;
 
     // The text in the picture's letter font on a white box: {width, height, pixels (RGBA),
-    // ascent, family, size, colour}, as TextImage and its TextFont hold them.
-    emscripten::val renderText(const std::string& text) const;
+    // ascent, family, size, colour}, as TextImage and its TextFont hold them; at the font's
+    // own size, or in its face at pixelSize pixels to the em.
+    emscripten::val renderText(const std::string& text, double pixelSize = 0) const;
     // Deletes the selection, or the character before the caret, as Backspace does.
     void backspace(Field field) const;
     // After Cancel in the error report: the page stops answering.

@@ -183,7 +183,8 @@ std::string PageForm::SectionSvg() {
         if (!SectionShown() || !raster || !raster->drawing)
             return;
         const ExplorerState& state = *explorer_.explorer().state();
-        svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
+        svg = svgDocument(
+            savedSectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
     });
     return svg;
 }

@@ -91,17 +91,28 @@ std::string superscript(std::int64_t exponent) {
     return text;
 }
 
+// How a number's sign and power of ten are written: on the board, or in a field.
+struct Notation {
+    std::string_view minus;
+    std::string (*power)(std::int64_t exponent);
+};
+const Notation kBoard{
+    kMinus, [](std::int64_t exponent) { return std::string("·10").append(superscript(exponent)); }};
+const Notation kField{
+    "-", [](std::int64_t exponent) { return std::string("E").append(std::to_string(exponent)); }};
+
 // "272,75", "0,0000123457", "1500", "1,5·10⁻⁸".
-std::string written(bool negative, const RoundedDecimal& rounded, char mark) {
+std::string written(bool negative, const RoundedDecimal& rounded, char mark,
+                    const Notation& notation = kBoard) {
     const std::string& digits = rounded.digits;
     const auto count = static_cast<std::int64_t>(digits.size());
     const std::int64_t exponent = rounded.exponent;
-    std::string text(negative ? kMinus : "");
+    std::string text(negative ? notation.minus : "");
     if (exponent < kLeastFixedExponent || exponent > kMostFixedExponent) {
         text += digits.front();
         if (count > 1)
             text.append(1, mark).append(digits, 1);
-        return text + "·10" + superscript(exponent);
+        return text + notation.power(exponent);
     }
     if (exponent < 0)
         return text.append("0").append(1, mark).append(static_cast<std::size_t>(-exponent - 1),
@@ -150,6 +161,14 @@ std::string boardNumber(double value, char mark, int digits) {
     if (value == 0)
         return "0";
     return written(value < 0, boardDigits(std::fabs(value), std::max(digits, 1)), mark);
+}
+
+std::string editableNumber(double value, char mark) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return "0";
+    return written(value < 0, boardDigits(std::fabs(value), kBoardDigits), mark, kField);
 }
 
 std::string boardNumber(const WideDouble& value, char mark, int digits) {

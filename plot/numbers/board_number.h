@@ -23,6 +23,11 @@ std::string boardNumber(double value, char decimalMark, int digits = kBoardDigit
 // The same for a value beyond the double's range, a square of an extreme divisor.
 std::string boardNumber(const WideDouble& value, char decimalMark, int digits = kBoardDigits);
 
+// The same number as a field shows it for editing, in a form the fields read back: a
+// hyphen-minus, and an exponent written as the fields take it ("−1,5·10⁻⁸" is "-1,5E-8").
+// Empty for an infinite value or NaN.
+std::string editableNumber(double value, char decimalMark);
+
 // A number at a tick, a whole multiple of a spacing of 1, 2 or 5 times 10^power: as many
 // decimals as the spacing has, so that "0,2" is never "0,19999" nor "0,200001" and neighbours
 // always differ. A power of ten where a fixed text would be too long.

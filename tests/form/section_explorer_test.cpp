@@ -198,7 +198,8 @@ TEST_F(SectionExplorerTest, TheFieldTakesEitherDecimalMarkInAnyLocale) {
     } cases[] = {
         {'.', "1,5", 1.5, "1.5"}, // the C locale takes a comma too
         {'.', "1.5", 1.5, "1.5"},       {',', "1.5", 1.5, "1,5"},
-        {',', "−0,25", -0.25, "−0,25"}, {'.', "-2", -2, "−2"},
+        {',', "−0,25", -0.25, "-0,25"}, // the board's minus, typed or pasted
+        {'.', "-2", -2, "-2"},          {',', "2,5e20", 2.5e20, "2,5E20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -156,6 +156,20 @@ TEST(BoardNumber, WritesAsATeacherWrites) {
     EXPECT_EQ(boardNumber(WideDouble::fromParts(1.5, 2000), ','), "1,7222·10⁶⁰²");
 }
 
+// A field shows the board's digits in a form it reads back.
+TEST(EditableNumber, TheBoardsDigitsAsTheFieldsTakeThem) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{-0.25, "-0,25"},     {272.749999999999, "272,75"},
+                 {-1.5e-8, "-1,5E-8"}, {2.5e20, "2,5E20"},
+                 {-0.0, "0"},          {INFINITY, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(editableNumber(c.value, ','), c.text);
+    }
+}
+
 // A tick's number has the spacing's decimals, whatever noise its product carries.
 TEST(TickNumber, WritesTheSpacingsDecimalsExactly) {
     const struct {

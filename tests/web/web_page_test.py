@@ -702,7 +702,7 @@ class ReadoutTest(PageTest):
             ("end of the parabola", (410, 15), PARABOLA_TEXT, (90, 15), AQUA),
             ("two pixels beside the parabola", (93, 16), PARABOLA_TEXT, (410, 15), AQUA),
             ("the deepest level at the corner of the lower plane", (490, 255),
-             "Сечение плоскостью z = −1\nГипербола x² − y² = −1", (10, 415), (0, 128, 0, 255)),
+             "Сечение плоскостью z = −1\nГипербола y² − x² = 1", (10, 415), (0, 128, 0, 255)),
         ]
         for name, (column, row), text, (lit_column, lit_row), colour in cases:
             with self.subTest(name):
@@ -911,12 +911,14 @@ class ExplorerTest(PageTest):
         self.ctrl_e()
         self.enter_value("0.3")
         self.assert_shows("z", 0.3)
-        self.enter_value("0,3")  # the page's language writes the point
+        self.enter_value("0,4")  # a comma too, though the page's language writes the point
+        self.assert_shows("z", 0.4)
+        self.enter_value("0,3,1")
         box = self.prompt()
         message = box.text
         box.accept()
-        self.assertEqual(message, '"0,3" is an invalid float.')
-        self.assertEqual(self.shown()[4], describe("z", "0.3")["text"])  # nothing changed
+        self.assertEqual(message, "«0,3,1» — не число. Введите число, например 0.5.")
+        self.assertEqual(self.shown()[4], describe("z", "0.4")["text"])  # nothing changed
 
     def test_play_sweeps_the_plane_until_pause(self):
         self.ctrl_e()
@@ -1012,7 +1014,9 @@ class ExplorerTest(PageTest):
                 self.element("Button1").click()
                 self.explore_at(plane, value)
                 shown = self.canvas("SectionView")
-                self.assert_same_picture(shown, render_view(plane, value), lambda c, r: any(
+                # the renderer's file has the caption under the view
+                rendered = render_view(plane, value)[:width * height * 4]
+                self.assert_same_picture(shown, rendered, lambda c, r: any(
                     left <= c <= right and top <= r <= bottom for left, top, right, bottom in masks),
                     width, height)
                 self.assertIn(bytes([0xC0, 0, 0, 255]), {shown[i:i + 4]
@@ -1109,7 +1113,7 @@ class ShownScaledTest(PageTest):
     def assert_readout_finds_the_curves(self):
         for (column, row), text in [
                 ((410, 15), PARABOLA_TEXT),
-                ((490, 255), "Сечение плоскостью z = −1\nГипербола x² − y² = −1"),
+                ((490, 255), "Сечение плоскостью z = −1\nГипербола y² − x² = 1"),
                 ((361, 252), "Сечение плоскостью x = 0.35\nПарабола z = 0.1225 − y²")]:
             with self.subTest(column=column, row=row):
                 self.point_at(5, 5)
@@ -1374,7 +1378,7 @@ class CommaLanguageTest(PageTest):
         page_svg = self.assert_saved_svg_is_the_renderers(
             "SavePicturePrintSvg", "saddle-print.svg", "--sep", ",", "-a", "2", "--x0", "1",
             "--y0=-2", "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print")
-        self.assertIn("z = (x − 1)²/2² − (y + 2)² + 0,5</text>", page_svg.decode())
+        self.assertIn("z = (x\u00a0−\u00a01)²/4 − (y\u00a0+\u00a02)² + 0,5</text>", page_svg.decode())
 
     def test_the_explorer_reads_and_writes_the_comma(self):
         self.element("Button1").click()
