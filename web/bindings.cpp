@@ -65,6 +65,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerTick", &PageForm::ExplorerTick)
         .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
         .function("SectionSvg", &PageForm::SectionSvg)
+        .function("SectionRaster", &PageForm::SectionRaster)
         .function("SectionShown", &PageForm::SectionShown)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);

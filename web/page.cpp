@@ -34,11 +34,12 @@ enum class Function {
 };
 
 constexpr std::array<const char*, 21> kFunctionNames{
-    "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
-    "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
-    "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
-    "stopProgram",   "showSection",   "showSectionView", "showPlaneHighlight",
-    "showNoSection", "announceSection",
+    "fieldText",          "setFieldText",    "focusField",         "showMessage",
+    "errorReportIgnored", "optionChecked",   "colourBlindPalette", "showPicture",
+    "clearPicture",       "showReadout",     "showHighlight",      "hideReadout",
+    "showHint",           "renderText",      "backspace",          "stopProgram",
+    "showSection",        "showSectionView", "showPlaneHighlight", "showNoSection",
+    "announceSection",
 };
 static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::announceSection) + 1);
 
@@ -100,7 +101,8 @@ bool Page::colourBlindPalette() const {
     return call<bool>(page_, Function::colourBlindPalette);
 }
 
-void Page::showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const {
+void Page::showPicture(const std::vector<std::uint8_t>& rgba,
+                       const std::string& description) const {
     call(page_, Function::showPicture, viewOf(rgba), description);
 }
 

@@ -51,8 +51,7 @@ public:
     // a text ("z = 0.5"), whether it sweeps, and the equation's lines, one per line of
     // `equation`.
     void showSection(int family, int stop, int stopCount, const std::string& valueText,
-                     const std::string& planeText, bool playing,
-                     const std::string& equation) const;
+                     const std::string& planeText, bool playing, const std::string& equation) const;
     // rgba: the section's view, width x height pixels, row by row, shown at once.
     void showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const;
     // rgba: 500 x 500 pixels lit over the picture, the rest see-through; on screen only.

@@ -26,9 +26,9 @@ namespace saddleplot {
 
 namespace {
 
-// Room for a hyperbola's five lines, the longest of them wrapped: the window keeps its size
+// Room for a hyperbola's six lines, the longest of them wrapped: the window keeps its size
 // from plane to plane.
-constexpr int kEquationLines = 8;
+constexpr int kEquationLines = 10;
 constexpr int kEquationPixelSize = 16;
 
 int familyIndex(SectionPlane plane) {

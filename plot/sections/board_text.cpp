@@ -99,10 +99,11 @@ std::string canonicalEquation(const ParabolaForm& form, char mark) {
     return concat({form.up, " = ", right});
 }
 
+// Glued too: a line breaks before "a = …" or "b = …", not inside them.
 std::string semiAxisText(std::string_view letter, const WideDouble& square, char mark) {
     if (const auto root = shortRoot(square, mark))
-        return concat({letter, " = ", *root});
-    return concat({letter, " = √", boardNumber(square, mark), " ≈ ",
+        return concat({letter, kGlue, "=", kGlue, *root});
+    return concat({letter, kGlue, "=", kGlue, "√", boardNumber(square, mark), kGlue, "≈", kGlue,
                    boardNumber(sqrt(square), mark, kApproximateDigits)});
 }
 

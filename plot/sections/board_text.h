@@ -4,8 +4,9 @@
 // readout, the explorer, the section view, the GIF, the print caption and --describe all
 // write through here, and every number through boardNumber().
 //
-// Inside a bracket the blanks are no-break spaces (U+00A0), so that a text wrapped on a phone
-// or in a narrow window breaks between the terms, never inside "(x − 1)²" or "(0; 1,5)".
+// Inside a bracket, and inside "a = √0,45 ≈ 0,6708", the blanks are no-break spaces (U+00A0),
+// so that a text wrapped on a phone or in a narrow window breaks between the terms, never
+// inside "(x − 1)²" or "(0; 1,5)".
 #pragma once
 
 #include "wide_double.h"

@@ -1033,15 +1033,20 @@ class ExplorerTest(PageTest):
         self.assertIn(b"<path ", svg)
         self.assertFalse(self.element("SectionMenu").is_displayed())
 
-    def test_the_views_png_is_the_panels_pixels(self):
+    def test_the_views_png_is_the_panels_pixels_with_the_caption_under_them(self):
         self.explore_at("y", "1.5")
         self.open_section_menu()
         self.element("SaveSectionPng").click()
         png = self.downloaded("section.png")
-        self.assertEqual(struct.unpack(">II", png[16:24]), self.VIEW)
+        width, height = struct.unpack(">II", png[16:24])
+        self.assertEqual(width, self.VIEW[0])
+        self.assertGreater(height, self.VIEW[1] + 40)  # the caption's lines
         shown = self.canvas("SectionView")
-        self.assertEqual(decode_png(png), shown)
+        pixels = decode_png(png)
+        self.assertEqual(pixels[:len(shown)], shown)
         self.assertTrue(any(shown[i:i + 3] != b"\xff\xff\xff" for i in range(0, len(shown), 4)))
+        caption = pixels[len(shown):]
+        self.assertTrue(any(caption[i:i + 3] != b"\xff\xff\xff" for i in range(0, len(caption), 4)))
 
     def test_the_views_menu_works_by_keyboard_and_saves_only_a_section_shown(self):
         self.ctrl_e()
@@ -1059,7 +1064,8 @@ class ExplorerTest(PageTest):
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
         self.assertEqual(self.focused(), "SaveSectionPng")
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(decode_png(self.downloaded("section.png")), self.canvas("SectionView"))
+        shown = self.canvas("SectionView")
+        self.assertEqual(decode_png(self.downloaded("section.png"))[:len(shown)], shown)
         self.assertFalse(self.element("SectionMenu").is_displayed())
         self.assertEqual(self.focused(), "SectionMenuButton")
 
