@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace saddleplot {
@@ -110,14 +111,18 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-// The frame in palette indices, shown for `delay` hundredths of a second: runs of one colour,
-// the rule, are looked up once.
-bool putFrame(GifFileType* gif, const Frame& frame, int delay, SweepPalette& palette) {
+// How long the next image shows, in hundredths of a second.
+bool putDelay(GifFileType* gif, int delay) {
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, delay, NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-        EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) != GIF_OK)
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+}
+
+// The frame in palette indices: runs of one colour, the rule, are looked up once. giflib has
+// written the whole image to the file when this returns.
+bool putImage(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
+    if (EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) != GIF_OK)
         return false;
     std::vector<GifPixelType> line(kSweepWidth);
     Rgb previous = frame.front();
@@ -177,22 +182,32 @@ SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, const SweepOpt
               EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
               EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK &&
               EGifPutExtensionTrailer(gif) == GIF_OK;
+    // Where each plane's image lies in the file: the way back writes those bytes again rather
+    // than making the frame anew.
+    std::vector<std::pair<qsizetype, qsizetype>> images(planes.size(), {0, 0});
     for (std::size_t k = 0; written && k < order.size(); ++k) {
         const std::size_t shown = order[k];
-        Frame between;
-        if (shown != 0 && shown != last) {
-            try {
-                between = frameAt(shown);
-            } catch (...) {
-                EGifCloseFile(gif, &error);
-                throw;
+        written = putDelay(gif, delays[k]);
+        if (written && images[shown].second > 0) {
+            bytes.append(bytes.mid(images[shown].first, images[shown].second));
+        } else if (written) {
+            Frame between;
+            if (shown != 0 && shown != last) {
+                try {
+                    between = frameAt(shown);
+                } catch (...) {
+                    EGifCloseFile(gif, &error);
+                    throw;
+                }
             }
+            const qsizetype start = bytes.size();
+            written = putImage(gif,
+                               shown == 0      ? firstFrame
+                               : shown == last ? lastFrame
+                                               : between,
+                               palette);
+            images[shown] = {start, bytes.size() - start};
         }
-        written = putFrame(gif,
-                           shown == 0      ? firstFrame
-                           : shown == last ? lastFrame
-                                           : between,
-                           delays[k], palette);
         if (written && progress && !progress(static_cast<int>(k) + 1)) {
             EGifCloseFile(gif, &error);
             return {SweepStatus::Cancelled, {}};
