@@ -305,12 +305,20 @@ void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
     explorer().planeSlider->setFocus();
     QCOMPARE(state().value, -0.5);
 
+    // A comma too, in the C locale the tests run in.
     explorer().valueEdit->setFocus();
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "-0,25");
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
+    QCOMPARE(state().value, -0.25);
+    QCOMPARE(explorer().valueEdit->text(), QStringLiteral("-0.25"));
+
     explorer().valueEdit->selectAll();
     QTest::keyClicks(explorer().valueEdit, "half");
     QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
-    QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(state().value, -0.5);
+    QCOMPARE(desktop.messages,
+             QStringList{QStringLiteral("«half» — не число. Введите число, например 0.5.")});
+    QCOMPARE(state().value, -0.25);
     QVERIFY(explorer().valueEdit->hasFocus()); // back to the field, to put it right
 
     // A plane so far out that its section leaves the double range: said in words, and no
