@@ -1,5 +1,6 @@
-// A section seen face on: the range of a family's planes, and the view of one section as
-// axes, curve, asymptotes, marks and equation, which the painters only paint.
+// A section seen face on: the range of a family's planes, the frame its views share (margins,
+// scales, ticks), and the view of one section as axes, curve, asymptotes, marks, labels and
+// caption, which the painters only paint.
 #include "section_view.h"
 
 #include "board_number.h"
@@ -15,30 +16,11 @@ namespace {
 
 using W = WideDouble;
 
-constexpr double kRoom = 0.08;           // of the drawn region's extent, added on each side
 constexpr int kSamples = 512;            // where a branch is told inside or outside, per branch
 constexpr int kBoundarySteps = 64;       // halvings that find where it crosses, at least
 constexpr int kMostBoundarySteps = 2200; // from one end of the doubles to neighbouring ones
-constexpr int kMostChanges = 8;   // of the kinds between two samples; four on a side of the vertex
-constexpr int kTicksWanted = 5;   // about this many numbers on an axis
-constexpr int kMostTicks = 40;    // more than that and the axis stays bare
-constexpr double kTickLength = 5; // pixels
-// Pixels: between a tick's end and its number, between an axis's end and its name, between
-// neighbouring numbers along the axis across, and between any text and the view's edge.
-constexpr double kNumberGap = 3, kNameGap = 3, kLeastNumberGap = 8, kEdgeGap = 2;
+constexpr int kMostChanges = 8; // of the kinds between two samples; four on a side of the vertex
 constexpr double kCaptionIndent = 8; // pixels from the view's left edge to the caption's lines
-// An axis along which the drawn region would take less than this share of the plotted area at
-// one scale is stretched.
-constexpr double kNarrowest = 0.1;
-
-// A rectangle of the plane's own coordinates, relative to the saddle point.
-struct PlaneBox {
-    double uMin = 0, uMax = 0; // across
-    double wMin = 0, wMax = 0; // up
-    bool holds(double u, double w) const {
-        return u >= uMin && u <= uMax && w >= wMin && w <= wMax;
-    }
-};
 
 // The plane's coordinates (across, up) of a point relative to the saddle point.
 std::array<double, 2> inPlane(SectionPlane plane, SectionPoint point) {
@@ -51,27 +33,6 @@ std::array<double, 2> inPlane(SectionPlane plane, SectionPoint point) {
         break;
     }
     return {point.x, point.y};
-}
-
-double finite(double value) {
-    if (!std::isfinite(value))
-        throw FloatingPointOverflow();
-    return value;
-}
-
-// The drawn region of the surface seen in the plane: |x| <= |P|, |y| <= V, Q <= z <= H.
-PlaneBox drawnRegion(const Drawing& drawing, SectionPlane plane) {
-    const double P = std::fabs(drawing.parameters.P), V = drawing.frame.V;
-    const double Q = drawing.parameters.Q, H = drawing.frame.H;
-    switch (plane) {
-    case SectionPlane::X:
-        return {-V, V, Q, H};
-    case SectionPlane::Y:
-        return {-P, P, Q, H};
-    case SectionPlane::Z:
-        break;
-    }
-    return {-P, P, -V, V};
 }
 
 // The plane seen face on: its coordinates, relative to the saddle point, to the view's pixels,
@@ -99,55 +60,6 @@ private:
     VectorPoint topLeft_;
     std::array<double, 2> scale_; // pixels per unit, across and up
 };
-
-// A round spacing: 1, 2 or 5 times 10^power.
-struct Spacing {
-    int lead = 1;
-    std::int64_t power = 0;
-    double value() const {
-        return power >= 0 ? lead * std::pow(10.0, static_cast<double>(power))
-                          : lead / std::pow(10.0, static_cast<double>(-power));
-    }
-    Spacing coarser() const { // 1, 2, 5, 10, 20, ...
-        return lead == 5 ? Spacing{1, power + 1} : Spacing{lead == 1 ? 2 : 5, power};
-    }
-};
-
-// Near a fifth of the extent.
-Spacing roundSpacing(double extent) {
-    const double raw = extent / kTicksWanted;
-    const auto power = static_cast<std::int64_t>(std::floor(std::log10(raw)));
-    const double leading = raw / std::pow(10.0, static_cast<double>(power));
-    if (leading >= 7.5)
-        return {1, power + 1};
-    return {leading < 1.5 ? 1 : leading < 3.5 ? 2 : 5, power};
-}
-
-// The largest of 1, 2 or 5 times a power of ten that is at most `ratio`, itself at least 1.
-double roundDown(double ratio) {
-    const double power = std::pow(10.0, std::floor(std::log10(ratio)));
-    const double leading = ratio / power;
-    return (leading >= 5 ? 5 : leading >= 2 ? 2 : 1) * power;
-}
-
-// The ticks at the multiples of a round spacing within [origin + low, origin + high] in the
-// user's coordinates, placed along the axis by `at` from their place relative to the saddle.
-template <class Place>
-void addTicks(ViewAxis& axis, double origin, double low, double high, Spacing spacing,
-              char separator, Place at) {
-    axis.ticks.clear();
-    const double first = origin + low, last = origin + high;
-    if (!std::isfinite(first) || !std::isfinite(last) || !(last > first))
-        return;
-    axis.spacing = spacing.value();
-    const double kFirst = std::ceil(first / axis.spacing), kLast = std::floor(last / axis.spacing);
-    if (!(kLast - kFirst < kMostTicks))
-        return;
-    for (double k = kFirst; k <= kLast; ++k) {
-        const double value = k * axis.spacing;
-        axis.ticks.push_back({at(value - origin), tickNumber(value, spacing.power, separator)});
-    }
-}
 
 enum class Where : std::uint8_t { Outside, Beyond, Inside }; // the view; the drawn region
 
@@ -279,124 +191,10 @@ std::vector<SectionPoint> markedPoints(const PlaneSection& section) {
     return {{0, -real, section.at}, {0, real, section.at}};
 }
 
-// Where a view's parts go, the same for every plane of a family: the margins round the plotted
-// area, the scales, the rectangle of the plane it shows and the axes with their ticks.
-struct Frame {
-    double left = 0, right = 0, top = 0, bottom = 0; // margins, pixels
-    std::array<double, 2> scale{};                   // pixels per unit, across and up
-    int stretched = -1;                              // the axis stretched, 0 or 1; -1 for none
-    double stretch = 1;
-    PlaneBox box;
-    std::array<ViewAxis, 2> axes;
-};
-
-double lineHeight(double letterSize) {
-    return (kLetterAscent + kLetterDescent) * letterSize;
-}
-
-// The tick's number under the axis across or left of the axis up, its box included.
-ViewLabel tickLabel(const ViewAxis& axis, const ViewTick& tick, double letterSize) {
-    if (axis.from.y == axis.to.y)
-        return labelAt(
-            {tick.at, axis.from.y + kTickLength + kNumberGap + kLetterAscent * letterSize},
-            TextAnchor::Middle, tick.label, letterSize);
-    return labelAt({axis.from.x - kTickLength - kNumberGap,
-                    tick.at + (kLetterAscent - kLetterDescent) * letterSize / 2},
-                   TextAnchor::End, tick.label, letterSize);
-}
-
-// Whether neighbouring numbers of the axis keep apart: side by side across, one above the
-// other up.
-bool numbersApart(const ViewAxis& axis, double letterSize) {
-    for (std::size_t k = 1; k < axis.ticks.size(); ++k) {
-        const ViewBox one = tickLabel(axis, axis.ticks[k - 1], letterSize).box;
-        const ViewBox two = tickLabel(axis, axis.ticks[k], letterSize).box;
-        if (one.grown(kLeastNumberGap / 2).overlaps(two.grown(kLeastNumberGap / 2)))
-            return false;
-    }
-    return true;
-}
-
-// The frame for views of width x height: margins wide enough for the numbers, which depend on
-// the scale, which depends on the margins; a few passes settle it.
-Frame frameOf(const Drawing& drawing, SectionPlane plane, double width, double height,
-              double letterSize, char separator) {
-    constexpr int kPasses = 4;
-    constexpr int kMostCoarsenings = 24; // from ten numbers across a pixel to one across the view
-    const PlaneBox region = drawnRegion(drawing, plane);
-    const double uExtent = finite(region.uMax - region.uMin);
-    const double wExtent = finite(region.wMax - region.wMin);
-    const double uMiddle = region.uMin / 2 + region.uMax / 2;
-    const double wMiddle = region.wMin / 2 + region.wMax / 2;
-    const auto names = planeAxes(plane);
-    const Saddle saddle = Saddle::of(drawing.parameters);
-    const std::array<double, 2> origin{saddle.coordinate(names[0]), saddle.coordinate(names[1])};
-    const double line = lineHeight(letterSize);
-
-    // Whole pixels, so that the axes run along the centres of pixels.
-    Frame f;
-    f.top = std::ceil(kEdgeGap + line + kNameGap); // the name of the axis up, above its end
-    f.bottom = std::ceil(kTickLength + kNumberGap + line + kEdgeGap);
-    f.left = std::ceil(kEdgeGap + textWidth("−0,0", letterSize) + kNumberGap + kTickLength);
-    f.right = std::ceil(kNameGap + textWidth(std::string(1, names[0]), letterSize) + kEdgeGap);
-    for (int pass = 0; pass < kPasses; ++pass) {
-        const double plotWidth = width - f.left - f.right, plotHeight = height - f.top - f.bottom;
-        const double across = plotWidth / ((1 + 2 * kRoom) * uExtent);
-        const double up = plotHeight / ((1 + 2 * kRoom) * wExtent);
-        const double one = std::min(across, up);
-        if (!(one > 0) || !std::isfinite(one))
-            throw FloatingPointOverflow();
-        f.scale = {one, one};
-        f.stretched = across / one > 1 / kNarrowest ? 0 : up / one > 1 / kNarrowest ? 1 : -1;
-        f.stretch = 1;
-        if (f.stretched >= 0) {
-            const auto k = static_cast<std::size_t>(f.stretched);
-            f.stretch = roundDown((k == 0 ? across : up) / one);
-            f.scale[k] = one * f.stretch;
-        }
-        f.box = {uMiddle - plotWidth / f.scale[0] / 2, uMiddle + plotWidth / f.scale[0] / 2,
-                 wMiddle - plotHeight / f.scale[1] / 2, wMiddle + plotHeight / f.scale[1] / 2};
-
-        // The axes along the centres of the row under the plotted area and of the column left
-        // of it, so that a line one pixel wide is sharp and the curve never covers them.
-        const VectorPoint corner{f.left - kPixelCentre, height - f.bottom + kPixelCentre};
-        f.axes[0] = {names[0], corner, {width - f.right, corner.y}, {}, 0};
-        f.axes[1] = {names[1], corner, {corner.x, f.top}, {}, 0};
-        const auto placeAcross = [&](double u) { return f.left + (u - f.box.uMin) * f.scale[0]; };
-        const auto placeUp = [&](double w) { return f.top + (f.box.wMax - w) * f.scale[1]; };
-        Spacing spacing = roundSpacing(f.box.uMax - f.box.uMin);
-        for (int k = 0; k < kMostCoarsenings; ++k, spacing = spacing.coarser()) {
-            addTicks(f.axes[0], origin[0], f.box.uMin, f.box.uMax, spacing, separator, placeAcross);
-            if (numbersApart(f.axes[0], letterSize))
-                break;
-        }
-        spacing = roundSpacing(f.box.wMax - f.box.wMin);
-        for (int k = 0; k < kMostCoarsenings; ++k, spacing = spacing.coarser()) {
-            addTicks(f.axes[1], origin[1], f.box.wMin, f.box.wMax, spacing, separator, placeUp);
-            if (numbersApart(f.axes[1], letterSize))
-                break;
-        }
-
-        // Room for the numbers: left of the axis up, and past the right end of the one across.
-        double left = f.left, right = f.right;
-        for (const ViewTick& tick : f.axes[1].ticks)
-            left =
-                std::max(left, f.left - tickLabel(f.axes[1], tick, letterSize).box.left + kEdgeGap);
-        for (const ViewTick& tick : f.axes[0].ticks)
-            right = std::max(right, f.right + tickLabel(f.axes[0], tick, letterSize).box.right +
-                                        kEdgeGap - width);
-        if (left == f.left && right == f.right)
-            break;
-        f.left = std::ceil(left);
-        f.right = std::ceil(right);
-    }
-    return f;
-}
-
 // The texts that do not move with the plane: the axes' names past their ends, the stretch's
 // note in the top margin, the ticks' numbers; any that would cover another, a mark or the
 // view's edge is left out.
-void addFixedLabels(SectionView& view, const Frame& frame, char separator,
+void addFixedLabels(SectionView& view, const SectionFrame& frame, char separator,
                     std::vector<ViewBox>& taken) {
     const double size = view.look.letterSize;
     const ViewBox room{0, 0, view.width, view.height};
@@ -475,25 +273,14 @@ PlaneRange planeRange(const Drawing& drawing, SectionPlane plane) {
     case SectionPlane::Z:
         break;
     }
-    return {p.Q, drawing.frame.H, finite(drawing.frame.H - p.Q) / (2.0 * p.NZ)};
-}
-
-std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick) {
-    if (axis.from.y == axis.to.y)
-        return {VectorPoint{tick.at, axis.from.y}, VectorPoint{tick.at, axis.from.y + kTickLength}};
-    return {VectorPoint{axis.from.x, tick.at}, VectorPoint{axis.from.x - kTickLength, tick.at}};
-}
-
-std::array<char, 2> planeAxes(SectionPlane plane) {
-    const PlaneNames names = planeNames(plane);
-    return {names[0].front(), names[1].front()};
+    return {p.Q, drawing.frame.H, finiteOrOverflow(drawing.frame.H - p.Q) / (2.0 * p.NZ)};
 }
 
 SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, double width,
                         double height, char separator, double letterSize) {
     const Saddle saddle = Saddle::of(drawing.parameters);
     const PlaneSection section = sectionAt(saddle, plane, at);
-    const Frame frame = frameOf(drawing, plane, width, height, letterSize, separator);
+    const SectionFrame frame = sectionFrame(drawing, plane, width, height, letterSize, separator);
     SectionView view;
     view.look.letterSize = letterSize;
     view.width = width;

@@ -8,6 +8,7 @@
 #include "drawing.h"
 #include "plane_section.h"
 #include "section_arcs.h"
+#include "section_frame.h"
 #include "view_labels.h"
 
 #include <array>
@@ -29,30 +30,10 @@ struct PlaneRange {
 };
 PlaneRange planeRange(const Drawing& drawing, SectionPlane plane);
 
-// The plane's own coordinates: (y, z) in a plane x = const, (x, z) in y = const, (x, y) in
-// z = const; the first one across, the second one up.
-std::array<char, 2> planeAxes(SectionPlane plane);
-
 // The size of a section's view in the explorer, in its saved files and in the renderer's,
 // above the caption that files add under it; and its letters'.
 constexpr int kSectionViewWidth = 500, kSectionViewHeight = 400; // pixels
 constexpr double kSectionViewLetterSize = 12;                    // pixels to the em
-
-struct ViewTick {
-    double at = 0;     // pixels along its axis: x for the horizontal one, y for the vertical
-    std::string label; // the coordinate, exactly as the spacing has it
-};
-
-// One of the plane's axes, along the bottom or the left edge of the plotted area.
-struct ViewAxis {
-    char name = 'x';
-    VectorPoint from, to; // pixels, y down
-    std::vector<ViewTick> ticks;
-    double spacing = 0; // between ticks, in the user's coordinates: 1, 2 or 5 times 10^k
-};
-
-// Where a tick's 5-pixel stroke goes: down from the axis across, left of the axis up.
-std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick);
 
 // A point of the section marked and labelled with its coordinates: a vertex or the centre.
 struct ViewMark {
