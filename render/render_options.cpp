@@ -92,6 +92,10 @@ Examples:
   saddleplot-render --style print --sep , -o worksheet.svg
       on white paper, each family in its own grey and line style, the equation,
       the bounding planes and a legend under the picture
+  saddleplot-render --a 2 --x0 1 --z0 0.5 --p 4 --q=-2 --sweep z --seconds 8 \
+      -o slides.gif
+      for a slide: the level from z = -2 up through the pair of lines to the top
+      and back, eight seconds a loop
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
