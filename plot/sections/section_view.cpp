@@ -224,11 +224,12 @@ void addFixedLabels(SectionView& view, const SectionFrame& frame, char separator
             add(tickLabel(axis, tick, size));
 }
 
-// Points along the view's curves, a few on each piece: where a mark's label would rather not go.
+// Points along the view's curve, a few on each piece: where a mark's label would rather not
+// go. A label may lie over the asymptotes' light dashes.
 std::vector<VectorPoint> curvePoints(const SectionView& view) {
     constexpr int kPerPiece = 8;
     std::vector<VectorPoint> points;
-    for (const auto* paths : {&view.solid, &view.dashed, &view.asymptotes}) {
+    for (const auto* paths : {&view.solid, &view.dashed}) {
         for (const VectorPath& path : *paths) {
             points.push_back(path.start);
             VectorPoint from = path.start;
