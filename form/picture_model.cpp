@@ -72,6 +72,11 @@ std::optional<Curve> PictureModel::curveNear(int column, int row) const {
     return raster_ ? saddleplot::curveNear(*raster_, column, row) : std::nullopt;
 }
 
+std::string PictureModel::description() const {
+    return raster_ && raster_->drawing ? describePicture(*raster_->drawing, decimalSeparator_).text
+                                       : std::string();
+}
+
 void PictureModel::pointerMoved(int column, int row) {
     if (hintShown_ || (pointedCurve_ && !pointsAtSameSection(curveNear(column, row))))
         dropReadout();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "curve.h"
+#include "picture_description.h"
 #include "picture_raster.h"
 #include "plot_surface.h"
 #include "readout.h"
@@ -79,6 +80,10 @@ public:
 
     // The curve near a pixel of the picture, as the pointer finds it; none without a raster.
     std::optional<Curve> curveNear(int column, int row) const;
+
+    // The picture told in words (describePicture), as its accessible description; empty
+    // without a drawn raster.
+    std::string description() const;
 
 private:
     bool pointsAtSameSection(std::optional<Curve> curve) const;

@@ -22,7 +22,7 @@ void PageImage::update() {
     }
     model_.shown();
     // Told even when the drawing stopped with an error: what was painted stays on screen.
-    page_.showPicture(rgba_, raster.drawing ? describePicture(*raster.drawing) : "");
+    page_.showPicture(rgba_, model_.description());
 }
 
 void PageImage::rasterChanged(bool hasRaster) {

@@ -24,10 +24,7 @@ PlotSurface& PlotImage::surface() {
 }
 
 void PlotImage::describePicture() {
-    const PlotSurface* raster = model_.raster();
-    const bool drawn = raster && raster->drawing;
-    setAccessibleDescription(
-        drawn ? QString::fromStdString(saddleplot::describePicture(*raster->drawing)) : QString());
+    setAccessibleDescription(QString::fromStdString(model_.description()));
 }
 
 void PlotImage::dropRaster() {

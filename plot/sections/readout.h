@@ -27,10 +27,6 @@ struct SectionReadout {
 // decimalSeparator writes the numbers as the messages do.
 SectionReadout describeCurve(Curve curve, const Drawing& drawing, char decimalSeparator);
 
-// What the picture shows, in a sentence for those who cannot see it: the families and their
-// counts ("41 сечение плоскостями x = const, 39 уровней z = const, …").
-std::string describePicture(const Drawing& drawing);
-
 // What the picture tells a pointer resting where no curve is near: that the curves explain
 // themselves, and how its menu opens, with the mouse or on a touch screen.
 inline constexpr std::string_view kPictureHint =
