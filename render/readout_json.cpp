@@ -148,4 +148,50 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
     return out;
 }
 
+std::string pictureJson(const PictureDescription& description) {
+    std::string out = "{\"text\":";
+    appendString(out, description.text);
+    out += ",\"surface\":";
+    appendString(out, description.surface);
+    out += ",\"saddle\":[";
+    for (std::size_t k = 0; k < description.saddle.size(); ++k) {
+        out += k == 0 ? "" : ",";
+        appendNumber(out, description.saddle[k]);
+    }
+    out += "],\"bounds\":{";
+    for (std::size_t k = 0; k < description.bounds.size(); ++k) {
+        out += k == 0 ? "\"" : ",\"";
+        out += "xyz"[k];
+        out += "\":[";
+        appendNumber(out, description.bounds[k].from);
+        out += ',';
+        appendNumber(out, description.bounds[k].to);
+        out += ']';
+    }
+    out += "},\"families\":[";
+    for (std::size_t k = 0; k < description.families.size(); ++k) {
+        const FamilyDescription& family = description.families[k];
+        out += k == 0 ? "{\"family\":" : ",{\"family\":";
+        appendString(out, family.family->name);
+        out += ",\"plane\":";
+        if (family.plane)
+            appendString(out, std::string(1, *family.plane));
+        else
+            out += "null";
+        out += ",\"count\":" + std::to_string(family.count) + ",\"from\":";
+        if (family.plane)
+            appendNumber(out, family.planes.from);
+        else
+            out += "null";
+        out += ",\"to\":";
+        if (family.plane)
+            appendNumber(out, family.planes.to);
+        else
+            out += "null";
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
 } // namespace saddleplot

@@ -1,7 +1,8 @@
 // saddleplot-render's JSON lines: the curve under a pixel (--at) and a section's elements
-// (--describe).
+// (--describe), and the picture told in words (--describe without --section).
 #pragma once
 
+#include "picture_description.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 
@@ -22,5 +23,11 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
 // Throws FloatingPointOverflow where an element lies beyond the double range: JSON has no
 // infinity.
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator);
+
+// One line of JSON on the whole picture: its long description and the same facts as fields:
+// {"text":"…","surface":"z = x² − y²","saddle":[0,0,0],"bounds":{"x":[-1,1],"y":[…],"z":[…]},
+//  "families":[{"family":"x-sections","plane":"x","count":41,"from":-1,"to":1},…,
+//  {"family":"axes","plane":null,"count":3,"from":null,"to":null}]}
+std::string pictureJson(const PictureDescription& description);
 
 } // namespace saddleplot

@@ -94,6 +94,11 @@ Examples:
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
+  saddleplot-render --describe
+      {"text":"Гиперболический параболоид z = x² − y² …","families":[…]}
+      the picture told in words, with its families' counts and ranges
+  saddleplot-render --section z=-0.5 --sound -o section.wav
+      the section heard: left to right in 2 s, higher is higher (200 ... 1000 Hz)
 )";
 
 // ".png", ".png or .svg", ".png, .svg or .pdf"
@@ -174,9 +179,14 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         "the section by the plane x, y or z = VALUE (a number as the fields take it): -o "
         "writes its view in its own plane instead of the picture, --describe tells it",
         "PLANE=VALUE");
-    const QCommandLineOption describe("describe",
-                                      "print the --section's kind, canonical equation and "
-                                      "elements as a line of JSON (-o is then optional)");
+    const QCommandLineOption describe(
+        "describe",
+        "print the --section's kind, canonical equation and elements as a line of JSON; "
+        "without --section, the picture told in words, with its families' counts and ranges "
+        "(-o is then optional)");
+    const QCommandLineOption sound("sound",
+                                   "with --section: -o FILE.wav (or - for standard output) "
+                                   "gets the section heard, 2 s of 16-bit stereo at 44.1 kHz");
     const QCommandLineOption sweep("sweep",
                                    "write an animated GIF (-o FILE.gif) of the plane x, y or z "
                                    "moving across its range: the picture with the section on the "
@@ -185,8 +195,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, style, output, at, section, describe, sweep, frames,
-                       help, version});
+    parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
+                       frames, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -271,10 +281,22 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--section takes PLANE=VALUE, PLANE x, y or z, not " +
                               parser.value(section));
         result.section->describe = parser.isSet(describe);
-    } else if (parser.isSet(describe)) {
-        return usageError("--describe needs --section PLANE=VALUE");
+        result.section->sound = parser.isSet(sound);
+    } else if (parser.isSet(sound)) {
+        return usageError("--sound needs --section PLANE=VALUE");
+    } else {
+        result.describePicture = parser.isSet(describe);
     }
-    const bool describing = result.section && result.section->describe;
+    const bool describing = parser.isSet(describe);
+    if (result.section && result.section->sound) {
+        result.outputFile = parser.value(output);
+        if (result.outputFile != kStandardOutput &&
+            !result.outputFile.endsWith(".wav", Qt::CaseInsensitive))
+            return usageError("--sound writes a WAV file: -o FILE.wav, or - for standard output");
+        if (result.outputFile == kStandardOutput && describing)
+            return usageError("-o - and --describe would both write to standard output");
+        return result;
+    }
     if (!parser.isSet(output)) {
         if (!result.readouts.empty() || describing)
             return result;

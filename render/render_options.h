@@ -31,6 +31,7 @@ struct SectionQuestion {
     SectionPlane plane = SectionPlane::X;
     std::string value;
     bool describe = false; // print it as a line of JSON
+    bool sound = false;    // write it as sound, a WAV file, into outputFile
 };
 
 // What the command line asks to draw: the texts typed into some fields, the options to change,
@@ -46,6 +47,7 @@ struct RenderOptions {
     PictureStyle style = PictureStyle::Screen;
     std::vector<PixelQuestion> readouts;
     std::optional<SectionQuestion> section;
+    bool describePicture = false; // print the picture told in words as a line of JSON
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
     int sweepFrames = kDefaultSweepFrames;
 };

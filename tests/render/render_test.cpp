@@ -1,6 +1,7 @@
 // saddleplot-render as a script uses it: a real process, its options, exit statuses, standard
 // error and the files it writes.
 #include "render_options.h"
+#include "section_sound.h"
 #include "section_view.h"
 
 #include <QFile>
@@ -48,6 +49,8 @@ private slots:
     void sectionQuestionsThatFail_data();
     void sectionQuestionsThatFail();
     void sectionViewsInEachFormat();
+    void thePictureIsDescribed();
+    void aSectionIsHeardAsTheCoreSoundsIt();
     void sweepsAreAnimatedGifs();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
@@ -625,8 +628,15 @@ void RenderTest::sectionQuestionsThatFail_data() {
                                         << "saddleplot-render: --sweep writes only";
     QTest::newRow("frames without a sweep") << QStringList{"--frames", "5", "-o", "s.png"} << 2
                                             << "saddleplot-render: --frames needs --sweep";
-    QTest::newRow("--describe alone")
-        << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
+    QTest::newRow("sound without a section")
+        << QStringList{"--sound", "-o", "s.wav"} << 2 << "saddleplot-render: --sound needs --section";
+    QTest::newRow("sound into a PNG") << QStringList{"--section", "z=1", "--sound", "-o", "s.png"}
+                                      << 2 << "saddleplot-render: --sound writes a WAV file";
+    QTest::newRow("sound and its description both on standard output")
+        << QStringList{"--section", "z=1", "--sound", "--describe", "-o", "-"} << 2
+        << "saddleplot-render: -o - and --describe would both write";
+    QTest::newRow("the picture described, of values the window rejects")
+        << QStringList{"--b", "0", "--describe"} << 1 << "Введите b>0 \n";
     QTest::newRow("a value that is no number")
         << QStringList{"--section", "z=abc", "--describe"} << 1 << "\"abc\" is an invalid float.\n";
     QTest::newRow("a field the window rejects")
@@ -693,6 +703,66 @@ void RenderTest::sectionViewsInEachFormat() {
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+}
+
+// Without --section, --describe tells the whole picture: the long description and its facts.
+void RenderTest::thePictureIsDescribed() {
+    const Run run = render({"--a", "2", "--x0", "1", "--p", "3", "--ox", "11", "--axes", "--sep",
+                            ",", "--describe", "--at", "5,5"});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.standardOutput.split('\n');
+    QCOMPARE(lines.size(), 3); // the readout, the description, and the end of the last line
+    const QJsonObject got = QJsonDocument::fromJson(lines[1]).object();
+    QVERIFY(got.value("text").toString().startsWith(
+        "Гиперболический параболоид z = (x − 1)²/2² − y² с седловой точкой (1; 0; 0), "
+        "ограниченный плоскостями x = −1, x = 3, z = −1."));
+    QVERIFY(got.value("text").toString().contains("11 сечений плоскостями x = const, от x = −1 до x = 3"));
+    QCOMPARE(got.value("surface").toString(), "z = (x − 1)²/2² − y²");
+    QVERIFY(sameJson(got.value("saddle"), QJsonArray{1, 0, 0}));
+    QVERIFY(sameJson(got.value("bounds").toObject().value("x"), QJsonArray{-1, 3}));
+    QVERIFY(sameJson(got.value("bounds").toObject().value("z"), QJsonArray{-1, 1}));
+    const QJsonArray families = got.value("families").toArray();
+    QCOMPARE(families.size(), 5);
+    const QJsonObject sections = families[0].toObject();
+    QCOMPARE(sections.value("family").toString(), "x-sections");
+    QCOMPARE(sections.value("plane").toString(), "x");
+    QCOMPARE(sections.value("count").toInt(), 11);
+    QCOMPARE(sections.value("from").toDouble(), -1.0);
+    QCOMPARE(sections.value("to").toDouble(), 3.0);
+    QCOMPARE(families[1].toObject().value("count").toInt(), 39);
+    const QJsonObject axes = families[4].toObject();
+    QCOMPARE(axes.value("family").toString(), "axes");
+    QVERIFY(axes.value("plane").isNull() && axes.value("from").isNull());
+    QCOMPARE(axes.value("count").toInt(), 3);
+}
+
+// --sound writes the core's samples for the section's view as they are, as WAV; the header
+// says 16-bit stereo at 44.1 kHz.
+void RenderTest::aSectionIsHeardAsTheCoreSoundsIt() {
+    const QString wav = folder.filePath("section.wav");
+    const Run run = render({"--a", "2", "--section", "z=-0.5", "--sound", "--describe", "-o", wav});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.startsWith("{\"plane\":\"z\",\"value\":-0.5,\"kind\":\"hyperbola\""));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    saddleplot::PlotParameters p;
+    p.A = 2, p.B = 1, p.P = 1, p.Q = -1, p.NX = 20, p.NZ = 20;
+    const saddleplot::Drawing drawing{p, saddleplot::ViewFrame::from(p), {}};
+    const std::vector<std::uint8_t> expected = saddleplot::wavFile(saddleplot::sectionSound(
+        saddleplot::sectionView(drawing, saddleplot::SectionPlane::Z, -0.5, '.')));
+    QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()),
+                               static_cast<qsizetype>(expected.size())));
+    QCOMPARE(bytes.mid(22, 2), QByteArray("\x02\x00", 2));     // stereo
+    QCOMPARE(bytes.mid(24, 4), QByteArray("\x44\xac\x00\x00", 4)); // 44100 a second
+    QCOMPARE(bytes.mid(34, 2), QByteArray("\x10\x00", 2));     // 16 bits
+
+    const Run piped = render({"--a", "2", "--section", "z=-0.5", "--sound", "-o", "-"});
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(piped.standardOutput, bytes);
 }
 
 // ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a
