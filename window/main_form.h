@@ -81,23 +81,30 @@ public:
     // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
     QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
     QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
-    // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
+    // Also in the plot image's context menu: colours told apart by colour-blind eyes too;
+    // Ctrl+Shift+L.
     QAction* const colourBlindPaletteAction =
         new QAction(QStringLiteral("Палитра для дальтоников"), this);
-    // The picture filling the screen, for a projector; also F11. Enabled only while a picture
-    // is shown.
+    // The picture filling the screen, for a projector; also F11, which there returns. Enabled
+    // only while a picture is shown.
     QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
     // The picture on the whole screen while it is shown.
     FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
     // The section explorer beside the window: «Исследовать сечение…» in the plot image's
     // context menu and Ctrl+E, enabled only while a picture is shown, open it at the family
-    // last shown; a double-click on a curve opens it at that curve's plane.
+    // last shown; a double-click on a curve, or Enter on the picture's current curve, opens it
+    // at that curve's plane. Over the full screen while that is shown.
     QAction* const exploreAction = new QAction(QString::fromUtf8(kExploreAction), this);
     SectionExplorerWindow* const sectionExplorer =
         new SectionExplorerWindow(decimalSeparator_, desktop_, this);
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
+
+protected:
+    // The picture's shortcuts from the fields, which would otherwise keep some chords
+    // (Ctrl+E) for their own editing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeControls();
@@ -133,7 +140,7 @@ private:
     void savePicture();
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
-    void openFullScreen();
+    void toggleFullScreen();
     void openExplorer();
     void openExplorerAt(Curve curve);
 

@@ -46,8 +46,11 @@ bool PicturePointer::eventFilter(QObject*, QEvent* event) {
 }
 
 void PicturePointer::showReadout(const std::string& text) const {
-    QToolTip::showText(restedAt_, QString::fromStdString(text), &widget_, {},
-                       std::numeric_limits<int>::max());
+    showReadoutAt(QString::fromStdString(text), restedAt_);
+}
+
+void PicturePointer::showReadoutAt(const QString& text, QPoint globalPosition) const {
+    QToolTip::showText(globalPosition, text, &widget_, {}, std::numeric_limits<int>::max());
 }
 
 void PicturePointer::showHint() const {

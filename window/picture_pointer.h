@@ -29,6 +29,8 @@ public:
 
     // Shown until the model drops it, so that tooltip and highlight go together.
     void showReadout(const std::string& text) const;
+    // The same beside a place on the screen the keyboard reached rather than the pointer.
+    void showReadoutAt(const QString& text, QPoint globalPosition) const;
     void showHint() const;
     static void hideTooltip();
 

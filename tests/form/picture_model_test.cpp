@@ -32,6 +32,9 @@ public:
     }
     void showHint() override { log.push_back("hint"); }
     void hideReadout() override { log.push_back("hide"); }
+    void showCurrentCurve(const std::string& text, Pixel) override {
+        log.push_back("current " + text);
+    }
 };
 
 // The tests' window, its picture kept by the model as an edition keeps it.

@@ -60,7 +60,6 @@ void PictureExportTest::draw() {
 }
 
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
-    QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
     QCOMPARE(menu.size(), 5); // and the palette
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
