@@ -25,6 +25,7 @@ FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
     setCursor(Qt::CrossCursor);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // while the explorer over it is active too
     model_.addView(*this);
     connect(&image, &PlotImage::litPlaneChanged, this, qOverload<>(&QWidget::update));
 }
@@ -151,7 +152,7 @@ void FullScreenPicture::showCurrentCurve(const std::string& text, Pixel at) {
 
 void FullScreenPicture::hideReadout() {
     highlightColour_.reset();
-    PicturePointer::hideTooltip();
+    pointer_.hideReadout();
     update();
 }
 

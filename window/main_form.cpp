@@ -45,6 +45,8 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     QToolTip::setFont(tipFont);
     setBackgroundRole(QPalette::Button);
     setFrameShape(QFrame::NoFrame);
+    // The picture's readout while the explorer beside it is the active window too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Tab belongs to the controls; the scroll area itself never takes the focus.
     setFocusPolicy(Qt::NoFocus);
 
@@ -327,7 +329,10 @@ void TForm1::toggleFullScreen() {
     // explorer open over the full screen stays open, beside the window again.
     connect(fullScreen_, &FullScreenPicture::closed, this, [this] {
         sectionExplorer->showOver(nullptr);
-        activateWindow();
+        if (sectionExplorer->isVisible())
+            sectionExplorer->open();
+        else
+            activateWindow();
     });
     fullScreen_->setScreen(screen());
     // Covering the screen even where no window manager carries out the request (a kiosk).

@@ -42,7 +42,6 @@ std::optional<PictureKey> pictureKey(int key) {
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
     : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
-    setAttribute(Qt::WA_AlwaysShowToolTips); // the readout while the explorer is active too
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(kPictureName);
 }
@@ -230,7 +229,7 @@ void PlotImage::showHint() {
 
 void PlotImage::hideReadout() {
     highlight_ = QImage();
-    PicturePointer::hideTooltip();
+    pointer_.hideReadout();
     setAccessibleName(kPictureName);
     toldByKeys_ = false;
     update();

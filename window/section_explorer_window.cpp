@@ -245,9 +245,7 @@ void SectionExplorerWindow::setViewScale(double scale) {
     viewLabel->setFixedSize(size);
     equationLabel->setFixedWidth(size.width());
     if (!viewImage_.isNull())
-        viewLabel->setPixmap(QPixmap::fromImage(
-            viewScale_ == 1 ? viewImage_
-                            : viewImage_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        showViewImage();
     adjustSize();
 }
 
@@ -256,6 +254,14 @@ bool SectionExplorerWindow::openAt(Curve curve) {
         return false;
     open();
     return true;
+}
+
+// The view one to one, or smoothed down to the label's size on a small screen.
+void SectionExplorerWindow::showViewImage() {
+    viewLabel->setPixmap(QPixmap::fromImage(
+        viewScale_ == 1 ? viewImage_
+                        : viewImage_.scaled(viewLabel->size(), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation)));
 }
 
 // Beside the main window's picture, its top level with the window's; left where the user moves
@@ -279,7 +285,10 @@ void SectionExplorerWindow::placeBesideParent() {
 void SectionExplorerWindow::placeBeside(QRect picture) {
     const QScreen* on = QGuiApplication::screenAt(picture.center());
     const QRect area = (on ? on : screen())->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - size(); // none until a window manager frames it
+    // The window manager's frame, as it frames the main window until this one is framed.
+    const QWidget* framed = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    const QSize frameExtra = framed->frameGeometry().size() - framed->size();
+    ensurePolished(); // measured in the style and fonts it is shown in
     setViewScale(1);
     const QSize whole = sizeHint() + frameExtra;
     const int right = area.right() - picture.right(), left = picture.left() - area.left();
@@ -289,6 +298,12 @@ void SectionExplorerWindow::placeBeside(QRect picture) {
     const double heightScale =
         double(area.height() - (whole.height() - kSectionViewHeight)) / kSectionViewHeight;
     setViewScale(std::min({1.0, widthScale, heightScale}));
+    // The controls and the margins take what they take at any scale: what is still too wide
+    // comes off the view.
+    const int excess = width() + frameExtra.width() - room;
+    if (!toRight || right < whole.width())
+        if (excess > 0)
+            setViewScale(viewScale_ - double(excess) / kSectionViewWidth);
     const QSize placed = size() + frameExtra;
     const int x = toRight ? std::min(picture.right() + 1, area.right() + 1 - placed.width())
                           : std::max(area.left(), picture.left() - placed.width());
@@ -312,10 +327,7 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
     playButton->setText(QString::fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
     viewImage_ = viewImage(state.view);
-    viewLabel->setPixmap(QPixmap::fromImage(
-        viewScale_ == 1 ? viewImage_
-                        : viewImage_.scaled(viewLabel->size(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation)));
+    showViewImage();
     QStringList lines;
     for (const std::string& line : state.equation)
         lines << QString::fromStdString(line);

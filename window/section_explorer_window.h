@@ -130,6 +130,7 @@ private:
     void placeBeside(QRect picture);
     void placeBesideParent();
     void stayAbove();
+    void showViewImage();
     double now() const; // a steady clock, in seconds
 
     const PlotSurface* raster_ = nullptr;
