@@ -17,13 +17,14 @@ bool startupCheckedAt(int option) {
 }
 
 // The explorer's captions, as the window shows them: its title, the picture menu's item that
-// opens it, «Пуск» and «Пауза», and the families in the order of its choice.
+// opens it, «Пуск», «Пауза» and «Озвучить», and the families in the order of its choice.
 emscripten::val explorerTexts() {
     emscripten::val texts = emscripten::val::object();
     texts.set("title", std::string(saddleplot::kExplorerTitle));
     texts.set("action", std::string(saddleplot::kExploreAction));
     texts.set("play", std::string(saddleplot::kPlayCaption));
     texts.set("pause", std::string(saddleplot::kPauseCaption));
+    texts.set("sound", std::string(saddleplot::kSoundCaption));
     emscripten::val families = emscripten::val::array();
     for (const saddleplot::ExplorerFamily& family : saddleplot::kExplorerFamilies)
         families.call<void>("push", std::string(family.caption));
@@ -51,10 +52,15 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
         .function("Image2MouseDown", &PageForm::Image2MouseDown)
         .function("Image2Tap", &PageForm::Image2Tap)
+        .function("Image2Focus", &PageForm::Image2Focus)
+        .function("Image2Key", &PageForm::Image2Key)
+        .function("Image2Blur", &PageForm::Image2Blur)
+        .function("Image2MenuPlace", &PageForm::Image2MenuPlace)
         .function("PictureSvg", &PageForm::PictureSvg)
         .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
         .function("ExplorerOpen", &PageForm::ExplorerOpen)
         .function("ExplorerOpenAt", &PageForm::ExplorerOpenAt)
+        .function("ExplorerOpenAtCurrent", &PageForm::ExplorerOpenAtCurrent)
         .function("ExplorerClose", &PageForm::ExplorerClose)
         .function("ExplorerFamily", &PageForm::ExplorerFamily)
         .function("ExplorerStop", &PageForm::ExplorerStop)
@@ -66,6 +72,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
         .function("SectionSvg", &PageForm::SectionSvg)
         .function("SectionShown", &PageForm::SectionShown)
+        .function("SectionSound", &PageForm::SectionSound)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

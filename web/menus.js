@@ -1,6 +1,7 @@
-// The page's two menus: the picture's, at a right click or a long press on it, and the
-// explorer's picture menu under its button. What their items do, the keys that walk them, and
-// the picture menu's shortcuts anywhere on the page; its palette is kept for the next visit.
+// The page's two menus: the picture's, at a right click or a long press on it (or from the
+// keys, at the current curve), and the explorer's picture menu under its button. What their
+// items do, the keys that walk them, and every item's shortcut (each item names its own); the
+// palette is kept for the next visit.
 import { control, float, followFullScreen } from "./page_dom.js";
 
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
@@ -153,22 +154,39 @@ export class Menus {
                 this.hideSectionMenu();
         });
 
-        // Ctrl+S, Ctrl+Shift+C and Ctrl+E anywhere on the page, by the keys' places, so any
-        // layout works.
+        // The shortcuts, by the keys' places, so that any layout works: the picture's anywhere
+        // on the page, a field's own filter dropping the character; the explorer's in its panel.
+        const panel = control("Explorer");
+        const pictureShortcuts = {
+            "KeyS": () => files.savePicture(),
+            "Shift+KeyS": () => files.savePictureSvg(false),
+            "KeyP": () => files.savePictureSvg(true),
+            "Shift+KeyC": () => files.copyPicture(),
+            "KeyE": () => explorer.open(),
+            "Shift+KeyL": () => this.#togglePalette(),
+            "Shift+KeyO": () => explorer.playSound(),
+        };
+        const sectionShortcuts = {
+            "KeyS": () => files.saveSectionSvg(),
+            "Shift+KeyS": () => files.saveSectionPng(),
+        };
         document.addEventListener("keydown", (event) => {
-            if (!(event.ctrlKey || event.metaKey) || event.altKey)
+            if (event.key === "F11" && !event.ctrlKey && !event.metaKey && !event.altKey
+                && !event.shiftKey && document.fullscreenEnabled) {
+                event.preventDefault();
+                if (!form.Stopped() && (form.HasPicture() || document.fullscreenElement))
+                    this.#toggleFullScreen();
                 return;
-            if (event.code === "KeyS" && !event.shiftKey) {
-                event.preventDefault();
-                files.savePicture();
-            } else if (event.code === "KeyC" && event.shiftKey) {
-                event.preventDefault();
-                files.copyPicture();
-            } else if (event.code === "KeyE" && !event.shiftKey) {
-                event.preventDefault();
-                if (!form.Stopped())
-                    explorer.open();
             }
+            if (!(event.ctrlKey || event.metaKey) || event.altKey || form.Stopped())
+                return;
+            const chord = (event.shiftKey ? "Shift+" : "") + event.code;
+            const inPanel = panel.contains(event.target) && !panel.hidden;
+            const act = (inPanel && sectionShortcuts[chord]) || pictureShortcuts[chord];
+            if (!act)
+                return;
+            event.preventDefault();
+            act();
         });
     }
 

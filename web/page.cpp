@@ -31,16 +31,17 @@ enum class Function {
     showPlaneHighlight,
     showNoSection,
     announceSection,
+    showCurrentCurve,
 };
 
-constexpr std::array<const char*, 21> kFunctionNames{
+constexpr std::array<const char*, 22> kFunctionNames{
     "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
     "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
     "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
     "stopProgram",   "showSection",   "showSectionView", "showPlaneHighlight",
-    "showNoSection", "announceSection",
+    "showNoSection", "announceSection", "showCurrentCurve",
 };
-static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::announceSection) + 1);
+static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::showCurrentCurve) + 1);
 
 const char* nameOf(Function function) {
     return kFunctionNames[static_cast<std::size_t>(function)];
@@ -114,6 +115,10 @@ void Page::showReadout(const std::string& text) const {
 
 void Page::showHighlight(const std::vector<std::uint8_t>& rgba) const {
     call(page_, Function::showHighlight, viewOf(rgba));
+}
+
+void Page::showCurrentCurve(const std::string& text, int column, int row) const {
+    call(page_, Function::showCurrentCurve, text, column, row);
 }
 
 void Page::showHint(const std::string& text) const {

@@ -36,6 +36,9 @@ public:
     // The picture's hint, once the pointer has rested long enough.
     void showHint(const std::string& text) const;
     void hideReadout() const;
+    // The readout of the curve the keys reached, beside a pixel of the picture on it, and told
+    // to screen readers through the picture's live region.
+    void showCurrentCurve(const std::string& text, int column, int row) const;
 
     // The text in the picture's letter font on a white box: {width, height, pixels (RGBA),
     // ascent, family, size, colour}, as TextImage and its TextFont hold them.

@@ -174,6 +174,7 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
         showHint: (text) => pointer.showHint(text),
         showHighlight: (rgba) => pointer.showHighlight(rgba),
         hideReadout: () => pointer.hideReadout(),
+        showCurrentCurve: (text, column, row) => pointer.showCurrentCurve(text, column, row),
         renderText: (text) => picture.renderText(text),
         backspace: (field) => fields.backspace(field),
 

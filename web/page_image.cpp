@@ -44,6 +44,10 @@ void PageImage::showHint() {
     page_.showHint(std::string(kPictureHint));
 }
 
+void PageImage::showCurrentCurve(const std::string& text, Pixel at) {
+    page_.showCurrentCurve(text, static_cast<int>(at.column), static_cast<int>(at.row));
+}
+
 void PageImage::hideReadout() {
     page_.hideReadout();
 }

@@ -88,7 +88,7 @@ public:
         new QAction(QStringLiteral("Сохранить развёртку в GIF…"), this);
     // The section heard (section_sound.h), from «Озвучить» or Ctrl+Shift+O; where there is no
     // audio output, a message says so.
-    QAction* const soundAction = new QAction(QStringLiteral("Озвучить"), this);
+    QAction* const soundAction = new QAction(QString::fromUtf8(kSoundCaption), this);
 
 signals:
     // The plane lit over the main picture at the current value, while the explorer is open.
