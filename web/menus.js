@@ -155,8 +155,10 @@ export class Menus {
         });
 
         // The shortcuts, by the keys' places, so that any layout works: the picture's anywhere
-        // on the page, a field's own filter dropping the character; the explorer's in its panel.
+        // on the page, a field's own filter dropping the character; the explorer's picture
+        // menu's in its panel, but in its field, where Ctrl+Alt may be AltGr typing a letter.
         const panel = control("Explorer");
+        const value = control("ExplorerValue");
         const pictureShortcuts = {
             "KeyS": () => files.savePicture(),
             "Shift+KeyS": () => files.savePictureSvg(false),
@@ -168,7 +170,7 @@ export class Menus {
         };
         const sectionShortcuts = {
             "KeyS": () => files.saveSectionSvg(),
-            "Shift+KeyS": () => files.saveSectionPng(),
+            "KeyP": () => files.saveSectionPng(),
         };
         document.addEventListener("keydown", (event) => {
             if (event.key === "F11" && !event.ctrlKey && !event.metaKey && !event.altKey
@@ -178,11 +180,12 @@ export class Menus {
                     this.#toggleFullScreen();
                 return;
             }
-            if (!(event.ctrlKey || event.metaKey) || event.altKey || form.Stopped())
+            if (!(event.ctrlKey || event.metaKey) || form.Stopped())
                 return;
             const chord = (event.shiftKey ? "Shift+" : "") + event.code;
-            const inPanel = panel.contains(event.target) && !panel.hidden;
-            const act = (inPanel && sectionShortcuts[chord]) || pictureShortcuts[chord];
+            const inPanel = !panel.hidden && panel.contains(event.target) && event.target !== value;
+            const act = event.altKey ? inPanel && !event.shiftKey && sectionShortcuts[chord]
+                                     : pictureShortcuts[chord];
             if (!act)
                 return;
             event.preventDefault();

@@ -36,6 +36,7 @@ export class PicturePointer {
     #lastTap = null; // the last tap on the picture: where and when, for a double tap
     #announcement = control("PictureAnnouncement");
     #keyMenuAt = -Infinity; // performance.now() when the keys opened the menu
+    #tabbed = false; // the last key pressed on the page was Tab: the focus came by it
 
     // The readout of a curve, and where no curve is near, the core's hint of how the picture
     // is used: only after a full rest, never in the moment the pointer passes between curves.
@@ -97,9 +98,13 @@ export class PicturePointer {
 
         // The keys, while the picture has the focus: its branch of the keys of its own.
         image.addEventListener("keydown", (event) => this.#walk(event, form, menus, explorer));
-        // Reached by Tab, the current curve is lit and told at once; a click lights nothing.
+        // Reached by Tab, the current curve is lit and told at once; a click, or the focus
+        // given back by the explorer's panel, lights nothing.
+        document.addEventListener("keydown", (event) => { this.#tabbed = event.key === "Tab"; },
+                                  true);
+        document.addEventListener("pointerdown", () => { this.#tabbed = false; }, true);
         image.addEventListener("focus", () => {
-            if (image.matches(":focus-visible"))
+            if (this.#tabbed)
                 form.Image2Focus();
         });
         image.addEventListener("blur", () => form.Image2Blur());

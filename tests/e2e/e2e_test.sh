@@ -194,6 +194,14 @@ readonly clicked=(195 144)      # on the section x = −0,4
 readonly next_section=(203 150) # on the next one, x = −0,35, away from the first
 lit() { [[ $(screen_pixel "$1" "$2") == "#FFFFFF" ]]; }
 unlit() { ! lit "$@"; }
+# x = −0,4 is lit and x = −0,35 not; → lights the one and not the other.
+expect_right_lights_the_next_section() {
+    unlit "${next_section[@]}" || fail "the next section is lit before →"
+    press Right
+    poll 20 lit "${next_section[@]}" ||
+        fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
+    poll 20 unlit "${clicked[@]}" || fail "→ left the section before lit"
+}
 start_program
 click "${draw_button[@]}"
 expect_picture "defaults drawn before exploring a section"
@@ -206,11 +214,7 @@ eval "$(xdotool getwindowgeometry --shell "$explorer")"
 xdotool mousemove $((X + 20)) $((Y + 60))
 sleep 0.5 # the readout's own light, gone with the pointer, must not pass for the explorer's
 poll 20 lit "${clicked[@]}" || fail "the section double-clicked is not lit ($(screen_pixel "${clicked[@]}"))"
-unlit "${next_section[@]}" || fail "the next section is lit before →"
-press Right
-poll 20 lit "${next_section[@]}" ||
-    fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
-poll 20 unlit "${clicked[@]}" || fail "→ left the section double-clicked lit"
+expect_right_lights_the_next_section
 echo "ok: a double-click opens the explorer, → moves the lit section on"
 stop_program
 
@@ -239,10 +243,6 @@ poll 20 lit "${first_section[@]}" ||
     fail "Tab onto the picture did not light its first curve ($(screen_pixel "${first_section[@]}"))"
 for ((step = 0; step < 12; ++step)); do press Right; done # x = −1 + 12 · 0.05 = −0.4
 poll 20 lit "${clicked[@]}" || fail "→ did not walk to x = −0,4 ($(screen_pixel "${clicked[@]}"))"
-unlit "${next_section[@]}" || fail "the next section is lit before →"
-press Right
-poll 20 lit "${next_section[@]}" ||
-    fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
-poll 20 unlit "${clicked[@]}" || fail "→ left the section before lit"
+expect_right_lights_the_next_section
 echo "ok: Enter in z = draws, Ctrl+E opens the explorer, Tab reaches the picture, → walks on"
 stop_program

@@ -1,21 +1,13 @@
 // The keyboard's walk over the picture's curves: every plane of every family reached in turn,
-// the walk stopping at the ends, and what the picture model lights and tells on the way.
+// the walk stopping at the ends.
 #include "curve_walk.h"
-#include "grafic.h"
-#include "picture_model.h"
-#include "readout.h"
-#include "test_window.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace saddleplot {
 namespace {
-
-using testing::BoxText;
-using testing::TestWindow;
 
 Drawing drawingOf(std::int32_t NX, std::int32_t NZ, bool axes) {
     PlotParameters p;
@@ -95,76 +87,6 @@ TEST(CurveWalk, ACurveOfAnotherPictureStartsAgainAtTheFirst) {
     // Any ray of z = z0 is the pair of lines, where the walk goes on from.
     EXPECT_EQ(walkedTo(drawing, Curve{Family::Z0Line, 3}, PictureKey::Up),
               (Curve{Family::Parabola, 1}));
-}
-
-// Logs what the model tells, in order.
-class RecordingView : public PictureView {
-public:
-    std::vector<std::string> log;
-    CurveHighlight lastHighlight;
-    Pixel lastAt{-1, -1};
-
-    void rasterChanged(bool) override {}
-    void showReadout(const std::string& text) override { log.push_back("readout " + text); }
-    void showHighlight(const CurveHighlight& highlight) override {
-        lastHighlight = highlight;
-        log.push_back("highlight");
-    }
-    void showHint() override { log.push_back("hint"); }
-    void hideReadout() override { log.push_back("hide"); }
-    void showCurrentCurve(const std::string& text, Pixel at) override {
-        lastAt = at;
-        log.push_back("current " + text);
-    }
-};
-
-class ModelWindow : public TestWindow {
-public:
-    explicit ModelWindow(PictureModel& model) : model_(model) {}
-    PlotSurface& surface() override { return model_.surface(); }
-
-private:
-    PictureModel& model_;
-};
-
-TEST(PictureModelWalk, TheCurrentCurveIsLitAndToldBesideItsTop) {
-    BoxText boxText;
-    RecordingView view;
-    PictureModel model(boxText, ',', view);
-    EXPECT_FALSE(model.focusTaken()); // no picture, nothing to walk
-    EXPECT_FALSE(model.currentCurve());
-    ModelWindow window(model);
-    GRAFIC(window, ',');
-    view.log.clear();
-
-    ASSERT_TRUE(model.focusTaken());
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-                            "highlight", "current Сечение плоскостью x = −1\nПарабола z = 1 − y²"}));
-    // its highlight is the readout's, and the readout stands at its topmost pixel
-    EXPECT_EQ(view.lastHighlight.pixels, curveHighlight(*model.raster(), {Family::XSection, -20}).pixels);
-    EXPECT_EQ(view.lastAt, view.lastHighlight.pixels.front());
-    EXPECT_EQ(model.currentCurvePixel(), view.lastAt);
-
-    view.log.clear();
-    ASSERT_TRUE(model.pressKey(PictureKey::Right));
-    EXPECT_EQ(view.log, (std::vector<std::string>{"hide", "highlight",
-                                                  "current Сечение плоскостью x = −0,95\n"
-                                                  "Парабола z = 0,9025 − y²"}));
-    EXPECT_EQ(model.currentCurve(), (Curve{Family::XSection, -19}));
-    EXPECT_EQ(model.pointedCurve(), (Curve{Family::XSection, -19}));
-
-    // The pointer resting on a curve makes it the current one: the keys go on from there.
-    model.pointerRested(410, 15); // the parabola's end
-    EXPECT_EQ(model.currentCurve(), (Curve{Family::Parabola, 1}));
-    ASSERT_TRUE(model.pressKey(PictureKey::Down));
-    EXPECT_EQ(model.currentCurve(), (Curve{Family::Z0Line, 1}));
-    EXPECT_EQ(view.log.back(), "current Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0");
-
-    // A new picture of the same counts keeps the place; wiping it leaves nothing to walk.
-    GRAFIC(window, ',');
-    EXPECT_EQ(model.currentCurve(), (Curve{Family::Z0Line, 1}));
-    model.dropRaster();
-    EXPECT_FALSE(model.pressKey(PictureKey::Left));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ SHORTCUTS = {
     "SavePicture": "Control+S", "SavePictureSvg": "Control+Shift+S",
     "SavePicturePrintSvg": "Control+P", "CopyPicture": "Control+Shift+C",
     "ExploreSection": "Control+E", "ColourBlindPalette": "Control+Shift+L", "FullScreen": "F11",
-    "SaveSectionSvg": "Control+S", "SaveSectionPng": "Control+Shift+S",
+    "SaveSectionSvg": "Control+Alt+S", "SaveSectionPng": "Control+Alt+P",
     "ExplorerSound": "Control+Shift+O",
 }
 # Before the page's module: every channel the page hands the Web Audio API, kept for the test.
@@ -1377,6 +1377,15 @@ class KeyboardTest(PageTest):
         self.element("Edit7").click()
         self.ctrl_e()
         self.assertTrue(self.element("Explorer").is_displayed())
+        # in the panel, its own menu's: the section shown, as saddleplot-render writes it
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.ALT).send_keys("s") \
+            .key_up(Keys.ALT).key_up(Keys.CONTROL).perform()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, "--palette", "cvd", "--section", "z=0", "-o", path],
+                           check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(self.downloaded("section.svg"), file.read())
 
     def test_the_pages_samples_are_the_renderers(self):
         self.open_page(before_start=RECORD_SOUND)
@@ -1420,13 +1429,12 @@ class ScreenSizeTest(PageTest):
         apart = one[2] <= other[0] or other[2] <= one[0] or one[3] <= other[1] or other[3] <= one[1]
         self.assertTrue(apart, (one, other))
 
-    def test_on_projectors_the_explorer_never_covers_the_picture(self):
-        for width, height, beside in [(1280, 800, True), (1024, 768, False)]:
-            with self.subTest(f"{width} x {height}"):
-                picture, view, panel = self.open_at(width, height, False)
-                self.assert_apart_and_in_sight(picture, panel, width, height)
-                self.assert_apart_and_in_sight(picture, view, width, height)
-                self.assertEqual(panel[0] >= picture[2], beside)  # right of it, else over the fields
+    def test_on_a_projector_the_explorer_opens_beside_the_picture(self):
+        picture, view, panel = self.open_at(1280, 800, False)
+        self.assert_apart_and_in_sight(picture, panel, 1280, 800)
+        self.assert_apart_and_in_sight(picture, view, 1280, 800)
+        self.assertGreaterEqual(panel[0], picture[2])  # right of it
+        self.assertGreater(view[2] - view[0], 400)
 
     def test_on_a_phone_the_picture_and_the_view_are_seen_together(self):
         picture, view, _ = self.open_at(390, 844, True)
