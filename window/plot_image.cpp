@@ -42,7 +42,8 @@ std::optional<PictureKey> pictureKey(int key) {
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
     : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
-    setFocusPolicy(Qt::StrongFocus);
+    // By Tab only: a click on the picture leaves the focus in the field it was in, as before.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(kPictureName);
 }
 
