@@ -16,12 +16,12 @@ namespace saddleplot {
 
 // The families of curves the drawing paints, in the order of its passes.
 enum class Family : std::uint8_t {
-    XSection,   // a section by a plane x = const; index I, -NX ... NX
-    Z0Line,     // one of the four straight lines of the section z = z0; 1 ... 4
-    LevelBelow, // a level z = const below the saddle point; I, 1 ... NZ
-    LevelAbove, // a level above the saddle point; I, 1 ... NZ - 1
-    Parabola,   // the section y = y0; 1
-    Axis,       // 1 ... 3 in the order of kAxisLetters
+    XSection,     // a section by a plane x = const; index I, -NX ... NX
+    Z0Line,       // one of the four straight lines of the section z = z0; 1 ... 4
+    LevelBelow,   // a level z = const below the saddle point; I, 1 ... NZ
+    LevelAbove,   // a level above the saddle point; I, 1 ... NZ - 1
+    Parabola,     // the section y = y0; 1
+    Axis,         // 1 ... 3 in the order of kAxisLetters
     RulingFirst,  // a straight line of the first family, «Прямолинейные образующие»; 1 ... count
     RulingSecond, // one of the second family; 1 ... count
 };

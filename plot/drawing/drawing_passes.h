@@ -254,7 +254,8 @@ void rulings(C& canvas, const PlotParameters& p, const ViewFrame& frame, std::in
             if (!stretch)
                 continue;
             for (int step = 0; step <= kRulingSteps; ++step) {
-                const SpaceVector point = rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
+                const SpaceVector point =
+                    rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
                 plot<WideDouble>(canvas, frame, Branch::Whole, point.x, point.y, point.z,
                                  first ? firstColour : secondColour);
             }

@@ -19,10 +19,10 @@ constexpr Palette kStandardInverted{colors::kRed,   colors::kBlue, colors::kGree
 // CIEDE2000 distance of at least 23, on black as on the window's grey; the straight lines drawn
 // on request, which had to find room among the others, keep at least 15 from everything. Each
 // stands out from its background as WCAG asks of text on black (4.5:1) and of graphics on grey
-// (3:1), and the lines of z = z0 most of all, after the axes. Sections and levels are orange against blue, the pair
-// told apart by every kind of colour vision. On grey the colours darken; the light green of
-// the lines gives way to navy, as yellow gives way to blue in the standard colours, and the
-// axes turn dark; never quite black, which "inv" would make see-through.
+// (3:1), and the lines of z = z0 most of all, after the axes. Sections and levels are orange
+// against blue, the pair told apart by every kind of colour vision. On grey the colours darken; the
+// light green of the lines gives way to navy, as yellow gives way to blue in the standard colours,
+// and the axes turn dark; never quite black, which "inv" would make see-through.
 constexpr Palette kColourBlind{0xE64010,          // vermillion
                                0x9EFF5D,          // light green
                                0x6699F7,          // cornflower blue

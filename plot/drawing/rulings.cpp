@@ -40,7 +40,8 @@ double rulingParameterAt(double A, const Ruling&, double x) {
 
 SpaceVector unitVector(W x, W y, W z) {
     const W length = sqrt(x * x + y * y + z * z);
-    return {stored(x / length), stored(y / length), stored(z / length)};
+    return {withoutNegativeZero(stored(x / length)), withoutNegativeZero(stored(y / length)),
+            withoutNegativeZero(stored(z / length))};
 }
 
 SpaceVector rulingDirection(double A, double B, const Ruling& line) {

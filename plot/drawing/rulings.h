@@ -18,6 +18,11 @@ struct SpaceVector {
     double x = 0, y = 0, z = 0;
 };
 
+// −0 made +0, so that no text writes "−0": the sum is exact for every other value.
+inline double withoutNegativeZero(double value) {
+    return value + 0.0;
+}
+
 // The direction of (x, y, z), not all 0, as a unit vector: formed on the wide numbers, so that
 // no component overflows on the way, and rounded once.
 SpaceVector unitVector(WideDouble x, WideDouble y, WideDouble z);
@@ -63,8 +68,8 @@ double rulingReach(const PlotParameters& parameters, const ViewFrame& frame);
 // The picture's line number `index` (1 ... count) of a family: k = (2·index − count − 1)·R/(count
 // + 1) with R the reach, so that the count lines split the range into equal steps, the corners
 // a step beyond the first and the last (an odd count has the line k = 0 of z = z0 among them).
-Ruling pictureRuling(const PlotParameters& parameters, const ViewFrame& frame,
-                     RulingFamily family, std::int32_t index, std::int32_t count);
+Ruling pictureRuling(const PlotParameters& parameters, const ViewFrame& frame, RulingFamily family,
+                     std::int32_t index, std::int32_t count);
 
 // The part of a line within the drawn region, as the t of its ends: |t| ≤ P/a and
 // k·(2t − k) ≥ Q, a segment, since both bounds are linear in t; each end is its value formed

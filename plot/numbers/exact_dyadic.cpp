@@ -113,8 +113,8 @@ void ExactDyadic::trim() {
     while (!words_.empty() && words_.back() == 0)
         words_.pop_back();
     // Whole zero words at the bottom only lengthen every later operation.
-    const auto zeros = std::find_if(words_.begin(), words_.end(),
-                                    [](std::uint32_t word) { return word != 0; });
+    const auto zeros =
+        std::find_if(words_.begin(), words_.end(), [](std::uint32_t word) { return word != 0; });
     exponent_ += kWordBits * (zeros - words_.begin());
     words_.erase(words_.begin(), zeros);
     if (words_.empty()) {
@@ -166,8 +166,8 @@ ExactDyadic operator*(const ExactDyadic& a, const ExactDyadic& b) {
     for (std::size_t i = 0; i < a.words_.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < b.words_.size(); ++j) {
-            const std::uint64_t sum = std::uint64_t{a.words_[i]} * b.words_[j] +
-                                      product.words_[i + j] + carry;
+            const std::uint64_t sum =
+                std::uint64_t{a.words_[i]} * b.words_[j] + product.words_[i + j] + carry;
             product.words_[i + j] = static_cast<std::uint32_t>(sum);
             carry = sum >> kWordBits;
         }

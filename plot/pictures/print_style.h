@@ -45,7 +45,8 @@ inline constexpr std::array<PrintLookFacts, 6> kPrintLooks{{
     {PrintLook::Levels, 0x2DAA2A, 1, {6, 3, 6, 3}, "Сечения z = const"},  // green, L* 61
     {PrintLook::Parabola, 0x025151, 2, {10, 3, 2, 3}, "Парабола y = y0"}, // teal, L* 31
     {PrintLook::Axes, colors::kBlack, 1, {}, "Оси координат"},            // L* 0
-    {PrintLook::Rulings, 0xFFB300, 2, {12, 4, 12, 4}, "Прямолинейные образующие"}, // amber, L* 78
+    // amber, L* 78
+    {PrintLook::Rulings, 0xFFB300, 2, {12, 4, 12, 4}, "Прямолинейные образующие"},
 }};
 
 constexpr const PrintLookFacts& factsOf(PrintLook look) {

@@ -22,7 +22,8 @@ Wide3 wide(const SpaceVector& v) {
     return {v.x, v.y, v.z};
 }
 SpaceVector storedVector(const Wide3& v) {
-    return {stored(v.x), stored(v.y), stored(v.z)};
+    return {withoutNegativeZero(stored(v.x)), withoutNegativeZero(stored(v.y)),
+            withoutNegativeZero(stored(v.z))};
 }
 Wide3 operator+(const Wide3& a, const Wide3& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -77,8 +78,8 @@ PlaneFrame frameOf(const Saddle& s, const CuttingPlane& p) {
             u = across, v = {0, 0, 1};
         } else {
             // Up the steepest slope, then the form's principal axes in (across, slope).
-            const Wide3 slope = (W(1) / (levelLength * sqrt(normalSquared))) *
-                                Wide3{-(A * C), -(B * C), level};
+            const Wide3 slope =
+                (W(1) / (levelLength * sqrt(normalSquared))) * Wide3{-(A * C), -(B * C), level};
             const W q11 = quadratic(s, across, across), q22 = quadratic(s, slope, slope),
                     q12 = quadratic(s, across, slope);
             // The eigenvalues have opposite signs: their product is −C²/(|N|²·a²·b²). The larger
@@ -109,7 +110,8 @@ PlaneFrame frameOf(const Saddle& s, const CuttingPlane& p) {
 // A point of space in the plane's coordinates.
 PlaneCoordinates coordinatesOf(const PlaneFrame& frame, const Wide3& point) {
     const Wide3 from = point - wide(frame.origin);
-    return {stored(dot(from, wide(frame.u))), stored(dot(from, wide(frame.v)))};
+    return {withoutNegativeZero(stored(dot(from, wide(frame.u)))),
+            withoutNegativeZero(stored(dot(from, wide(frame.v))))};
 }
 
 Wide3 saddlePoint(const Saddle& s) {
@@ -141,8 +143,7 @@ void nonVerticalConic(GeneralSection& section) {
     const CuttingPlane& p = section.plane;
     const E alphaSquared = E(p.A) * E(p.A) * E(s.A) * E(s.A);
     const E betaSquared = E(p.B) * E(p.B) * E(s.B) * E(s.B);
-    const E discriminant =
-        E(4) * E(p.C) * offsetFromSaddle(s, p) + alphaSquared - betaSquared;
+    const E discriminant = E(4) * E(p.C) * offsetFromSaddle(s, p) + alphaSquared - betaSquared;
     const W C = p.C, fourCSquared = W(4) * C * C;
     // In the plane the section is λu·(u − uc)² + λv·(v − vc)² = κ, and κ = discriminant/(4C²):
     // both sides are the same function of the point, and the constant left when the squares
@@ -157,7 +158,8 @@ void nonVerticalConic(GeneralSection& section) {
     const double slope = asymptoteSlope(section.alongU, section.alongV);
     const std::array<SpaceVector, 2> directions = familyDirectionsIn(s, p);
     if (discriminant.sign() == 0) {
-        section.conic = ConicLinePair{centreInPlane, slope, storedVector(centreInSpace), directions};
+        section.conic =
+            ConicLinePair{centreInPlane, slope, storedVector(centreInSpace), directions};
         return;
     }
     const bool realU = discriminant.sign() > 0;
@@ -166,14 +168,15 @@ void nonVerticalConic(GeneralSection& section) {
     const W real = sqrt(realSquared), imaginary = sqrt(abs(imaginarySquared));
     const Wide3 axis = wide(realU ? section.frame.u : section.frame.v);
     const Wide3 vertices[] = {centreInSpace - real * axis, centreInSpace + real * axis};
-    ConicHyperbola hyperbola{centreInPlane, realU ? 'u' : 'v', stored(real), stored(imaginary),
-                             {}, slope, storedVector(centreInSpace), {}, directions};
+    ConicHyperbola hyperbola{
+        centreInPlane, realU ? 'u' : 'v',           stored(real), stored(imaginary), {},
+        slope,         storedVector(centreInSpace), {},           directions};
     for (int end = 0; end < 2; ++end) {
         hyperbola.verticesInSpace[end] = storedVector(vertices[end]);
         const W along = W(end == 0 ? -1 : 1) * real;
-        hyperbola.vertices[end] = realU
-            ? PlaneCoordinates{stored(W(centreInPlane.u) + along), centreInPlane.v}
-            : PlaneCoordinates{centreInPlane.u, stored(W(centreInPlane.v) + along)};
+        hyperbola.vertices[end] =
+            realU ? PlaneCoordinates{stored(W(centreInPlane.u) + along), centreInPlane.v}
+                  : PlaneCoordinates{centreInPlane.u, stored(W(centreInPlane.v) + along)};
     }
     section.conic = hyperbola;
 }
@@ -190,26 +193,29 @@ void verticalConic(GeneralSection& section) {
         // A·a = B·b, with k = D'/(A·a).
         const bool first = (alpha + beta).sign() == 0;
         const Ruling line{first ? RulingFamily::First : RulingFamily::Second,
-                          stored(offset / alpha.rounded())};
+                          withoutNegativeZero(stored(offset / alpha.rounded()))};
         const LineInSpace inSpace = rulingInSpace(s, line);
         const Wide3 direction = wide(inSpace.direction);
-        section.conic = ConicLine{line, coordinatesOf(section.frame, wide(inSpace.point)),
-                                  {stored(dot(direction, wide(section.frame.u))),
-                                   stored(dot(direction, wide(section.frame.v)))},
-                                  inSpace.point, inSpace.direction};
+        section.conic =
+            ConicLine{line,
+                      coordinatesOf(section.frame, wide(inSpace.point)),
+                      {withoutNegativeZero(stored(dot(direction, wide(section.frame.u)))),
+                       withoutNegativeZero(stored(dot(direction, wide(section.frame.v))))},
+                      inSpace.point,
+                      inSpace.direction};
         return;
     }
     // The vertex, where z along the plane's level line A·X + B·Y = D' is least or greatest:
     // X = A·a²·D'/E, Y = −B·b²·D'/E, Z = D'²/E with E = (A·a)² − (B·b)².
     const W E2 = spread.rounded(), a = s.A, b = s.B;
-    const Wide3 vertex = saddlePoint(s) + Wide3{W(p.A) * a * a * offset / E2,
-                                                -(W(p.B) * b * b * offset) / E2,
-                                                offset * offset / E2};
+    const Wide3 vertex =
+        saddlePoint(s) +
+        Wide3{W(p.A) * a * a * offset / E2, -(W(p.B) * b * b * offset) / E2, offset * offset / E2};
     // v = λu·(u − u0)² + v0: 2p = 1/|λu|, opening up where λu > 0.
     const W alongU = section.alongU;
-    section.conic = ConicParabola{coordinatesOf(section.frame, vertex),
-                                  stored(W(1) / (W(2) * abs(alongU))), signOf(alongU) > 0 ? 1 : -1,
-                                  storedVector(vertex)};
+    section.conic =
+        ConicParabola{coordinatesOf(section.frame, vertex), stored(W(1) / (W(2) * abs(alongU))),
+                      signOf(alongU) > 0 ? 1 : -1, storedVector(vertex)};
 }
 
 // The section's frame and the form's values along its axes.
@@ -220,7 +226,7 @@ GeneralSection framed(const Saddle& saddle, const CuttingPlane& plane) {
     section.frame = frameOf(saddle, plane);
     const Wide3 u = wide(section.frame.u), v = wide(section.frame.v);
     section.alongU = stored(quadratic(saddle, u, u));
-    section.alongV = signOf(W(plane.C)) == 0 ? 0 : stored(quadratic(saddle, v, v));
+    section.alongV = stored(quadratic(saddle, v, v)); // 0 along z, in a vertical plane
     return section;
 }
 
@@ -243,7 +249,8 @@ CuttingPlane tangentPlane(const Saddle& s, double x, double y) {
     const W a = s.A, b = s.B, X = W(x) - W(s.X0), Y = W(y) - W(s.Y0);
     const W slopeX = W(2) * X / (a * a), slopeY = -(W(2) * Y / (b * b));
     const W height = W(s.Z0) + (X * X / (a * a) - Y * Y / (b * b));
-    return {stored(slopeX), stored(slopeY), -1, stored(slopeX * W(x) + slopeY * W(y) - height)};
+    return {withoutNegativeZero(stored(slopeX)), withoutNegativeZero(stored(slopeY)), -1,
+            withoutNegativeZero(stored(slopeX * W(x) + slopeY * W(y) - height))};
 }
 
 GeneralSection tangentSection(const Saddle& s, double x, double y) {

@@ -90,9 +90,9 @@ struct ConicLinePair {
 
 // One straight line: a line of one family, which the vertical plane holds.
 struct ConicLine {
-    Ruling ruling;               // its family and k
-    PlaneCoordinates point;      // where it crosses the plane x = x0
-    PlaneCoordinates direction;  // unit, toward growing x
+    Ruling ruling;              // its family and k
+    PlaneCoordinates point;     // where it crosses the plane x = x0
+    PlaneCoordinates direction; // unit, toward growing x
     SpaceVector pointInSpace;
     SpaceVector directionInSpace;
 };

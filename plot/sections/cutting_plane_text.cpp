@@ -77,10 +77,10 @@ std::vector<std::string> parabolaLines(const ConicParabola& parabola, char separ
 
 std::vector<std::string> hyperbolaLines(const ConicHyperbola& h, char separator) {
     const bool realU = h.realAxis == 'u';
-    const std::string termU = squareTerm('u', h.centre.u,
-                                         realU ? h.realSemiAxis : h.imaginarySemiAxis, separator);
-    const std::string termV = squareTerm('v', h.centre.v,
-                                         realU ? h.imaginarySemiAxis : h.realSemiAxis, separator);
+    const std::string termU =
+        squareTerm('u', h.centre.u, realU ? h.realSemiAxis : h.imaginarySemiAxis, separator);
+    const std::string termV =
+        squareTerm('v', h.centre.v, realU ? h.imaginarySemiAxis : h.realSemiAxis, separator);
     return {"Гипербола " + (realU ? termU : termV) + " " + kMinus + " " + (realU ? termV : termU) +
                 " = 1",
             realU ? "действительная ось ∥ u" : "действительная ось ∥ v",
@@ -101,9 +101,9 @@ std::vector<std::string> linePairLines(const GeneralSection& section, const Coni
     // The pair's lines are the surface's lines of each family through the centre.
     const double x = (WideDouble(c.x) - WideDouble(s.X0)).stored();
     const double y = (WideDouble(c.y) - WideDouble(s.Y0)).stored();
-    std::vector<std::string> lines{
-        "Пара прямых " + linesThrough(pair.centre, pair.slope, separator),
-        "центр " + inPlaneAndSpace(pair.centre, c, separator)};
+    std::vector<std::string> lines{"Пара прямых " +
+                                       linesThrough(pair.centre, pair.slope, separator),
+                                   "центр " + inPlaneAndSpace(pair.centre, c, separator)};
     for (const RulingFamily family : {RulingFamily::First, RulingFamily::Second}) {
         lines.push_back(std::string(rulingName(family)) + ": " +
                         rulingEquations(s, rulingThrough(s.A, s.B, family, x, y), separator));
@@ -113,8 +113,9 @@ std::vector<std::string> linePairLines(const GeneralSection& section, const Coni
 
 std::vector<std::string> lineLines(const GeneralSection& section, const ConicLine& line,
                                    char separator) {
-    return {"Прямая — " + std::string(rulingName(line.ruling.family)) + ": " +
-                rulingEquations(section.saddle, line.ruling, separator),
+    return {line.ruling.family == RulingFamily::First ? "Прямая — образующая первого семейства"
+                                                      : "Прямая — образующая второго семейства",
+            rulingEquations(section.saddle, line.ruling, separator),
             "в плоскости: точка " + pointText(line.point.u, line.point.v, separator) +
                 ", направление " + pointText(line.direction.u, line.direction.v, separator),
             "точка в плоскости x = x0 " + spaceText(line.pointInSpace, separator) +
@@ -167,8 +168,8 @@ std::vector<std::string> generalCanonicalText(const GeneralSection& section, cha
     std::vector<std::string> lines;
     const std::string plane = planeEquationText(section.plane, separator);
     if (const auto* pair = std::get_if<ConicLinePair>(&section.conic); pair && section.tangent)
-        lines.push_back("Касательная плоскость в точке " + spaceText(pair->centreInSpace, separator) +
-                        ": " + plane);
+        lines.push_back("Касательная плоскость в точке " +
+                        spaceText(pair->centreInSpace, separator) + ": " + plane);
     else
         lines.push_back("Сечение плоскостью " + plane);
     std::vector<std::string> elements;

@@ -28,7 +28,6 @@ std::string spaceText(const SpaceVector& point, char decimalSeparator);
 // elements there and in space, and the plane's axes, a line each:
 // "Сечение плоскостью x + y − z = 0,5", "Гипербола u²/0,7² − (v − 0,3)²/1,2² = 1",
 // "действительная ось ∥ u", …, "оси плоскости: u ∥ (…), v ∥ (…), начало (…)".
-std::vector<std::string> generalCanonicalText(const GeneralSection& section,
-                                              char decimalSeparator);
+std::vector<std::string> generalCanonicalText(const GeneralSection& section, char decimalSeparator);
 
 } // namespace saddleplot

@@ -44,7 +44,8 @@ long double offSurface(const Saddle& s, const SpaceVector& point) {
 }
 long double offPlane(const CuttingPlane& p, const SpaceVector& point) {
     const Vec n{p.A, p.B, p.C};
-    return std::fabs(dot(n, vec(point)) - p.D) / (length(n) * (1 + length(vec(point))) + std::fabs(p.D));
+    return std::fabs(dot(n, vec(point)) - p.D) /
+           (length(n) * (1 + length(vec(point))) + std::fabs(p.D));
 }
 
 // The section worked out independently: the plane given two in-plane unit vectors of its own
@@ -75,14 +76,16 @@ Invariants invariantsOf(const Saddle& s, const CuttingPlane& p) {
     e2 = {e2[0] / l2, e2[1] / l2, e2[2] / l2};
     // F(point) = X²/a² − Y²/b² − Z, relative to the saddle point
     const long double a2 = (long double)s.A * s.A, b2 = (long double)s.B * s.B;
-    const auto form = [&](const Vec& d, const Vec& g) { return d[0] * g[0] / a2 - d[1] * g[1] / b2; };
+    const auto form = [&](const Vec& d, const Vec& g) {
+        return d[0] * g[0] / a2 - d[1] * g[1] / b2;
+    };
     const Vec r0{origin[0] - s.X0, origin[1] - s.Y0, origin[2] - s.Z0};
     const long double q11 = form(e1, e1), q12 = form(e1, e2), q22 = form(e2, e2);
     const long double g1 = form(r0, e1) - e1[2] / 2, g2 = form(r0, e2) - e2[2] / 2;
     const long double f = form(r0, r0) - r0[2];
     const long double det2 = q11 * q22 - q12 * q12;
-    const long double det3 = q11 * (q22 * f - g2 * g2) - q12 * (q12 * f - g2 * g1) +
-                             g1 * (q12 * g2 - q22 * g1);
+    const long double det3 =
+        q11 * (q22 * f - g2 * g2) - q12 * (q12 * f - g2 * g1) + g1 * (q12 * g2 - q22 * g1);
     const long double mean = (q11 + q22) / 2, radius = std::hypot((q11 - q22) / 2, q12);
     return {mean + radius, mean - radius, -det3 / det2};
 }
@@ -107,8 +110,13 @@ const Saddle kOff{2, 1.5, 1, -2, 0.5}; // a ≠ b, the saddle point off the orig
 Row throughTheAxis(const char* name, const Saddle& s, double phi) {
     const double c = std::cos(phi), sn = std::sin(phi);
     const double curvature = c * c / (s.A * s.A) - sn * sn / (s.B * s.B);
-    return {name, s, {-sn, c, 0, -sn * s.X0 + c * s.Y0}, ConicKind::Parabola,
-            1 / (2 * std::fabs(curvature)), curvature > 0 ? 1.0 : -1.0, {s.X0, s.Y0, s.Z0}};
+    return {name,
+            s,
+            {-sn, c, 0, -sn * s.X0 + c * s.Y0},
+            ConicKind::Parabola,
+            1 / (2 * std::fabs(curvature)),
+            curvature > 0 ? 1.0 : -1.0,
+            {s.X0, s.Y0, s.Z0}};
 }
 
 // The plane z − z0 = m·(x − x0) + d holds the direction of Oy, so its section's axes are Oy
@@ -118,13 +126,18 @@ Row sloping(const char* name, const Saddle& s, double m, double d) {
     const double kappa = m * m * s.A * s.A / 4 + d;
     const double slope = s.A * std::sqrt((1 + m * m) * std::fabs(kappa));
     const double across = s.B * std::sqrt(std::fabs(kappa));
-    const SpaceVector centre{s.X0 + m * s.A * s.A / 2, s.Y0,
-                             s.Z0 + m * (m * s.A * s.A / 2) + d};
+    const SpaceVector centre{s.X0 + m * s.A * s.A / 2, s.Y0, s.Z0 + m * (m * s.A * s.A / 2) + d};
     const CuttingPlane plane{-m, 0, 1, -m * s.X0 + s.Z0 + d};
     if (kappa == 0)
         return {name, s, plane, ConicKind::LinePair, 0, 0, centre};
-    return {name, s, plane, ConicKind::Hyperbola, kappa > 0 ? slope : across,
-            kappa > 0 ? across : slope, centre, kappa > 0 ? 'u' : 'v'};
+    return {name,
+            s,
+            plane,
+            ConicKind::Hyperbola,
+            kappa > 0 ? slope : across,
+            kappa > 0 ? across : slope,
+            centre,
+            kappa > 0 ? 'u' : 'v'};
 }
 
 std::vector<Row> rows() {
@@ -136,16 +149,42 @@ std::vector<Row> rows() {
         throughTheAxis("vertical through the axis at 135 degrees", kUnit, 3 * pi / 4 + 0.1),
         throughTheAxis("vertical through the axis along Oy", kOff, pi / 2),
         // the planes across the axes, with their known sections
-        {"x = 3", kOff, {1, 0, 0, 3}, ConicKind::Parabola, kOff.B * kOff.B / 2, -1,
+        {"x = 3",
+         kOff,
+         {1, 0, 0, 3},
+         ConicKind::Parabola,
+         kOff.B * kOff.B / 2,
+         -1,
          {3, kOff.Y0, kOff.Z0 + 1}},
-        {"y = 1", kOff, {0, 1, 0, 1}, ConicKind::Parabola, kOff.A * kOff.A / 2, 1,
+        {"y = 1",
+         kOff,
+         {0, 1, 0, 1},
+         ConicKind::Parabola,
+         kOff.A * kOff.A / 2,
+         1,
          {kOff.X0, 1, kOff.Z0 - 4}},
-        {"z = 2.5, above the saddle", kOff, {0, 0, 1, 2.5}, ConicKind::Hyperbola,
-         kOff.A * std::sqrt(2.0), kOff.B * std::sqrt(2.0), {kOff.X0, kOff.Y0, 2.5}, 'u'},
-        {"z = -1.5, below the saddle, written as -2z = 3", kOff, {0, 0, -2, 3},
-         ConicKind::Hyperbola, kOff.B * std::sqrt(2.0), kOff.A * std::sqrt(2.0),
-         {kOff.X0, kOff.Y0, -1.5}, 'v'},
-        {"z = z0", kOff, {0, 0, 1, kOff.Z0}, ConicKind::LinePair, 0, 0,
+        {"z = 2.5, above the saddle",
+         kOff,
+         {0, 0, 1, 2.5},
+         ConicKind::Hyperbola,
+         kOff.A * std::sqrt(2.0),
+         kOff.B * std::sqrt(2.0),
+         {kOff.X0, kOff.Y0, 2.5},
+         'u'},
+        {"z = -1.5, below the saddle, written as -2z = 3",
+         kOff,
+         {0, 0, -2, 3},
+         ConicKind::Hyperbola,
+         kOff.B * std::sqrt(2.0),
+         kOff.A * std::sqrt(2.0),
+         {kOff.X0, kOff.Y0, -1.5},
+         'v'},
+        {"z = z0",
+         kOff,
+         {0, 0, 1, kOff.Z0},
+         ConicKind::LinePair,
+         0,
+         0,
          {kOff.X0, kOff.Y0, kOff.Z0}},
         sloping("oblique, rising along x", kOff, 0.8, 0.3),
         sloping("oblique, below the tangent", kOff, -1.5, -2),
@@ -155,10 +194,20 @@ std::vector<Row> rows() {
     };
     // the vertical planes along a line of each family: x/a ∓ y/b = k, one straight line
     // 1.5X - 2Y = 1.5: X/2 - Y/1.5 = 0.5
-    table.push_back({"vertical along a line of the first family (slope b/a)", kOff,
-                     {1.5, -2, 0, 1.5 * kOff.X0 - 2 * kOff.Y0 + 1.5}, ConicKind::Line, 0, 0, {}});
-    table.push_back({"vertical along a line of the second family (slope -b/a)", kUnit,
-                     {1, 1, 0, -0.75}, ConicKind::Line, 0, 0, {}});
+    table.push_back({"vertical along a line of the first family (slope b/a)",
+                     kOff,
+                     {1.5, -2, 0, 1.5 * kOff.X0 - 2 * kOff.Y0 + 1.5},
+                     ConicKind::Line,
+                     0,
+                     0,
+                     {}});
+    table.push_back({"vertical along a line of the second family (slope -b/a)",
+                     kUnit,
+                     {1, 1, 0, -0.75},
+                     ConicKind::Line,
+                     0,
+                     0,
+                     {}});
     return table;
 }
 
@@ -223,8 +272,8 @@ TEST(CuttingPlane, KindsElementsAndPointsAgreeWithFormulasWorkedOutOtherwise) {
 
 TEST(CuttingPlane, SemiAxesAgreeWithTheConicsInvariantsForAnyPlane) {
     // oblique planes in general position, the saddle off the origin
-    const CuttingPlane planes[] = {{1, 2, 3, 4}, {-0.3, 1.7, 0.9, -2}, {5, -1, 0.2, 1},
-                                   {0.01, 0.02, -1, 3}, {2, 1, 3, 0}};
+    const CuttingPlane planes[] = {
+        {1, 2, 3, 4}, {-0.3, 1.7, 0.9, -2}, {5, -1, 0.2, 1}, {0.01, 0.02, -1, 3}, {2, 1, 3, 0}};
     for (const Saddle& s : {kUnit, kOff, Saddle{0.3, 4, -5, 7, 2}}) {
         for (const CuttingPlane& plane : planes) {
             SCOPED_TRACE(planeEquationText(plane, '.') + " at a = " + std::to_string(s.A));
@@ -235,8 +284,10 @@ TEST(CuttingPlane, SemiAxesAgreeWithTheConicsInvariantsForAnyPlane) {
             ASSERT_EQ(section.kind(), ConicKind::Hyperbola);
             const auto& h = std::get<ConicHyperbola>(section.conic);
             EXPECT_EQ(h.realAxis, inv.kappa > 0 ? 'u' : 'v');
-            const long double real = std::sqrt(std::fabs(inv.kappa / (inv.kappa > 0 ? inv.positive : inv.negative)));
-            const long double imaginary = std::sqrt(std::fabs(inv.kappa / (inv.kappa > 0 ? inv.negative : inv.positive)));
+            const long double real =
+                std::sqrt(std::fabs(inv.kappa / (inv.kappa > 0 ? inv.positive : inv.negative)));
+            const long double imaginary =
+                std::sqrt(std::fabs(inv.kappa / (inv.kappa > 0 ? inv.negative : inv.positive)));
             EXPECT_NEAR(h.realSemiAxis, real, 1e-10 * real);
             EXPECT_NEAR(h.imaginarySemiAxis, imaginary, 1e-10 * imaginary);
             EXPECT_NEAR(h.asymptoteSlope, std::sqrt(inv.positive / -inv.negative), 1e-10);
@@ -264,8 +315,11 @@ TEST(CuttingPlane, TheFrameIsOrthonormalInThePlaneAndAlongItsPrincipalAxes) {
         {"x = 3: (y, z)", {1, 0, 0, 3}, {0, 1, 0}, {0, 0, 1}, {3, 0, 0}},
         {"-y = 2: (x, z)", {0, -1, 0, 2}, {1, 0, 0}, {0, 0, 1}, {0, -2, 0}},
         {"z = -1: (x, y)", {0, 0, 1, -1}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-        {"x + y = 2: u across toward growing x, v up", {1, 1, 0, 2},
-         {std::sqrt(0.5), -std::sqrt(0.5), 0}, {0, 0, 1}, {1, 1, 0}},
+        {"x + y = 2: u across toward growing x, v up",
+         {1, 1, 0, 2},
+         {std::sqrt(0.5), -std::sqrt(0.5), 0},
+         {0, 0, 1},
+         {1, 1, 0}},
     };
     for (const auto& k : known) {
         SCOPED_TRACE(k.name);
@@ -277,8 +331,8 @@ TEST(CuttingPlane, TheFrameIsOrthonormalInThePlaneAndAlongItsPrincipalAxes) {
             EXPECT_NEAR(actual.z, expected.z, 1e-15);
         }
     }
-    for (const CuttingPlane& plane : {CuttingPlane{1, 2, 3, 4}, CuttingPlane{0, 1, 1, 0},
-                                      CuttingPlane{-4, 0.5, 1e-3, 1}}) {
+    for (const CuttingPlane& plane :
+         {CuttingPlane{1, 2, 3, 4}, CuttingPlane{0, 1, 1, 0}, CuttingPlane{-4, 0.5, 1e-3, 1}}) {
         SCOPED_TRACE(planeEquationText(plane, '.'));
         const GeneralSection section = generalSection(kOff, plane);
         const Vec u = vec(section.frame.u), v = vec(section.frame.v), n = vec(section.frame.normal);
@@ -323,7 +377,8 @@ TEST(CuttingPlane, TheKindIsDecidedExactly) {
     EXPECT_EQ(generalSection(kUnit, tangent).kind(), ConicKind::LinePair);
     const CuttingPlane above{1, -0.5, -1, std::nextafter(0.1875, 1.0)};
     const CuttingPlane below{1, -0.5, -1, std::nextafter(0.1875, 0.0)};
-    const GeneralSection beyond = generalSection(kUnit, above), within = generalSection(kUnit, below);
+    const GeneralSection beyond = generalSection(kUnit, above),
+                         within = generalSection(kUnit, below);
     const auto& one = std::get<ConicHyperbola>(beyond.conic);
     const auto& two = std::get<ConicHyperbola>(within.conic);
     EXPECT_NE(one.realAxis, two.realAxis);
@@ -379,7 +434,8 @@ TEST(CuttingPlane, TheTangentPlanesSectionIsTheTwoStraightLinesThroughItsPoint) 
 }
 
 TEST(CuttingPlane, TextsNameTheKindTheEquationAndThePlane) {
-    const std::vector<std::string> parabola = generalCanonicalText(generalSection(kOff, {1, 0, 0, 3}), ',');
+    const std::vector<std::string> parabola =
+        generalCanonicalText(generalSection(kOff, {1, 0, 0, 3}), ',');
     EXPECT_EQ(parabola.front(), "Сечение плоскостью x = 3");
     EXPECT_EQ(parabola[1], "Парабола (u + 2)² = −2,25·(v − 1,5)");
     EXPECT_EQ(parabola[2], "параметр p = 1,125");

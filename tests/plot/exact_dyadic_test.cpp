@@ -93,8 +93,7 @@ TEST(ExactDyadic, SumsOfProductsAgreeWithMpfr) {
         {"a last bit far below the first", {{+1, {1e300, 1e300}}, {+1, {5e-324}}}},
         {"subnormal products", {{+1, {5e-324, 5e-324, 3.0}}, {-1, {1e-320, 1e-310}}}},
         {"beyond the double range", {{+1, {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX}}}},
-        {"a tie rounded to even",
-         {{+1, {1.0}}, {+1, {0x1p-53}}}}, // 1 + 2^-53: halfway, stays at 1
+        {"a tie rounded to even", {{+1, {1.0}}, {+1, {0x1p-53}}}}, // 1 + 2^-53: halfway, stays at 1
         {"above the tie", {{+1, {1.0}}, {+1, {0x1p-53}}, {+1, {0x1p-300}}}},
         {"a borrow through many words", {{+1, {0x1p200}}, {-1, {0x1p-200}}}},
         {"negative", {{-1, {7.0, 1e-5}}, {+1, {1e-300}}}},

@@ -137,8 +137,8 @@ double distance(Rgb one, Rgb two, const Vision& vision) {
 // The smallest distance between two families, or a family and the background, under any of
 // the visions.
 double worstDistance(const Palette& palette, Rgb background) {
-    const Rgb families[] = {palette.xSections, palette.saddleLines, palette.levels,
-                            palette.parabola,  palette.axes,        palette.rulingsFirst,
+    const Rgb families[] = {palette.xSections,    palette.saddleLines, palette.levels,
+                            palette.parabola,     palette.axes,        palette.rulingsFirst,
                             palette.rulingsSecond};
     double worst = 1e9;
     for (const Vision& vision : kVisions) {
@@ -285,8 +285,8 @@ TEST(Palette, TheLinesOfTheSaddleLevelAreTheMostVisibleCurvesOfTheSurface) {
                 worst = std::min(worst, contrastRatio(colour, background));
             return worst;
         };
-        for (Rgb other : {palette.xSections, palette.levels, palette.parabola,
-                          palette.rulingsFirst, palette.rulingsSecond})
+        for (Rgb other : {palette.xSections, palette.levels, palette.parabola, palette.rulingsFirst,
+                          palette.rulingsSecond})
             EXPECT_GT(contrast(palette.saddleLines), contrast(other))
                 << (inverted ? "inv, " : "black, ") << std::hex << other;
     }

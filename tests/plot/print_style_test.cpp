@@ -116,8 +116,8 @@ TEST(PrintStyle, SvgOnWhitePaperWithEveryFamilyInItsLook) {
     testing::BoxText boxText;
     for (const bool inv : {false, true}) {
         SCOPED_TRACE(inv ? "inv" : "black");
-        const Drawing drawing = drawingOf(testing::plotParameters(),
-                                          {true, true, inv, PaletteChoice::Standard, 4});
+        const Drawing drawing =
+            drawingOf(testing::plotParameters(), {true, true, inv, PaletteChoice::Standard, 4});
         const VectorPicture picture = vectorPicture(drawing, boxText);
         const PrintSheet sheet = printSheet(drawing, '.');
         const std::string svg = svgDocument(picture, sheet);

@@ -64,7 +64,8 @@ TEST(Rulings, EveryPointAlongEveryLineOfThePictureLiesOnTheSurface) {
                 ASSERT_TRUE(stretch) << index;
                 double worst = 0;
                 for (int step = 0; step <= kRulingSteps; step += 7) {
-                    const SpaceVector point = rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
+                    const SpaceVector point =
+                        rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
                     worst = std::max(worst, residualInRoundings(p.A, p.B, point));
                 }
                 EXPECT_LE(worst, 1) << "family " << int(family) << ", line " << index;
@@ -94,15 +95,13 @@ TEST(Rulings, WhereNothingRoundsThePointsSatisfyTheEquationExactly) {
 
 TEST(Rulings, TheLinesThroughAPointPassThroughIt) {
     const double A = 2, B = 1.5;
-    const struct {
-        double x, y;
-    } points[] = {{0, 0}, {1, -0.5}, {-3, 2.25}, {0.1, 0.7}};
+    const struct { double x, y; } points[] = {{0, 0}, {1, -0.5}, {-3, 2.25}, {0.1, 0.7}};
     for (const auto& at : points) {
         for (RulingFamily family : kRulingFamilies) {
             const Ruling line = rulingThrough(A, B, family, at.x, at.y);
             // k is the right factor of z = (x/a - y/b)(x/a + y/b)
-            const double expectedK = family == RulingFamily::First ? at.x / A - at.y / B
-                                                                   : at.x / A + at.y / B;
+            const double expectedK =
+                family == RulingFamily::First ? at.x / A - at.y / B : at.x / A + at.y / B;
             EXPECT_NEAR(line.k, expectedK, 1e-15);
             const SpaceVector point = rulingPoint(A, B, line, rulingParameterAt(A, line, at.x));
             EXPECT_NEAR(point.x, at.x, 1e-14);
@@ -145,8 +144,8 @@ TEST(Rulings, LinesOfOneFamilyNeverMeetAndOfBothMeetOnceAtTheirCommonPoint) {
                 continue;
             // the same family: skew lines in the parallel vertical planes x/a -+ y/b = k, at
             // least as far apart as those planes
-            const double planes = std::fabs(k1 - k2) * saddle.A * saddle.B /
-                                  std::hypot(saddle.A, saddle.B);
+            const double planes =
+                std::fabs(k1 - k2) * saddle.A * saddle.B / std::hypot(saddle.A, saddle.B);
             for (RulingFamily family : kRulingFamilies) {
                 const double apart = distanceBetween(spaceLine(saddle, {family, k1}),
                                                      spaceLine(saddle, {family, k2}));
@@ -180,8 +179,7 @@ TEST(Rulings, ThePicturesLinesAreEvenlySpacedAndEachIsClippedToTheDrawnRegion) {
             constexpr std::int32_t kCount = 10;
             for (std::int32_t index = 1; index <= kCount; ++index) {
                 const Ruling line = pictureRuling(p, frame, family, index, kCount);
-                EXPECT_NEAR(line.k, reach * (2 * index - kCount - 1) / (kCount + 1),
-                            1e-15 * reach);
+                EXPECT_NEAR(line.k, reach * (2 * index - kCount - 1) / (kCount + 1), 1e-15 * reach);
                 const auto stretch = drawnStretch(p, line);
                 ASSERT_TRUE(stretch);
                 // inside: |x| <= P and z >= Q, to rounding (z = k*(2t - k) is formed from terms
@@ -212,7 +210,8 @@ TEST(Rulings, EveryPixelOfALineLiesWithinAPixelOfItsProjection) {
     for (const Saddles& saddle : kSaddles) {
         SCOPED_TRACE(saddle.name);
         const PlotParameters& p = saddle.p;
-        const Drawing drawing{p, ViewFrame::from(p), {false, true, false, PaletteChoice::Standard, 6}};
+        const Drawing drawing{
+            p, ViewFrame::from(p), {false, true, false, PaletteChoice::Standard, 6}};
         testing::BoxText boxText;
         PlotSurface surface(boxText);
         paintSurface(surface, p, drawing.frame, drawing.options);
@@ -232,7 +231,8 @@ TEST(Rulings, EveryPixelOfALineLiesWithinAPixelOfItsProjection) {
                 const auto [x0, y0] = place(stretch.first);
                 const auto [x1, y1] = place(stretch.last);
                 // where the region is a sliver, later lines cover earlier ones wholly
-                const std::vector<Pixel> pixels = testing::pixelsOfCurve(surface, {facts.family, index});
+                const std::vector<Pixel> pixels =
+                    testing::pixelsOfCurve(surface, {facts.family, index});
                 checked += pixels.size();
                 for (const Pixel& pixel : pixels) {
                     // the pixel's centre to the segment
@@ -257,7 +257,8 @@ TEST(Rulings, WithTheOptionOffNoPixelChangesAndWithItOnOnlyTheLinesPixels) {
     testing::BoxText boxText;
     PlotSurface plain(boxText), withLines(boxText);
     paintSurface(plain, p, frame, {true, true, false});
-    paintSurface(withLines, p, frame, {true, true, false, PaletteChoice::Standard, kDefaultRulings});
+    paintSurface(withLines, p, frame,
+                 {true, true, false, PaletteChoice::Standard, kDefaultRulings});
     int linePixels = 0;
     for (int row = 0; row < kPlotSize; ++row) {
         for (int column = 0; column < kPlotSize; ++column) {

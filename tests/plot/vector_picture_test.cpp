@@ -191,7 +191,8 @@ TEST_P(EverySample, TheRasterPaintsLiesWithinFiveHundredthsOfAPixelOfItsPath) {
     {
         const Input& input = GetParam();
         // with the straight lines, which take their samples as the sections do
-        const Drawing drawing{input.p, ViewFrame::from(input.p),
+        const Drawing drawing{input.p,
+                              ViewFrame::from(input.p),
                               {false, true, false, PaletteChoice::Standard, kDefaultRulings}};
         SampleRecorder canvas(drawing, boxText);
         paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
@@ -343,14 +344,16 @@ TEST(VectorPicture, TheStraightLinesAreOneLineEachInTheirFamilysGroup) {
     }
     // three of each family, k = -R/2, 0, R/2 with R = 1 + sqrt(2): the middle ones are the
     // lines of z = z0
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "x − y = −1.20710678118654; z = −1.20710678118654·(x + y)",
-                          "x − y = 0; z = 0", "x − y = 1.20710678118654; z = 1.20710678118654·(x + y)",
-                          "x + y = −1.20710678118654; z = −1.20710678118654·(x − y)",
-                          "x + y = 0; z = 0", "x + y = 1.20710678118654; z = 1.20710678118654·(x − y)"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{
+                  "x − y = −1.20710678118654; z = −1.20710678118654·(x + y)", "x − y = 0; z = 0",
+                  "x − y = 1.20710678118654; z = 1.20710678118654·(x + y)",
+                  "x + y = −1.20710678118654; z = −1.20710678118654·(x − y)", "x + y = 0; z = 0",
+                  "x + y = 1.20710678118654; z = 1.20710678118654·(x − y)"}));
     const std::string svg = svgDocument(picture);
-    EXPECT_NE(svg.find("<g id=\"ruling-1\"><title>Прямолинейные образующие первого семейства</title>"),
-              std::string::npos);
+    EXPECT_NE(
+        svg.find("<g id=\"ruling-1\"><title>Прямолинейные образующие первого семейства</title>"),
+        std::string::npos);
     EXPECT_NE(svg.find("<g id=\"ruling-2\">"), std::string::npos);
 }
 
