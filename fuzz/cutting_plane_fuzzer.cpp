@@ -49,7 +49,8 @@ void checkConic(const GeneralSection& section) {
         const auto& parabola = std::get<ConicParabola>(section.conic);
         FUZZ_CHECK(section.plane.C == 0 && !section.tangent);
         FUZZ_CHECK(finite(parabola.vertex) && finite(parabola.vertexInSpace));
-        FUZZ_CHECK(parabola.parameter > 0 && std::isfinite(parabola.parameter));
+        // 0 only where p lies below the smallest double
+        FUZZ_CHECK(parabola.parameter >= 0 && std::isfinite(parabola.parameter));
         break;
     }
     case ConicKind::Hyperbola: {

@@ -61,21 +61,40 @@ E offsetFromSaddle(const Saddle& s, const CuttingPlane& p) {
     return E(p.D) - E(p.A) * E(s.X0) - E(p.B) * E(s.Y0) - E(p.C) * E(s.Z0);
 }
 
-// The plane's frame: its axes along the section's principal axes (see PlaneFrame).
-PlaneFrame frameOf(const Saddle& s, const CuttingPlane& p) {
-    const W A = p.A, B = p.B, C = p.C;
-    const W level = A * A + B * B, normalSquared = level + C * C;
+// (A·a)² − (B·b)², exactly: whether a vertical plane cuts a parabola or runs along a line.
+E spreadOf(const Saddle& s, const CuttingPlane& p) {
+    const E alpha = E(p.A) * E(s.A), beta = E(p.B) * E(s.B);
+    return alpha * alpha - beta * beta;
+}
+
+// The plane's frame, its axes along the section's principal axes (see PlaneFrame), and the
+// surface's quadratic part along them, λu and λv, before the axes are rounded: a component
+// below the double range would take them to 0.
+struct Framed {
     PlaneFrame frame;
+    W alongU, alongV;
+};
+
+Framed frameOf(const Saddle& s, const CuttingPlane& p) {
+    const W A = p.A, B = p.B, C = p.C, a = s.A, b = s.B;
+    const W level = A * A + B * B, normalSquared = level + C * C;
+    Framed framed;
+    PlaneFrame& frame = framed.frame;
     frame.origin = storedVector((W(p.D) / normalSquared) * Wide3{A, B, C});
     frame.normal = unitVector(A, B, C);
     Wide3 u, v;
     if (signOf(level) == 0) { // z = const
         u = {1, 0, 0}, v = {0, 1, 0};
+        framed.alongU = W(1) / (a * a), framed.alongV = -(W(1) / (b * b));
     } else {
         const W levelLength = sqrt(level);
         const Wide3 across = (W(1) / levelLength) * Wide3{-B, A, 0}; // along the level lines
         if (signOf(C) == 0) {
             u = across, v = {0, 0, 1};
+            // (B²/a² − A²/b²)/(A² + B²) along the level line, from the exact spread: the two
+            // terms cancel as far as the spread does
+            framed.alongU = -spreadOf(s, p).rounded() / (a * a * b * b * level);
+            framed.alongV = 0;
         } else {
             // Up the steepest slope, then the form's principal axes in (across, slope).
             const Wide3 slope =
@@ -86,8 +105,9 @@ PlaneFrame frameOf(const Saddle& s, const CuttingPlane& p) {
             // in size comes from the sum, the other from the product, free of cancellation.
             const W half = (q11 + q22) / W(2), gap = (q11 - q22) / W(2);
             const W radius = sqrt(gap * gap + q12 * q12);
-            const W product = -(C * C) / (normalSquared * W(s.A) * W(s.A) * W(s.B) * W(s.B));
+            const W product = -(C * C) / (normalSquared * a * a * b * b);
             const W positive = signOf(half) >= 0 ? half + radius : product / (half - radius);
+            framed.alongU = positive, framed.alongV = product / positive;
             // Its eigenvector from whichever row of the matrix less λ leaves longer.
             const W r1 = positive - q11, r2 = positive - q22;
             const bool firstRow = (q12 * q12 + r1 * r1 - (r2 * r2 + q12 * q12)).significand() >= 0;
@@ -104,7 +124,7 @@ PlaneFrame frameOf(const Saddle& s, const CuttingPlane& p) {
     v = turnedToward(v, &Wide3::z, &Wide3::y, &Wide3::x);
     frame.u = unitVector(u.x, u.y, u.z);
     frame.v = unitVector(v.x, v.y, v.z);
-    return frame;
+    return framed;
 }
 
 // A point of space in the plane's coordinates.
@@ -163,8 +183,8 @@ void nonVerticalConic(GeneralSection& section) {
         return;
     }
     const bool realU = discriminant.sign() > 0;
-    const W realSquared = realU ? kappa / W(section.alongU) : kappa / W(section.alongV);
-    const W imaginarySquared = realU ? kappa / W(section.alongV) : kappa / W(section.alongU);
+    const W realSquared = realU ? kappa / section.alongU : kappa / section.alongV;
+    const W imaginarySquared = realU ? kappa / section.alongV : kappa / section.alongU;
     const W real = sqrt(realSquared), imaginary = sqrt(abs(imaginarySquared));
     const Wide3 axis = wide(realU ? section.frame.u : section.frame.v);
     const Wide3 vertices[] = {centreInSpace - real * axis, centreInSpace + real * axis};
@@ -186,7 +206,7 @@ void verticalConic(GeneralSection& section) {
     const Saddle& s = section.saddle;
     const CuttingPlane& p = section.plane;
     const E alpha = E(p.A) * E(s.A), beta = E(p.B) * E(s.B);
-    const E spread = alpha * alpha - beta * beta; // (A·a)² − (B·b)²
+    const E spread = spreadOf(s, p);
     const W offset = offsetFromSaddle(s, p).rounded();
     if (spread.sign() == 0) {
         // A·a(s ∓ w) = D': a line of the first family where A·a = −B·b, of the second where
@@ -223,10 +243,10 @@ GeneralSection framed(const Saddle& saddle, const CuttingPlane& plane) {
     GeneralSection section;
     section.plane = plane;
     section.saddle = saddle;
-    section.frame = frameOf(saddle, plane);
-    const Wide3 u = wide(section.frame.u), v = wide(section.frame.v);
-    section.alongU = stored(quadratic(saddle, u, u));
-    section.alongV = stored(quadratic(saddle, v, v)); // 0 along z, in a vertical plane
+    const Framed framed = frameOf(saddle, plane);
+    section.frame = framed.frame;
+    section.alongU = framed.alongU;
+    section.alongV = framed.alongV;
     return section;
 }
 

@@ -102,8 +102,9 @@ struct GeneralSection {
     Saddle saddle;
     PlaneFrame frame;
     // The section's canonical numbers in the frame's coordinates: λu·(u − uc)² + λv·(v − vc)² =
-    // κ, λu and λv the surface's quadratic part along u and v.
-    double alongU = 0, alongV = 0; // λu, λv
+    // κ, λu and λv the surface's quadratic part along u and v, on the wide numbers: with a or
+    // b far from 1 they lie beyond the double range.
+    WideDouble alongU, alongV; // λu, λv
     std::variant<ConicParabola, ConicHyperbola, ConicLinePair, ConicLine> conic;
     bool tangent = false; // the tangent plane at centreInSpace
 

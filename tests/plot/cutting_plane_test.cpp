@@ -279,8 +279,8 @@ TEST(CuttingPlane, SemiAxesAgreeWithTheConicsInvariantsForAnyPlane) {
             SCOPED_TRACE(planeEquationText(plane, '.') + " at a = " + std::to_string(s.A));
             const GeneralSection section = generalSection(s, plane);
             const Invariants inv = invariantsOf(s, plane);
-            EXPECT_NEAR(section.alongU, inv.positive, 1e-12 * std::fabs(inv.positive));
-            EXPECT_NEAR(section.alongV, inv.negative, 1e-12 * std::fabs(inv.negative));
+            EXPECT_NEAR(section.alongU.stored(), inv.positive, 1e-12 * std::fabs(inv.positive));
+            EXPECT_NEAR(section.alongV.stored(), inv.negative, 1e-12 * std::fabs(inv.negative));
             ASSERT_EQ(section.kind(), ConicKind::Hyperbola);
             const auto& h = std::get<ConicHyperbola>(section.conic);
             EXPECT_EQ(h.realAxis, inv.kappa > 0 ? 'u' : 'v');
@@ -388,6 +388,11 @@ TEST(CuttingPlane, TheKindIsDecidedExactly) {
     EXPECT_EQ(generalSection(kUnit, {3, -3, 0, 1}).kind(), ConicKind::Line);
     EXPECT_EQ(generalSection(kUnit, {3, std::nextafter(-3.0, 0.0), 0, 1}).kind(),
               ConicKind::Parabola);
+    // where the surface's quadratic part along the plane cancels in rounded numbers, its
+    // parabola is the exact spread's: flat, yet finite
+    const GeneralSection flat = generalSection(kOff, {std::nextafter(1.5, 2.0), -2, 0, 0});
+    ASSERT_EQ(flat.kind(), ConicKind::Parabola);
+    EXPECT_GT(std::get<ConicParabola>(flat.conic).parameter, 1e14);
     // far from the double's middle, where squares of the inputs leave its range
     EXPECT_EQ(generalSection({1e200, 1e-200, 0, 0, 0}, {1e-200, 1e200, 0, 0.5}).kind(),
               ConicKind::Line);
