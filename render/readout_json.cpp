@@ -6,6 +6,7 @@
 #include "plot_errors.h"
 #include "readout.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -68,12 +69,12 @@ void appendPair(std::string& out, double first, double second) {
     out += ']';
 }
 
-void appendPair(std::string& out, PlaneCoordinates point) {
+void appendPoint(std::string& out, PlaneCoordinates point) {
     appendPair(out, point.u, point.v);
 }
 
 // [x,y,z]; with `finite` each coordinate must be a number, else infinite ones are null.
-void appendSpace(std::string& out, const SpaceVector& v, bool finite = true) {
+void appendPoint(std::string& out, const SpaceVector& v, bool finite = true) {
     out += '[';
     for (double coordinate : {v.x, v.y, v.z}) {
         if (out.back() != '[')
@@ -83,6 +84,15 @@ void appendSpace(std::string& out, const SpaceVector& v, bool finite = true) {
         else
             appendNumber(out, coordinate);
     }
+    out += ']';
+}
+
+// [first,second]: two points of a plane or of space.
+template <class Point> void appendBoth(std::string& out, const std::array<Point, 2>& both) {
+    out += '[';
+    appendPoint(out, both[0]);
+    out += ',';
+    appendPoint(out, both[1]);
     out += ']';
 }
 
@@ -170,21 +180,21 @@ std::string generalSectionJson(const GeneralSection& section, char decimalSepara
     appendKey(out, "text");
     appendLines(out, lines);
     appendKey(out, "normal");
-    appendSpace(out, section.frame.normal);
+    appendPoint(out, section.frame.normal);
     out += ",\"axes\":{\"u\":";
-    appendSpace(out, section.frame.u);
+    appendPoint(out, section.frame.u);
     out += ",\"v\":";
-    appendSpace(out, section.frame.v);
+    appendPoint(out, section.frame.v);
     out += '}';
     appendKey(out, "origin");
-    appendSpace(out, section.frame.origin);
+    appendPoint(out, section.frame.origin);
     switch (section.kind()) {
     case ConicKind::Parabola: {
         const auto& parabola = std::get<ConicParabola>(section.conic);
         appendKey(out, "vertex");
-        appendPair(out, parabola.vertex);
+        appendPoint(out, parabola.vertex);
         appendKey(out, "vertexInSpace");
-        appendSpace(out, parabola.vertexInSpace);
+        appendPoint(out, parabola.vertexInSpace);
         appendKey(out, "parameter");
         appendFinite(out, parabola.parameter);
         appendKey(out, "opening");
@@ -194,9 +204,9 @@ std::string generalSectionJson(const GeneralSection& section, char decimalSepara
     case ConicKind::Hyperbola: {
         const auto& h = std::get<ConicHyperbola>(section.conic);
         appendKey(out, "center");
-        appendPair(out, h.centre);
+        appendPoint(out, h.centre);
         appendKey(out, "centerInSpace");
-        appendSpace(out, h.centreInSpace);
+        appendPoint(out, h.centreInSpace);
         appendKey(out, "realAxis");
         appendString(out, std::string(1, h.realAxis));
         out += ",\"semiAxesByRole\":{\"real\":";
@@ -205,41 +215,25 @@ std::string generalSectionJson(const GeneralSection& section, char decimalSepara
         appendFinite(out, h.imaginarySemiAxis);
         out += '}';
         appendKey(out, "vertices");
-        out += '[';
-        appendPair(out, h.vertices[0]);
-        out += ',';
-        appendPair(out, h.vertices[1]);
-        out += ']';
+        appendBoth(out, h.vertices);
         appendKey(out, "verticesInSpace");
-        out += '[';
-        appendSpace(out, h.verticesInSpace[0]);
-        out += ',';
-        appendSpace(out, h.verticesInSpace[1]);
-        out += ']';
+        appendBoth(out, h.verticesInSpace);
         appendKey(out, "asymptoteSlopes");
         appendPair(out, h.asymptoteSlope, -h.asymptoteSlope);
         appendKey(out, "asymptoteDirectionsInSpace");
-        out += '[';
-        appendSpace(out, h.asymptoteDirections[0]);
-        out += ',';
-        appendSpace(out, h.asymptoteDirections[1]);
-        out += ']';
+        appendBoth(out, h.asymptoteDirections);
         break;
     }
     case ConicKind::LinePair: {
         const auto& pair = std::get<ConicLinePair>(section.conic);
         appendKey(out, "center");
-        appendPair(out, pair.centre);
+        appendPoint(out, pair.centre);
         appendKey(out, "centerInSpace");
-        appendSpace(out, pair.centreInSpace);
+        appendPoint(out, pair.centreInSpace);
         appendKey(out, "slopes");
         appendPair(out, pair.slope, -pair.slope);
         appendKey(out, "directionsInSpace");
-        out += '[';
-        appendSpace(out, pair.directions[0]);
-        out += ',';
-        appendSpace(out, pair.directions[1]);
-        out += ']';
+        appendBoth(out, pair.directions);
         break;
     }
     case ConicKind::Line: {
@@ -249,13 +243,13 @@ std::string generalSectionJson(const GeneralSection& section, char decimalSepara
         appendKey(out, "k");
         appendFinite(out, line.ruling.k);
         appendKey(out, "point");
-        appendPair(out, line.point);
+        appendPoint(out, line.point);
         appendKey(out, "direction");
-        appendPair(out, line.direction);
+        appendPoint(out, line.direction);
         appendKey(out, "pointInSpace");
-        appendSpace(out, line.pointInSpace);
+        appendPoint(out, line.pointInSpace);
         appendKey(out, "directionInSpace");
-        appendSpace(out, line.directionInSpace);
+        appendPoint(out, line.directionInSpace);
         break;
     }
     }
@@ -289,9 +283,9 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
     appendString(out, readout.text);
     if (readout.line) {
         appendKey(out, "pointInSpace");
-        appendSpace(out, readout.line->point, false);
+        appendPoint(out, readout.line->point, false);
         appendKey(out, "directionInSpace");
-        appendSpace(out, readout.line->direction);
+        appendPoint(out, readout.line->direction);
     }
     out += "}}";
     return out;
