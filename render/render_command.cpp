@@ -3,6 +3,7 @@
 // section's view or sound, or the sweep.
 #include "render_command.h"
 
+#include "cutting_plane.h"
 #include "error_report.h"
 #include "grafic.h"
 #include "locale_separator.h"
@@ -25,6 +26,7 @@
 #include <optional>
 #include <ostream>
 #include <variant>
+#include <vector>
 
 namespace saddleplot {
 
@@ -56,6 +58,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     for (const auto& [option, checked] : options.options)
         window.setOption(option, checked);
     window.setPalette(options.palette);
+    window.setRulings(options.rulings);
 
     // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
     // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
@@ -103,6 +106,28 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     const auto writeOutput = [&](const QByteArray& bytes) {
         return writeFile(options.outputFile, bytes, out) ? 0 : cannotWrite();
     };
+    if (options.plane) {
+        try {
+            std::vector<double> numbers;
+            for (const std::string& text : options.plane->values)
+                numbers.push_back(parseRealField(text, separator));
+            const Saddle saddle = Saddle::of(raster.drawing->parameters);
+            const CuttingPlane plane{numbers[0], numbers[1], numbers.size() > 2 ? numbers[2] : 0,
+                                     numbers.size() > 3 ? numbers[3] : 0};
+            if (!options.plane->tangent && !isPlane(plane)) {
+                err << kNoPlaneMessage << '\n';
+                return 1;
+            }
+            out << generalSectionJson(options.plane->tangent
+                                          ? tangentSection(saddle, numbers[0], numbers[1])
+                                          : generalSection(saddle, plane),
+                                      separator)
+                << '\n';
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        return 0;
+    }
     if (options.sweep) {
         SweepFile sweep;
         try {

@@ -2,6 +2,8 @@
 // texts, options and outputs, or a usage reply. Renderer (QtGui, no widgets).
 #include "render_options.h"
 
+#include "rulings.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -91,6 +93,10 @@ Examples:
   saddleplot-render --style print --sep , -o worksheet.svg
       on white paper, each family in its own grey and line style, the equation,
       the bounding planes and a legend under the picture
+  saddleplot-render --rulings 6 -o rulings.png
+      six straight lines of each family over the start-up picture
+  saddleplot-render --plane 1,1,-1,0.5 --describe
+      {"plane":[1,1,-1,0.5],"kind":"hyperbola",...} what the plane x + y - z = 0.5 cuts
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
@@ -147,6 +153,17 @@ std::optional<SectionQuestion> sectionOf(const QString& text) {
     return SectionQuestion{*plane, text.mid(2).toStdString(), false};
 }
 
+// "1,0,-1,0.5" or, where the decimal mark is a comma, "1;0;-1;0,5": `count` numbers' texts.
+std::optional<std::vector<std::string>> numbersOf(const QString& text, qsizetype count) {
+    const QStringList parts = text.split(text.contains(u';') ? u';' : u',');
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<std::string> values;
+    for (const QString& part : parts)
+        values.push_back(part.toStdString());
+    return values;
+}
+
 } // namespace
 
 std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList& arguments) {
@@ -193,10 +210,26 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "left, its view and equation on the right",
                                    "PLANE");
     const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
+    // The surface's straight lines and the planes at any angle.
+    const QCommandLineOption rulingsOption(
+        "rulings",
+        "draw N straight lines of each family of the surface over the picture, 1 ... 100 (the "
+        "window's \"Прямолинейные образующие\", 10 there unless set)",
+        "N");
+    const QCommandLineOption planeOption(
+        "plane",
+        "the section by the plane A*x + B*y + C*z = D (numbers as the fields take them, "
+        "separated by commas, or by ; where --sep is ,): --describe tells it",
+        "A,B,C,D");
+    const QCommandLineOption tangentOption(
+        "tangent",
+        "the section by the tangent plane at the surface's point "
+        "over (X, Y), its two straight lines: --describe tells it",
+        "X,Y");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
     parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
-                       frames, help, version});
+                       frames, rulingsOption, planeOption, tangentOption, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -248,6 +281,35 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--style takes screen or print, not " + name);
         result.style = known->style;
     }
+    if (parser.isSet(rulingsOption)) {
+        bool read = false;
+        result.rulings = parser.value(rulingsOption).toInt(&read);
+        if (!read || result.rulings < 1 || result.rulings > kMostRulings)
+            return usageError("--rulings takes a count within 1 ... 100, not " +
+                              parser.value(rulingsOption));
+    }
+    if (parser.isSet(planeOption) || parser.isSet(tangentOption)) {
+        if (parser.isSet(planeOption) + parser.isSet(tangentOption) + parser.isSet(section) +
+                parser.isSet(sweep) >
+            1)
+            return usageError("--plane, --tangent, --section and --sweep ask one thing each: "
+                              "give one of them");
+        const bool isTangent = parser.isSet(tangentOption);
+        const QString text = parser.value(isTangent ? tangentOption : planeOption);
+        const auto values = numbersOf(text, isTangent ? 2 : 4);
+        if (!values) {
+            return usageError(isTangent ? "--tangent takes X,Y (X;Y where --sep is ,), not " + text
+                                        : "--plane takes A,B,C,D (A;B;C;D where --sep is ,), not " +
+                                              text);
+        }
+        if (parser.isSet(output))
+            return usageError("the view of a plane at any angle is not drawn yet: "
+                              "--plane and --tangent take --describe, without -o");
+        if (!parser.isSet(describe))
+            return usageError(
+                QStringLiteral("--%1 needs --describe").arg(isTangent ? "tangent" : "plane"));
+        result.plane = PlaneQuestion{isTangent, *values, true};
+    }
     for (const QString& text : parser.values(at)) {
         const auto pixel = pixelOf(text);
         if (!pixel)
@@ -275,6 +337,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(frames))
         return usageError("--frames needs --sweep");
+    if (result.plane)
+        return result;
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)

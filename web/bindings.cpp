@@ -1,5 +1,6 @@
 // What the page's module sees of the core: the form and its handlers, and how the form starts.
 #include "page_form.h"
+#include "rulings.h"
 #include "startup_texts.h"
 
 #include <emscripten/bind.h>
@@ -32,6 +33,14 @@ emscripten::val explorerTexts() {
     return texts;
 }
 
+// How many straight lines of each family «Прямолинейные образующие» draws at first, and at most.
+emscripten::val rulingCounts() {
+    emscripten::val counts = emscripten::val::object();
+    counts.set("initial", saddleplot::kDefaultRulings);
+    counts.set("most", saddleplot::kMostRulings);
+    return counts;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(saddleplot) {
@@ -39,12 +48,14 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
     emscripten::function("startupText", &startupTextAt);
     emscripten::function("startupChecked", &startupCheckedAt);
     emscripten::function("explorerTexts", &explorerTexts);
+    emscripten::function("rulingCounts", &rulingCounts);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()
         .function("Button1Click", &PageForm::Button1Click)
         .function("EditChange", &PageForm::EditChange)
         .function("CheckBoxChange", &PageForm::CheckBoxChange)
         .function("PaletteChange", &PageForm::PaletteChange)
+        .function("RulingsChange", &PageForm::RulingsChange)
         .function("EditKeyDown", &PageForm::EditKeyDown)
         .function("EditTextTyped", &PageForm::EditTextTyped)
         .function("Image2MouseMove", &PageForm::Image2MouseMove)

@@ -17,6 +17,7 @@ enum class Function {
     errorReportIgnored,
     optionChecked,
     colourBlindPalette,
+    rulings,
     showPicture,
     clearPicture,
     showReadout,
@@ -34,9 +35,9 @@ enum class Function {
     showCurrentCurve,
 };
 
-constexpr std::array<const char*, 22> kFunctionNames{
+constexpr std::array<const char*, 23> kFunctionNames{
     "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
-    "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
+    "optionChecked", "colourBlindPalette", "rulings", "showPicture", "clearPicture", "showReadout",
     "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
     "stopProgram",   "showSection",   "showSectionView", "showPlaneHighlight",
     "showNoSection", "announceSection", "showCurrentCurve",
@@ -99,6 +100,10 @@ bool Page::optionChecked(Option option) const {
 
 bool Page::colourBlindPalette() const {
     return call<bool>(page_, Function::colourBlindPalette);
+}
+
+std::int32_t Page::rulings() const {
+    return call<std::int32_t>(page_, Function::rulings);
 }
 
 void Page::showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const {

@@ -27,6 +27,8 @@ public:
     bool errorReportIgnored(const std::string& text) const;
     bool optionChecked(Option option) const;
     bool colourBlindPalette() const;
+    // «Прямолинейные образующие»: the lines of each family to draw, 0 while the item is off.
+    std::int32_t rulings() const;
 
     // rgba: 500 x 500 pixels, row by row, shown at once from the module's memory.
     void showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const;

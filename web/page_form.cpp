@@ -38,6 +38,11 @@ void PageForm::PaletteChange() {
     handle([this] { handlers_.clearPlot(); });
 }
 
+// The picture shows the straight lines, or not, or as many.
+void PageForm::RulingsChange() {
+    handle([this] { handlers_.clearPlot(); });
+}
+
 bool PageForm::EditKeyDown(int field, const std::u32string& key, const std::u32string& code,
                            bool ctrl, bool alt) {
     const auto edit = fieldAt(field);

@@ -33,6 +33,8 @@ public:
     void CheckBoxChange(int option);
     // The palette item of the picture's menu, toggled: the page remembers the choice.
     void PaletteChange();
+    // «Прямолинейные образующие» toggled, or their count changed while shown.
+    void RulingsChange();
     // A key going down in a field (see keyDownCharacter), and text about to be typed into it.
     // Each answers true to swallow it.
     bool EditKeyDown(int field, const std::u32string& key, const std::u32string& code, bool ctrl,

@@ -61,6 +61,9 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     exploreAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     colourBlindPaletteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    rulingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    rulingsAction->setCheckable(true);
+    rulingCountAction->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
@@ -195,6 +198,10 @@ void TForm1::connectHandlers() {
     }
     Image2->addAction(colourBlindPaletteAction);
     addAction(colourBlindPaletteAction);
+    for (QAction* action : {rulingsAction, rulingCountAction}) {
+        Image2->addAction(action);
+        addAction(action); // its shortcut, anywhere in the window
+    }
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
     connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::toggleFullScreen));
@@ -209,6 +216,8 @@ void TForm1::connectHandlers() {
     connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
         runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
     });
+    connect(rulingsAction, &QAction::toggled, this, guarded(&TForm1::rulingsToggled));
+    connect(rulingCountAction, &QAction::triggered, this, guarded(&TForm1::chooseRulingCount));
 }
 
 void TForm1::Button1Click() {
@@ -310,6 +319,23 @@ void TForm1::copyPicture() {
 void TForm1::colourBlindPaletteToggled(bool checked) {
     savePaletteChoice(checked ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
     handlers_.clearPlot(); // the picture is in the other colours
+}
+
+// Like any option: the picture shows the lines or it does not.
+void TForm1::rulingsToggled() {
+    handlers_.clearPlot();
+}
+
+void TForm1::chooseRulingCount() {
+    const std::optional<int> count = desktop_.wholeNumber(
+        QStringLiteral("Прямолинейные образующие"),
+        QStringLiteral("Число образующих каждого семейства (1 … %1):").arg(kMostRulings),
+        rulingCount_, 1, kMostRulings);
+    if (!count || *count == rulingCount_)
+        return;
+    rulingCount_ = *count;
+    if (rulingsAction->isChecked())
+        handlers_.clearPlot(); // the picture shows the other count
 }
 
 void TForm1::toggleFullScreen() {

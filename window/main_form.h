@@ -7,6 +7,7 @@
 #include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
+#include "rulings.h"
 #include "section_explorer_window.h"
 #include "startup_texts.h"
 
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cstdint>
 
 namespace saddleplot {
 
@@ -85,6 +88,13 @@ public:
     // Ctrl+Shift+L.
     QAction* const colourBlindPaletteAction =
         new QAction(QStringLiteral("Палитра для дальтоников"), this);
+    // Also in the plot image's context menu, and Ctrl+Shift+K anywhere in the window: the
+    // surface's straight lines drawn over the picture; «Число образующих…» (Ctrl+Alt+K) asks
+    // how many of each family (kDefaultRulings at first).
+    QAction* const rulingsAction = new QAction(QStringLiteral("Прямолинейные образующие"), this);
+    QAction* const rulingCountAction = new QAction(QStringLiteral("Число образующих…"), this);
+    // The lines of each family the picture shows: 0 while «Прямолинейные образующие» is off.
+    std::int32_t rulings() const { return rulingsAction->isChecked() ? rulingCount_ : 0; }
     // The picture filling the screen, for a projector; also F11, which there returns. Enabled
     // only while a picture is shown.
     QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
@@ -140,6 +150,8 @@ private:
     void savePicture();
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
+    void rulingsToggled();
+    void chooseRulingCount();
     void toggleFullScreen();
     void openExplorer();
     void openExplorerAt(Curve curve);
@@ -147,6 +159,7 @@ private:
     bool filterKey(Field field, const QKeyEvent& event);
 
     QPointer<FullScreenPicture> fullScreen_;
+    std::int32_t rulingCount_ = kDefaultRulings;
     FormPlotWindow controls_{*this, desktop_};
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
 };

@@ -22,14 +22,18 @@ std::string_view agreeing(std::size_t count, const PictureFamily& family) {
     return family.many;
 }
 
-// "от x = −1 до x = 1": the planes of a family, as the readout names a plane.
-// For the axes, which have no plane: only the family's name.
+// "от x = −1 до x = 1": the planes of a family, as the readout names a plane. For the axes,
+// which have no plane, only the family's name; for the straight lines their count.
 std::string familyText(const FamilyDescription& description,
                        const std::optional<PlaneSection>& first,
                        const std::optional<PlaneSection>& last, char separator) {
     const PictureFamily& family = *description.family;
-    if (!first || !last)
-        return std::string(family.one);
+    if (!first || !last) {
+        if (family.few.empty())
+            return std::string(family.one);
+        return std::to_string(description.count) + " " +
+               std::string(agreeing(description.count, family));
+    }
     if (family.few.empty()) // one curve, named by its plane
         return std::string(family.one) + " " + planeText(*first, separator);
     std::string text = std::to_string(description.count) + " ";

@@ -11,17 +11,14 @@
 namespace saddleplot {
 
 std::vector<Curve> curvesOf(const PictureFamily& family, const Drawing& drawing) {
-    const PlotParameters& p = drawing.parameters;
     std::vector<std::pair<double, Curve>> planes; // the plane relative to the saddle point
     for (const Family member : family.drawingFamilies()) {
-        if (member == Family::Axis && !drawing.options.axes)
-            continue;
-        const IndexRange range = factsOf(member).indices(p.NX, p.NZ);
+        const IndexRange range = factsOf(member).indices(drawing); // none where not drawn
         for (std::int32_t index = range.first; index <= range.last; ++index) {
             const Curve curve{member, index};
             if (!planes.empty() && sameSection(planes.back().second, curve))
                 continue;
-            const auto section = sectionOf(curve, drawing);
+            const auto section = sectionOf(curve, drawing); // none for an axis or a line
             planes.emplace_back(section ? section->at : 0.0, curve);
         }
     }

@@ -2,15 +2,39 @@
 // numbers, and its highlight. Core, standard C++ only.
 #include "readout.h"
 
+#include "cutting_plane_text.h"
 #include "plane_section.h"
+#include "plot_errors.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 
 namespace saddleplot {
 
+namespace {
+
+SectionReadout describeRuling(const Ruling& line, const Drawing& drawing, char separator) {
+    const Saddle saddle = Saddle::of(drawing.parameters);
+    SectionReadout readout;
+    readout.planeText = rulingEquations(saddle, line, separator);
+    readout.text = std::string(rulingName(line.family)) + ":\n" + readout.planeText;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    readout.line = LineInSpace{{kFar, kFar, kFar}, rulingDirection(saddle.A, saddle.B, line)};
+    try {
+        readout.line = rulingInSpace(saddle, line);
+    } catch (const FloatingPointOverflow&) {
+        // its point in the plane x = x0 lies beyond the double range: infinite
+    }
+    return readout;
+}
+
+} // namespace
+
 SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator) {
+    if (const std::optional<Ruling> line = rulingOf(curve, drawing))
+        return describeRuling(*line, drawing, separator);
     SectionReadout readout;
     const std::optional<PlaneSection> section = sectionOf(curve, drawing);
     if (!section) {

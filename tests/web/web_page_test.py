@@ -52,7 +52,8 @@ REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to
 HINT = ("Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
         "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
 FINGERTIP = 44  # pixels, the least height of what a finger presses
-MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "ColourBlindPalette", "FullScreen"]
+MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "ColourBlindPalette", "Rulings",
+              "RulingCount", "FullScreen"]
 # The section explorer's panel: its controls, with their roles and names for assistive
 # technology.
 EXPLORER_CONTROLS = {
@@ -105,6 +106,7 @@ SHORTCUTS = {
     "SavePicture": "Control+S", "SavePictureSvg": "Control+Shift+S",
     "SavePicturePrintSvg": "Control+P", "CopyPicture": "Control+Shift+C",
     "ExploreSection": "Control+E", "ColourBlindPalette": "Control+Shift+L", "FullScreen": "F11",
+    "Rulings": "Control+Shift+K", "RulingCount": "Control+Alt+K",
     "SaveSectionSvg": "Control+Alt+S", "SaveSectionPng": "Control+Alt+P",
     "ExplorerSound": "Control+Shift+O",
 }
@@ -545,6 +547,8 @@ class FormTest(PageTest):
             "CopyPicture": ("menuitem", "Копировать рисунок"),
             "ExploreSection": ("menuitem", "Исследовать сечение…"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
+            "Rulings": ("menuitemcheckbox", "Прямолинейные образующие"),
+            "RulingCount": ("menuitem", "Число образующих…"),
             "FullScreen": ("menuitemcheckbox", "Во весь экран"),
         })
         for id, name in names.items():
@@ -718,6 +722,43 @@ class PictureTest(PageTest):
         self.assertFalse(self.palette_checked())
         self.element("Button1").click()
         self.assertEqual(self.canvas(), standard)
+
+
+    def test_the_straight_lines_are_the_renderers_in_the_count_asked(self):
+        def menu_item(id):
+            ActionChains(self.driver).context_click(self.element("Image2")).perform()
+            self.element(id).click()
+
+        def ask_count(text):
+            menu_item("RulingCount")
+            prompt = self.prompt()
+            self.assertEqual(prompt.text, "Число образующих каждого семейства (1 … 100):")
+            prompt.send_keys(text)
+            prompt.accept()
+
+        self.element("Button1").click()
+        menu_item("Rulings")
+        self.assertEqual(self.element("Rulings").get_attribute("aria-checked"), "true")
+        self.assertFalse(self.picture_shown())  # wiped like any option change
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--rulings", "10"))
+
+        ask_count("4")
+        self.assertFalse(self.picture_shown())
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--rulings", "4"))
+        ask_count("0")  # refused: the count and the picture stay
+        message = self.prompt()
+        self.assertEqual(message.text, "Введите целое число от 1 до 100")
+        message.accept()
+        self.assertTrue(self.picture_shown())
+
+        # Ctrl+Shift+K takes them off again
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "k").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.element("Rulings").get_attribute("aria-checked"), "false")
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render())
 
 
 class ReadoutTest(PageTest):

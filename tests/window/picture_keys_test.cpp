@@ -195,19 +195,26 @@ void PictureKeysTest::theMenuOpensAtTheCurrentCurve() {
         if (pixel.row < top.y())
             top = QPoint(int(pixel.column), int(pixel.row));
     QList<QAction*> shown;
-    QPoint at;
+    QRect at;
     QTimer::singleShot(0, this, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             shown = menu->actions();
-            at = menu->pos();
+            at = menu->geometry();
             menu->close();
         }
     });
     QTest::keyClick(form->Image2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(shown, form->Image2->actions());
-    // at the curve, however the screen's edge moved it
-    QVERIFY2((at - form->Image2->mapToGlobal(top)).manhattanLength() < 40,
-             qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    // at the curve: its corner there, or as near as the screen's edges let it stand
+    const QPoint curveTop = form->Image2->mapToGlobal(top);
+    QVERIFY2(at.adjusted(-40, -40, 40, 40).contains(curveTop),
+             qPrintable(QString("%1,%2 %3 x %4 against %5,%6")
+                            .arg(at.left())
+                            .arg(at.top())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(curveTop.x())
+                            .arg(curveTop.y())));
     QCOMPARE(form->Image2->model().currentCurve(), curve); // the keys go on from there
 }
 
