@@ -33,6 +33,7 @@ inline constexpr std::string_view kExplorerTitle = "Сечение поверх�
 inline constexpr std::string_view kExploreAction = "Исследовать сечение…";
 inline constexpr std::string_view kPlayCaption = "Пуск";
 inline constexpr std::string_view kPauseCaption = "Пауза";
+inline constexpr std::string_view kSoundCaption = "Озвучить"; // the section heard
 inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements while playing
 
 // Everything an edition shows of the section at the current plane.

@@ -33,6 +33,8 @@ public:
     void CheckBoxChange(int option);
     // The palette item of the picture's menu, toggled: the page remembers the choice.
     void PaletteChange();
+    // «Прямолинейные образующие» toggled, or their count changed while shown.
+    void RulingsChange();
     // A key going down in a field (see keyDownCharacter), and text about to be typed into it.
     // Each answers true to swallow it.
     bool EditKeyDown(int field, const std::u32string& key, const std::u32string& code, bool ctrl,
@@ -46,6 +48,14 @@ public:
     void Image2MouseDown();
     // A tap of a finger on the picture: the readout of the curve under it, or none.
     void Image2Tap(int column, int row);
+    // The picture from the keyboard: it took the focus (its current curve lit and told), a
+    // key went down on it (true when the walk took it: the arrows, Home and End), the focus
+    // left it (the keys' readout goes); where the picture's menu opens from the keyboard,
+    // {column, row} of a pixel on the current curve, or null without a picture.
+    bool Image2Focus();
+    bool Image2Key(const std::string& key);
+    void Image2Blur();
+    emscripten::val Image2MenuPlace();
     // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
     // same values; empty with no picture, or when drawing it raised (then the error report
     // has shown it).
@@ -59,6 +69,8 @@ public:
     // there is none, or an axis); closed by its button.
     bool ExplorerOpen();
     bool ExplorerOpenAt(int column, int row);
+    // By Enter on the picture, at its current curve (false for an axis, or without a picture).
+    bool ExplorerOpenAtCurrent();
     void ExplorerClose();
     // Its controls: the family by its place in kExplorerFamilies, the slider at a stop, the
     // field's text, a key going down in the panel (its key value, as the browser names it;
@@ -81,6 +93,9 @@ public:
     // of the core's memory, to be used at once; no width while it shows none.
     emscripten::val SectionRaster();
     bool SectionShown() const;
+    // The section shown, heard (section_sound.h): its samples, left and right interleaved, as
+    // an Int16Array to copy at once; empty while no section is shown.
+    emscripten::val SectionSound();
 
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
@@ -102,6 +117,7 @@ private:
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
     bool stopped_ = false;
     std::vector<std::uint8_t> sectionRgba_; // the saved view's pixels, as last asked for
+    std::vector<std::int16_t> sound_; // the samples last handed to the page
 };
 
 } // namespace saddleplot

@@ -1,7 +1,9 @@
 // What the browser's key events come to for the core: a key going down in a field, as the
-// key filter's character, and in the explorer's panel, as the explorer's key.
+// key filter's character, in the explorer's panel, as the explorer's key, and on the picture,
+// as the walk's key.
 #pragma once
 
+#include "curve_walk.h"
 #include "section_explorer.h"
 
 #include <optional>
@@ -23,5 +25,8 @@ std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string
 // The explorer's key for a key going down in its panel, by the browser's key value:
 // "ArrowLeft", "ArrowRight", "Home" and "End".
 std::optional<ExplorerKey> explorerKeyOf(std::string_view key);
+
+// The walk's key for a key going down on the picture: the four arrows, "Home" and "End".
+std::optional<PictureKey> pictureKeyOf(std::string_view key);
 
 } // namespace saddleplot

@@ -37,6 +37,10 @@ PaletteChoice PagePlotWindow::palette() const {
     return page_.colourBlindPalette() ? PaletteChoice::ColourBlind : PaletteChoice::Standard;
 }
 
+std::int32_t PagePlotWindow::rulings() const {
+    return page_.rulings();
+}
+
 void PagePlotWindow::setTransparent(bool transparent) {
     image_.model().setTransparent(transparent);
 }

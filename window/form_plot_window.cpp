@@ -48,6 +48,10 @@ PaletteChoice FormPlotWindow::palette() const {
                                                        : PaletteChoice::Standard;
 }
 
+std::int32_t FormPlotWindow::rulings() const {
+    return form_.rulings();
+}
+
 void FormPlotWindow::setTransparent(bool transparent) {
     form_.Image2->setTransparent(transparent);
 }

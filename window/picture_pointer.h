@@ -1,6 +1,7 @@
 // The pointer over a view of the picture model, the same over the plot image and the full
 // screen: what Qt tells of it, told to the model at the picture's pixel under it, and the
-// readout and the hint the model answers with, shown as tooltips where the pointer rested.
+// readout and the hint the model answers with, shown as tooltips where the pointer rested, or
+// beside the curve the keys reached.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QWidget;
 
 namespace saddleplot {
@@ -29,8 +31,11 @@ public:
 
     // Shown until the model drops it, so that tooltip and highlight go together.
     void showReadout(const std::string& text) const;
+    // The same beside a place on the screen the keys reached rather than the pointer: in a
+    // label of the tooltip's look that, unlike a tooltip, stays while keys are pressed.
+    void showReadoutAt(const QString& text, QPoint globalPosition);
     void showHint() const;
-    static void hideTooltip();
+    void hideReadout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +46,7 @@ private:
     PictureView& view_;
     const std::function<QPoint(QPointF)> pixelAt_;
     QPoint restedAt_; // on the screen
+    QLabel* keysReadout_ = nullptr; // made when first shown, a child of the widget
 };
 
 } // namespace saddleplot

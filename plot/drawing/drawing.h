@@ -5,14 +5,20 @@
 #include "plot_parameters.h"
 #include "view_frame.h"
 
+#include <cstdint>
+
 namespace saddleplot {
 
-// The three options of the window, as the passes need them.
+// The three options of the window and the choices of the picture's menu, as the passes need
+// them.
 struct DrawingOptions {
     bool axes = false;                // "Оси"
     bool highlightSaddleLines = true; // "z = z0"
     bool transparentBackground = false; // "inv": the background shows the window behind it
     PaletteChoice palette = PaletteChoice::Standard;
+    // «Прямолинейные образующие»: the straight lines of each family drawn over the picture,
+    // 0 ... kMostRulings; none by default.
+    std::int32_t rulings = 0;
 };
 
 // Everything a picture was drawn from: what the readout explains it with, and what a

@@ -1,4 +1,5 @@
-// The six passes that paint the surface as families of plane sections. They are templates
+// The six passes that paint the surface as families of plane sections, and the straight lines
+// drawn over them on request. They are templates
 // over the canvas so that tests can count and trace every pixel a pass paints; the program
 // paints on PlotSurface. Later passes overwrite earlier ones. What a pass draws for one plane
 // is a function of its own, so that the section explorer lights any plane as the pass would.
@@ -9,6 +10,7 @@
 #include "palette.h"
 #include "plot_parameters.h"
 #include "plot_surface.h"
+#include "rulings.h"
 #include "stored_double.h"
 #include "view_frame.h"
 
@@ -237,6 +239,30 @@ void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour
     }
 }
 
+// After the passes, with «Прямолинейные образующие»: `count` straight lines of each family,
+// evenly spaced by their k across the drawn region, each sampled from one side of the region to
+// the other. Few lines, so always on the wide numbers.
+template <Canvas C>
+void rulings(C& canvas, const PlotParameters& p, const ViewFrame& frame, std::int32_t count,
+             Rgb firstColour, Rgb secondColour) {
+    for (const RulingFamily family : {RulingFamily::First, RulingFamily::Second}) {
+        const bool first = family == RulingFamily::First;
+        for (std::int32_t index = 1; index <= count; ++index) {
+            canvas.beginCurve({first ? Family::RulingFirst : Family::RulingSecond, index});
+            const Ruling line = pictureRuling(p, frame, family, index, count);
+            const std::optional<RulingStretch> stretch = drawnStretch(p, line);
+            if (!stretch)
+                continue;
+            for (int step = 0; step <= kRulingSteps; ++step) {
+                const SpaceVector point =
+                    rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
+                plot<WideDouble>(canvas, frame, Branch::Whole, point.x, point.y, point.z,
+                                 first ? firstColour : secondColour);
+            }
+        }
+    }
+}
+
 } // namespace passes
 
 // Whether the sample passes may run on plain doubles: only where no intermediate of theirs
@@ -252,7 +278,8 @@ inline Rgb familyColour(const DrawingOptions& options, Family family) {
     return paletteFor(options.palette, options.transparentBackground).*factsOf(family).colour;
 }
 
-// The six passes in their order, the sample passes on the number type N.
+// The six passes in their order, the sample passes on the number type N, then the straight
+// lines when asked for.
 template <class N, Canvas C>
 void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
                  const DrawingOptions& options) {
@@ -264,6 +291,10 @@ void paintPasses(C& canvas, const PlotParameters& p, const ViewFrame& frame,
     passes::parabolaOfSaddlePlane<N>(canvas, p, frame, colourOf(Family::Parabola));
     if (options.axes)
         passes::axes(canvas, p, frame, colourOf(Family::Axis));
+    if (options.rulings > 0) {
+        passes::rulings(canvas, p, frame, options.rulings, colourOf(Family::RulingFirst),
+                        colourOf(Family::RulingSecond));
+    }
 }
 
 // Runs sample.template operator()<N>() with N the number type the picture's samples are taken

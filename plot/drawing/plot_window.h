@@ -4,6 +4,7 @@
 
 #include "palette.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     // The colours the user chose for the families; a window without the choice has the
     // standard ones.
     virtual PaletteChoice palette() const { return PaletteChoice::Standard; }
+    // How many straight lines of each family «Прямолинейные образующие» draws over the picture,
+    // 0 ... kMostRulings: 0 while the option is off, and in a window without it.
+    virtual std::int32_t rulings() const { return 0; }
     virtual void setTransparent(bool transparent) = 0;
     // The raster the plot image holds, or a new black 500 x 500 one that it keeps from now on.
     virtual PlotSurface& surface() = 0;

@@ -30,6 +30,7 @@ void VectorCanvas::beginCurve(Curve curve) {
     picture_.curves.push_back(
         {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
     section_ = sectionOf(curve, drawing_);
+    straight_ = rulingOf(curve, drawing_).has_value();
 }
 
 VectorCurve& VectorCanvas::current() {
@@ -50,13 +51,15 @@ void VectorCanvas::sample(Branch branch, double x, double y, double z, Rgb colou
 }
 
 void VectorCanvas::drawBranches() {
-    if (section_) {
-        const ObliqueMap map(drawing_.frame);
-        for (const auto& branch : ends_) {
-            if (branch) {
-                current().branches.push_back(
-                    sectionArc(*section_, map, branch->first, branch->last));
-            }
+    const ObliqueMap map(drawing_.frame);
+    for (const auto& branch : ends_) {
+        if (!branch)
+            continue;
+        if (section_) {
+            current().branches.push_back(sectionArc(*section_, map, branch->first, branch->last));
+        } else if (straight_) {
+            const VectorPoint from = map.place(branch->first), to = map.place(branch->last);
+            current().branches.push_back({from, {{PathSegment::Kind::Line, {to, {}, {}}}}});
         }
     }
     ends_.clear();

@@ -25,7 +25,8 @@ struct VectorLetter {
 };
 
 // One curve: its branches (a level's halves or quarters, the parabola's halves, one for a
-// section) as paths, or a straight line as a path of one line, with an axis's letter.
+// section) as paths, or a straight line as a path of one line, with an axis's letter. A
+// straight line of the surface runs exactly from its first sample to its last.
 struct VectorCurve {
     Curve curve;
     std::string title; // its plane in the user's coordinates, "x = 0.35"; an axis's name
@@ -69,6 +70,7 @@ private:
     VectorPicture picture_;
     VectorPoint position_;
     std::optional<PlaneSection> section_; // of the curve begun last
+    bool straight_ = false;               // the curve begun last is a straight line
     struct BranchEnds {
         SectionPoint first, last;
     };

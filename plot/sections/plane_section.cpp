@@ -95,6 +95,8 @@ std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing) {
         section = sectionAt(saddle, SectionPlane::Y, 0);
         break;
     case Family::Axis:
+    case Family::RulingFirst:
+    case Family::RulingSecond:
         return std::nullopt;
     }
     section.named = true;

@@ -95,7 +95,7 @@ struct PlaneSection {
 // The section by the plane at a place relative to the saddle point, any place.
 PlaneSection sectionAt(const Saddle& saddle, SectionPlane plane, double at);
 
-// The section a curve of the picture lies in; none for an axis.
+// The section a curve of the picture lies in; none for an axis or a straight line of the surface.
 std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing);
 
 // The names of the plane's own coordinates, across and up: {"y", "z"} in a plane x = const,
