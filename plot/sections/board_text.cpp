@@ -20,15 +20,6 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// "x − 1", "x + 2", "x", glued: a coordinate from its centre.
-std::string shifted(std::string_view name, double centre, char mark) {
-    if (centre > 0)
-        return concat({name, kGlue, kMinus, kGlue, boardNumber(centre, mark)});
-    if (centre < 0)
-        return concat({name, kGlue, "+", kGlue, boardNumber(-centre, mark)});
-    return std::string(name);
-}
-
 // A number written after "/", in brackets where it is a power of ten: "/(1,5·10⁻⁸)".
 std::string denominator(const WideDouble& value, char mark) {
     const std::string number = boardNumber(value, mark);
@@ -37,9 +28,17 @@ std::string denominator(const WideDouble& value, char mark) {
 
 } // namespace
 
+std::string shiftedText(std::string_view name, double centre, char mark) {
+    if (centre > 0)
+        return concat({name, kGlue, kMinus, kGlue, boardNumber(centre, mark)});
+    if (centre < 0)
+        return concat({name, kGlue, "+", kGlue, boardNumber(-centre, mark)});
+    return std::string(name);
+}
+
 // (x − x0)²/d: "x²" at x0 = 0, "(x + 2)²" for x0 = −2, no "/1".
 std::string squareTermText(const SquareTerm& term, char mark) {
-    const std::string from = shifted(term.name, term.centre, mark);
+    const std::string from = shiftedText(term.name, term.centre, mark);
     std::string text = term.centre == 0 ? concat({from, "²"}) : concat({"(", from, ")²"});
     const std::string d = denominator(term.denominator, mark);
     if (d != "1")
@@ -76,7 +75,7 @@ std::string canonicalEquation(const HyperbolaForm& form, char mark) {
 }
 
 std::string canonicalEquation(const LinePairForm& form, char mark) {
-    const std::string across = shifted(form.across, form.centreAcross, mark);
+    const std::string across = shiftedText(form.across, form.centreAcross, mark);
     const std::string slope = boardNumber(form.slope, mark);
     const bool bare = form.centreAcross == 0;
     std::string right;
@@ -85,7 +84,7 @@ std::string canonicalEquation(const LinePairForm& form, char mark) {
     else
         right = concat({slope.find("·") == std::string::npos ? slope : concat({"(", slope, ")"}),
                         "·", bare ? "" : "(", across, bare ? "" : ")"});
-    return concat({shifted(form.up, form.centreUp, mark), " = ±", right});
+    return concat({shiftedText(form.up, form.centreUp, mark), " = ±", right});
 }
 
 std::string canonicalEquation(const ParabolaForm& form, char mark) {

@@ -56,6 +56,8 @@ struct ConicPoint {
 // The names of a plane's own coordinates, across and up: {"y", "z"} in a plane x = const.
 using PlaneNames = std::array<std::string, 2>;
 
+// "x − 1", "x + 2", "x", glued: a coordinate from its centre.
+std::string shiftedText(std::string_view name, double centre, char decimalMark);
 // "(x − 1)²/4", "y²", "(y + 2)²/(1,5·10⁻⁸)"
 std::string squareTermText(const SquareTerm& term, char decimalMark);
 

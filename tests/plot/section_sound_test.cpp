@@ -168,7 +168,7 @@ TEST(SectionSound, ThePitchTrackMappedBackLiesOnTheSectionsCurve) {
             for (const double pitch : tones) {
                 const double row = rowOf(view, pitch);
                 const double off = pixelsFromConic(saddle, c.plane, c.at, read.u(column),
-                                                   read.w(row), read.unitsPerPixel);
+                                                   read.w(row), read);
                 EXPECT_LT(off, kPitchTolerance) << "at " << frame << ": " << pitch << " Hz";
             }
             ++measured;
