@@ -523,6 +523,11 @@ void RenderTest::printStyleInEveryFormat() {
 
 namespace {
 
+// A text for people as a reader sees it: its no-break spaces as blanks.
+QString plainText(QString text) {
+    return text.replace(u'\u00A0', u' ');
+}
+
 // Whether two JSON values agree, numbers within a few units in their last place: the expected
 // ones are the formulas worked out here, in an order of their own.
 bool sameJson(const QJsonValue& got, const QJsonValue& expected) {
@@ -650,7 +655,7 @@ void RenderTest::sectionsAreDescribed() {
     QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
     const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
     QCOMPARE(
-        QString(got.value("text").toString().split('\n').constFirst()).replace(u'\u00A0', u' '),
+        plainText(got.value("text").toString().split('\n').constFirst()),
         firstLine);
     QCOMPARE(got.size(), expected.size() + 1);
     for (auto it = expected.begin(); it != expected.end(); ++it)
@@ -764,7 +769,7 @@ void RenderTest::planesAreDescribed_data() {
                                                       {"imaginary", b * std::sqrt(kappa)}}},
                        {"centerInSpace",
                         QJsonArray{x0 + m * a * a / 2, y0, z0 + m * (m * a * a / 2) + d}}}
-        << QString("Гипербола (u − 3,32962460346508)²/2,483223711227² − (v + 2)²/1,45430395722489² = 1");
+        << QString("Гипербола (u − 3,32962)²/6,1664 − (v + 2)²/2,115 = 1");
     // at (3, -1): X = 2, Y = 1; the lines x/a ∓ y/b = k through it have k = 1/3 and 5/3, and
     // run along (a, ±b, 2k)
     const auto unit = [](double x, double y, double z) {
@@ -777,7 +782,7 @@ void RenderTest::planesAreDescribed_data() {
                        {"tangent", true},
                        {"centerInSpace", QJsonArray{3, -1, z0 + 1 - 1 / (b * b)}},
                        {"directionsInSpace", QJsonArray{unit(a, b, 2.0 / 3), unit(a, -b, 10.0 / 3)}}}
-        << QString("Пара прямых v − 0.56344955339791 = ±0.67933749978899·(u − 2.81416235179482)");
+        << QString("Пара прямых v − 0.56345 = ±0.679337·(u − 2.81416)");
     QTest::newRow("a vertical plane along a straight line of the first family")
         << (QStringList{"--plane", "1.5,-2,0,7"} + shifted)
         << QJsonObject{{"kind", "line"}, {"family", "ruling-1"}, {"k", 0.5}}
@@ -794,7 +799,7 @@ void RenderTest::planesAreDescribed() {
     QCOMPARE(run.standardOutput.count('\n'), 1);
     QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
     const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
-    QCOMPARE(got.value("text").toString().split('\n').value(1), secondLine);
+    QCOMPARE(plainText(got.value("text").toString().split('\n').value(1)), secondLine);
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         if (it.value().isObject()) {
             const QJsonObject inner = it.value().toObject();
@@ -932,11 +937,11 @@ void RenderTest::thePictureIsDescribed() {
     const QList<QByteArray> lines = run.standardOutput.split('\n');
     QCOMPARE(lines.size(), 3); // the readout, the description, and the end of the last line
     const QJsonObject got = QJsonDocument::fromJson(lines[1]).object();
-    QVERIFY(got.value("text").toString().startsWith(
-        "Гиперболический параболоид z = (x − 1)²/2² − y² с седловой точкой (1; 0; 0), "
+    QVERIFY(plainText(got.value("text").toString()).startsWith(
+        "Гиперболический параболоид z = (x − 1)²/4 − y² с седловой точкой (1; 0; 0), "
         "ограниченный плоскостями x = −1, x = 3, z = −1."));
     QVERIFY(got.value("text").toString().contains("11 сечений плоскостями x = const, от x = −1 до x = 3"));
-    QCOMPARE(got.value("surface").toString(), "z = (x − 1)²/2² − y²");
+    QCOMPARE(plainText(got.value("surface").toString()), "z = (x − 1)²/4 − y²");
     QVERIFY(sameJson(got.value("saddle"), QJsonArray{1, 0, 0}));
     QVERIFY(sameJson(got.value("bounds").toObject().value("x"), QJsonArray{-1, 3}));
     QVERIFY(sameJson(got.value("bounds").toObject().value("z"), QJsonArray{-1, 1}));
