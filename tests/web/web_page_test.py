@@ -1368,15 +1368,15 @@ class KeyboardTest(PageTest):
         self.assertEqual(self.announced(), FIRST_CURVE_TEXT)
         # ↓ to the levels, from the lowest; End to the highest; on to the last family
         self.press(Keys.ARROW_DOWN)
-        self.assertEqual(self.announced(), "Сечение плоскостью z = −1\nГипербола x² − y² = −1")
+        self.assertEqual(self.announced(), "Сечение плоскостью z = −1\nГипербола y² − x² = 1")
         self.press(Keys.END)
         self.assertEqual(self.announced(),
-                         "Сечение плоскостью z = 0.95\nГипербола x² − y² = 0.95")
+                         "Сечение плоскостью z = 0.95\nГипербола x²/0.95 − y²/0.95 = 1")
         self.press(Keys.ARROW_DOWN)
         self.assertEqual(self.announced(), "Сечение плоскостью y = y0 = 0\nПарабола z = x²")
         self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # the lines of z = z0 are the last here
         self.assertEqual(self.announced(),
-                         "Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0")
+                         "Сечение плоскостью z = z0 = 0\nПара прямых y = ±x")
         self.press(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP)
         self.assertTrue(self.announced().startswith("Сечение плоскостью x = "))
         # the focus leaves, and the readout and its light with it
