@@ -2,19 +2,56 @@
 // ways they move, the sweep, and what the view is told. Form layer, standard C++ only.
 #include "section_explorer.h"
 
-#include "error_report.h"
+#include "board_number.h"
 #include "number_text.h"
 #include "plot_errors.h"
 #include "section_stops.h"
 #include "stored_double.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <variant>
 
 namespace saddleplot {
 
 namespace {
 
 using W = WideDouble;
+
+// What the explorer says where a section's numbers leave the double range.
+constexpr std::string_view kBeyondRange =
+    "Это сечение не вычислить: его числа выходят за пределы чисел компьютера.";
+
+// The field's value, read as the parameter fields read theirs but with a point or a comma
+// whatever the locale, and a typeset minus as the field writes it; or what to tell the user.
+std::variant<double, std::string> fieldValue(std::string_view text, char decimalSeparator) {
+    constexpr std::string_view kTypesetMinus = "\u2212";
+    std::string typed;
+    bool comma = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, kTypesetMinus.size()) == kTypesetMinus) {
+            typed += '-';
+            at += kTypesetMinus.size() - 1;
+        } else if (text[at] == ',' && !comma) {
+            typed += '.';
+            comma = true;
+        } else {
+            typed += text[at];
+        }
+    }
+    std::string quoted = "«";
+    quoted.append(text).append("»");
+    if (typed.find_first_not_of(" \t") == std::string::npos)
+        return std::string("Введите число, например 0") + decimalSeparator + "5.";
+    try {
+        return parseRealField(typed, '.');
+    } catch (const FloatingPointOverflow&) {
+        return quoted + " — слишком большое число.";
+    } catch (const PlotError&) {
+        return quoted + " — не число. Введите число, например 0" + decimalSeparator + "5.";
+    }
+}
 
 // A blank view, where the section leaves the double range and there is nothing to draw.
 ViewRaster blankView() {
@@ -113,16 +150,22 @@ void SectionExplorer::moveToStop(int stop) {
 void SectionExplorer::enterValue(std::string_view text) {
     if (!showing())
         return;
-    try {
-        const double value = parseRealField(text, decimalSeparator_);
-        const double at = planeFromSaddle(Saddle::of(drawing_->parameters), plane_, value);
-        if (!std::isfinite(at))
-            throw FloatingPointOverflow();
-        playing_ = false;
-        showAnnouncing(at, std::nullopt);
-    } catch (const PlotError& error) {
-        view_.showMessage(withFullStop(error.message()));
+    const auto value = fieldValue(text, decimalSeparator_);
+    if (const auto* message = std::get_if<std::string>(&value)) {
+        view_.showMessage(*message);
+        return;
     }
+    double at = INFINITY;
+    try {
+        at = planeFromSaddle(Saddle::of(drawing_->parameters), plane_, std::get<double>(value));
+    } catch (const FloatingPointOverflow&) {
+    }
+    if (!std::isfinite(at)) { // beyond the double range from the saddle point
+        view_.showMessage("«" + std::string(text) + "» — слишком далёкая плоскость.");
+        return;
+    }
+    playing_ = false;
+    showAnnouncing(at, std::nullopt);
 }
 
 bool SectionExplorer::press(ExplorerKey key, bool shift) {
@@ -140,9 +183,9 @@ bool SectionExplorer::press(ExplorerKey key, bool shift) {
     case ExplorerKey::Right:
         break;
     }
-    const std::optional<int> next = nextStop(*drawing_, plane_, state_->at,
-                                             key == ExplorerKey::Right ? 1 : -1,
-                                             shift ? 1 : kStopsPerStep);
+    const std::optional<int> next =
+        nextStop(*drawing_, plane_, state_->at, key == ExplorerKey::Right ? 1 : -1,
+                 shift ? 1 : kStopsPerStep);
     if (next)
         moveToStop(*next);
     return true;
@@ -182,7 +225,8 @@ void SectionExplorer::tick(double now) {
     const double to = planeAtStop(*drawing_, plane_, stopCount(*drawing_, plane_) - 1);
     // Along a cycle of 2: up the range over [0, 1], down it over [1, 2].
     const double setOut = direction_ > 0 ? playFrom_ : 2 - playFrom_;
-    const double cycle = std::fmod(setOut + std::max(0.0, now - playStart_) / kSweepSeconds, 2.0);
+    const double cycle =
+        std::fmod(setOut + std::max(0.0, now - playStart_) / kSweepSecondsOneWay, 2.0);
     const double fraction = cycle <= 1 ? cycle : 2 - cycle;
     const double at = fraction <= 0   ? from
                       : fraction >= 1 ? to
@@ -201,19 +245,18 @@ void SectionExplorer::show(double at, std::optional<int> stop) {
     state.playing = playing_;
     try {
         state.value = stored(W(origin()) + W(at));
-        state.valueText = formatMessageNumber(state.value, decimalSeparator_);
-        state.planeText = planeText(sectionAt(Saddle::of(drawing.parameters), plane_, at),
-                                    decimalSeparator_);
         const SectionView view = sectionView(drawing, plane_, at, decimalSeparator_);
+        state.valueText = editableNumber(state.value, decimalSeparator_);
+        state.planeText = view.planeText;
         state.equation = view.equation;
         state.view = rasterizeSectionView(view, textRenderer_);
         value_ = state.value;
-    } catch (const PlotError& error) {
+    } catch (const PlotError&) {
         // Beyond the double range: said in words, with nothing to draw.
         state.value = std::copysign(HUGE_VAL, at);
         state.valueText.clear();
         state.planeText.clear();
-        state.equation = {withFullStop(error.message())};
+        state.equation = {std::string(kBeyondRange)};
         state.view = blankView();
     }
     state.highlight = planeHighlight(drawing, plane_, at);

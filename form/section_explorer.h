@@ -8,6 +8,7 @@
 #include "section_highlight.h"
 #include "section_view.h"
 #include "section_view_raster.h"
+#include "sweep_frames.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +34,6 @@ inline constexpr std::string_view kExploreAction = "Исследовать се�
 inline constexpr std::string_view kPlayCaption = "Пуск";
 inline constexpr std::string_view kPauseCaption = "Пауза";
 inline constexpr std::string_view kSoundCaption = "Озвучить"; // the section heard
-inline constexpr double kSweepSeconds = 5; // one way across a family's range while playing
 inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements while playing
 
 // Everything an edition shows of the section at the current plane.
@@ -42,16 +42,16 @@ struct ExplorerState {
     // The plane in the user's coordinates, x0 + at, y0 + at or z0 + at; infinite beyond the
     // double range, where the field's text is empty.
     double value = 0;
-    double at = 0;    // relative to the saddle point
+    double at = 0;               // relative to the saddle point
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
-    std::string valueText;       // the field's text, which the field reads back as value
+    std::string valueText;       // the field's text: the value as editableNumber() writes it
     std::string planeText;       // "x = 2,25", "z = 0,5"; empty beyond the double range
     bool playing = false;
     // The equation and its named elements, a line each; or the overflow message where the
     // section leaves the double range (then the view below is empty).
     std::vector<std::string> equation;
-    ViewRaster view;           // the section in its own plane, kSectionViewWidth x Height
-    PlaneHighlight highlight;  // over the main picture, on screen only
+    ViewRaster view;          // the section in its own plane, kSectionViewWidth x Height
+    PlaneHighlight highlight; // over the main picture, on screen only
 };
 
 // What an edition shows of the explorer, told as it changes.
@@ -78,7 +78,7 @@ enum class ExplorerKey : std::uint8_t { Left, Right, Home, End };
 class SectionExplorer {
 public:
     // textRenderer sets the view's numbers and outlives the explorer; numbers are written
-    // with decimalSeparator, as the messages write them.
+    // with decimalSeparator, as the board writes them (board_number.h).
     SectionExplorer(const TextRenderer& textRenderer, char decimalSeparator, ExplorerView& view);
 
     // A picture is shown, drawn from `drawing`. An open explorer shows its sections at once,
@@ -102,9 +102,10 @@ public:
     void choosePlane(SectionPlane plane);
     // The slider moved to a stop.
     void moveToStop(int stop);
-    // The field's text, read as the parameter fields read theirs; a text it does not take
-    // shows the message and changes nothing. Any finite value is taken, inside the range or
-    // beyond it; the slider then rests at the nearest stop.
+    // The field's text, read as the parameter fields read theirs but with a point or a comma
+    // whatever the locale; a text it does not take shows a message, in Russian as the fields'
+    // are, and changes nothing. Any finite value is taken, inside the range or beyond it; the
+    // slider then rests at the nearest stop.
     void enterValue(std::string_view text);
     // ← → step to the next of the picture's planes, with shift a tenth of a step; Home and
     // End go to the ends of the range. False for a key it does not answer (with nothing
@@ -112,7 +113,7 @@ public:
     bool press(ExplorerKey key, bool shift);
 
     // «Пуск» and «Пауза»: the plane sweeps the range back and forth, one way in
-    // kSweepSeconds. `now` is a steady clock in seconds; tick() is called on each frame.
+    // kSweepSecondsOneWay. `now` is a steady clock in seconds; tick() is called on each frame.
     void play(double now);
     void pause();
     bool playing() const { return playing_; }

@@ -6,7 +6,7 @@
 // Input: the arguments after the program name, separated by '\n' bytes (no NUL, which no
 // command line holds). The run happens in a
 // folder of its own: an output file named with a folder part ("/", "\") is not run, nor a sweep
-// of more than kMostFrames frames (each frame is a whole picture and view). Every run must end
+// over more than kMostFrames planes (each frame is a whole picture and view). Every run must end
 // with the exit status 0, 1 or 2; a usage error or a failure leaves no file; a file written is
 // whole and reads back in its format; every line printed is JSON without "nan" or "inf".
 #include "fuzz_check.h"
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options != nullptr) {
         const QString& name = options->outputFile;
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-            (options->sweep && options->sweepFrames > kMostFrames))
+            (options->sweep && options->sweepOptions.frames > kMostFrames))
             return -1; // not kept in the corpus
     }
     const QString file = options != nullptr && options->outputFile != kStandardOutput

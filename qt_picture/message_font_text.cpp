@@ -1,5 +1,6 @@
-// Sets the axis letters in the system's message font with Qt, as white boxes of pixels for
-// the raster. Qt picture glue (QtGui), shared by the window and the renderer.
+// Sets the axis letters in the system's message font with Qt, and the section views' texts in
+// its face at their size, as white boxes of pixels for the rasters. Qt picture glue (QtGui), shared
+// by the window and the renderer.
 #include "message_font_text.h"
 
 #include <QFontDatabase>
@@ -10,12 +11,15 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+
 namespace saddleplot {
 
-TextImage MessageFontText::render(std::string_view utf8Text) const {
+namespace {
+
+TextImage textImage(std::string_view utf8Text, const QFont& font) {
     const QString text =
         QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
@@ -42,6 +46,18 @@ TextImage MessageFontText::render(std::string_view utf8Text) const {
             result.pixels.push_back(line[column] & 0xFFFFFFu);
     }
     return result;
+}
+
+} // namespace
+
+TextImage MessageFontText::render(std::string_view utf8Text) const {
+    return textImage(utf8Text, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+TextImage MessageFontText::renderSized(std::string_view utf8Text, double pixelSize) const {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    return textImage(utf8Text, font);
 }
 
 } // namespace saddleplot

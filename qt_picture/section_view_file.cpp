@@ -78,6 +78,8 @@ void paintSectionView(QPainter& painter, const SectionView& view) {
             painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
         }
     }
+    for (const auto& [from, to] : view.leaders)
+        painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
     const double width = view.look.curveWidth;
     strokePaths(painter, view.asymptotes, width, view_colours::kAsymptote, kAsymptoteDashes);
     strokePaths(painter, view.dashed, width, view_colours::kCurve, kBeyondDashes);

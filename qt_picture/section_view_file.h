@@ -18,11 +18,11 @@ QImage viewImage(const ViewRaster& raster);
 
 // Paints a section's view as vectors in its pixels: white paper, the axes with their ticks,
 // the curve solid inside the drawn region and dashed beyond it, the asymptotes dashed in grey,
-// the marked points, and the view's labels where it places them. Its letters need a
-// QGuiApplication.
+// the marked points, and the view's labels and leader lines where it places them. Its letters
+// need a QGuiApplication.
 void paintSectionView(QPainter& painter, const SectionView& view);
 
-// The view as a PNG of its raster, its letters set by textRenderer, as the explorer shows it;
+// The view as a PNG of its raster, its letters set by textRenderer as the explorer sets them;
 // or as a one-page PDF of its size, or the core's SVG.
 QByteArray sectionViewFileBytes(const SectionView& view, PictureFormat format,
                                 const TextRenderer& textRenderer);

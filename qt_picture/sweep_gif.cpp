@@ -6,6 +6,7 @@
 #include "message_font_text.h"
 #include "section_highlight.h"
 #include "section_view.h"
+#include "sweep_frames.h"
 
 #include <gif_lib.h>
 
@@ -13,14 +14,13 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace saddleplot {
 
 namespace {
 
-constexpr int kFrameDelay = 100 / kSweepFramesPerSecond; // hundredths of a second
-static_assert(kFrameDelay * kSweepFramesPerSecond == 100);
 constexpr int kPaletteSize = 256; // colours, as many as a GIF holds
 
 using Frame = std::vector<Rgb>; // a sweep frame's pixels, row by row
@@ -111,13 +111,18 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-// The frame in palette indices: runs of one colour, the rule, are looked up once.
-bool putFrame(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
-    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, kFrameDelay, NO_TRANSPARENT_COLOR};
+// How long the next image shows, in hundredths of a second.
+bool putDelay(GifFileType* gif, int delay) {
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, delay, NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-        EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) != GIF_OK)
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+}
+
+// The frame in palette indices: runs of one colour, the rule, are looked up once. giflib has
+// written the whole image to the file when this returns.
+bool putImage(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
+    if (EGifPutImageDesc(gif, 0, 0, kSweepWidth, kSweepHeight, false, nullptr) != GIF_OK)
         return false;
     std::vector<GifPixelType> line(kSweepWidth);
     Rgb previous = frame.front();
@@ -139,25 +144,26 @@ bool putFrame(GifFileType* gif, const Frame& frame, SweepPalette& palette) {
 
 } // namespace
 
-SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char separator,
-                   const SweepProgress& progress) {
+SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, const SweepOptions& options,
+                   char separator, const SweepProgress& progress) {
     const Drawing& drawing = *raster.drawing;
-    const PlaneRange range = planeRange(drawing, plane);
+    const std::vector<double> planes = sweepPlanes(planeRange(drawing, plane), options.frames);
+    const std::vector<std::size_t> order = sweepOrder(planes.size(), options.backAndForth);
+    const std::vector<int> delays = sweepDelays(order.size(), options.length());
+    const SweepLayout layout = sweepLayout(drawing, plane, planes, separator);
     const MessageFontText textRenderer;
-    std::vector<double> planes;
     std::vector<PlaneHighlight> highlights;
-    for (int k = 0; k < frames; ++k) {
-        planes.push_back(sweepPlane(range, k, frames));
-        highlights.push_back(planeHighlight(drawing, plane, planes.back()));
-    }
-    const auto frameAt = [&](int k) {
-        const auto at = static_cast<std::size_t>(k);
-        return sweepFrame(raster, highlights[at],
-                          sectionView(drawing, plane, planes[at], separator), textRenderer);
+    for (double at : planes)
+        highlights.push_back(planeHighlight(drawing, plane, at));
+    const auto frameAt = [&](std::size_t k) {
+        return sweepFrame(raster, highlights[k],
+                          sweepView(drawing, plane, planes[k], layout, separator), textRenderer);
     };
-    // The palette from the first and the last frame: the others' letters are theirs but for
-    // some digits.
-    const Frame firstFrame = frameAt(0), lastFrame = frameAt(frames - 1);
+    // The palette from the first and the last plane's frames: the others' letters are theirs
+    // but for some digits. Those two are made once; a way back shows the others again, made
+    // anew rather than all kept.
+    const std::size_t last = planes.size() - 1;
+    const Frame firstFrame = frameAt(0), lastFrame = frameAt(last);
     SweepPalette palette(exactColours(raster, highlights), {&firstFrame, &lastFrame});
 
     QByteArray bytes;
@@ -176,22 +182,33 @@ SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, ch
               EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
               EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK &&
               EGifPutExtensionTrailer(gif) == GIF_OK;
-    for (int k = 0; written && k < frames; ++k) {
-        Frame between;
-        if (k > 0 && k + 1 < frames) {
-            try {
-                between = frameAt(k);
-            } catch (...) {
-                EGifCloseFile(gif, &error);
-                throw;
+    // Where each plane's image lies in the file: the way back writes those bytes again rather
+    // than making the frame anew.
+    std::vector<std::pair<qsizetype, qsizetype>> images(planes.size(), {0, 0});
+    for (std::size_t k = 0; written && k < order.size(); ++k) {
+        const std::size_t shown = order[k];
+        written = putDelay(gif, delays[k]);
+        if (written && images[shown].second > 0) {
+            bytes.append(bytes.mid(images[shown].first, images[shown].second));
+        } else if (written) {
+            Frame between;
+            if (shown != 0 && shown != last) {
+                try {
+                    between = frameAt(shown);
+                } catch (...) {
+                    EGifCloseFile(gif, &error);
+                    throw;
+                }
             }
+            const qsizetype start = bytes.size();
+            written = putImage(gif,
+                               shown == 0      ? firstFrame
+                               : shown == last ? lastFrame
+                                               : between,
+                               palette);
+            images[shown] = {start, bytes.size() - start};
         }
-        written = putFrame(gif,
-                           k == 0            ? firstFrame
-                           : k + 1 == frames ? lastFrame
-                                             : between,
-                           palette);
-        if (written && progress && !progress(k + 1)) {
+        if (written && progress && !progress(static_cast<int>(k) + 1)) {
             EGifCloseFile(gif, &error);
             return {SweepStatus::Cancelled, {}};
         }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -24,11 +25,20 @@ struct SweepFile {
 // Told after each frame how many are done; false stops the sweep, which is then Cancelled.
 using SweepProgress = std::function<bool(int framesDone)>;
 
+// The number of frames a sweep's file holds: the planes one way, and back.
+inline int sweepFrameCount(const SweepOptions& options) {
+    return static_cast<int>(
+        sweepOrder(static_cast<std::size_t>(std::max(options.frames, kFewestSweepFrames)),
+                   options.backAndForth)
+            .size());
+}
+
 // A plane moving through the surface as an animated GIF of the core's sweep frames, looping:
 // the colours of the picture, of the light and of the view's lines exact, the letters'
-// smoothing to the nearest that the palette holds. The raster must hold its drawing. Throws
+// smoothing to the nearest that the palette holds. The window's «Рисунок» and the renderer's
+// --sweep write the same file for the same options. The raster must hold its drawing. Throws
 // FloatingPointOverflow where a section leaves the double range.
-SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, int frames, char decimalSeparator,
-                   const SweepProgress& progress = {});
+SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, const SweepOptions& options,
+                   char decimalSeparator, const SweepProgress& progress = {});
 
 } // namespace saddleplot

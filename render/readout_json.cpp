@@ -112,6 +112,16 @@ void appendLines(std::string& out, const std::vector<std::string>& lines) {
 
 } // namespace
 
+void appendPoint(std::string& out, const std::array<double, 3>& point) {
+    out += '[';
+    for (std::size_t k = 0; k < point.size(); ++k) {
+        if (k > 0)
+            out += ',';
+        appendFinite(out, point[k]);
+    }
+    out += ']';
+}
+
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
     using W = WideDouble;
     const char* const kinds[] = {"parabola", "hyperbola", "line-pair"};
@@ -129,6 +139,8 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
         const ParabolaShape& parabola = section.parabola;
         out += ",\"vertex\":";
         appendPair(out, parabola.centre, parabola.height);
+        out += ",\"vertexInSpace\":";
+        appendPoint(out, parabolaVertex(section).inSpace);
         out += ",\"coefficient\":";
         appendFinite(out,
                      (W(parabola.opening) / (W(parabola.divisor) * W(parabola.divisor))).stored());
@@ -139,6 +151,8 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     const double slope = h.asymptoteSlope().stored();
     out += ",\"center\":";
     appendPair(out, h.centreX, h.centreY);
+    out += ",\"centerInSpace\":";
+    appendPoint(out, centreOf(section).inSpace);
     if (section.kind == SectionKind::LinePair) {
         out += ",\"slopes\":";
         appendPair(out, slope, -slope);
@@ -151,11 +165,25 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     appendString(out, realX ? "x" : "y");
     out += ",\"semiAxes\":";
     appendPair(out, alongX.stored(), alongY.stored());
-    const auto [first, second] = h.vertices();
+    out += ",\"semiAxesByRole\":{\"real\":";
+    appendFinite(out, (realX ? alongX : alongY).stored());
+    out += ",\"imaginary\":";
+    appendFinite(out, (realX ? alongY : alongX).stored());
+    // The canonical form's squares, real first: X^2/a^2 - Y^2/b^2 = 1.
+    const HyperbolaForm form = hyperbolaForm(section);
+    out += "},\"aSquared\":";
+    appendFinite(out, form.real.denominator.stored());
+    out += ",\"bSquared\":";
+    appendFinite(out, form.imaginary.denominator.stored());
+    const std::array<ConicPoint, 2> vertices = hyperbolaVertices(section);
     out += ",\"vertices\":[";
-    appendPair(out, first.x, first.y);
+    appendPair(out, vertices[0].inPlane[0], vertices[0].inPlane[1]);
     out += ',';
-    appendPair(out, second.x, second.y);
+    appendPair(out, vertices[1].inPlane[0], vertices[1].inPlane[1]);
+    out += "],\"verticesInSpace\":[";
+    appendPoint(out, vertices[0].inSpace);
+    out += ',';
+    appendPoint(out, vertices[1].inSpace);
     out += "],\"asymptoteSlopes\":";
     appendPair(out, slope, -slope);
     out += '}';

@@ -20,8 +20,11 @@ namespace saddleplot {
 std::string readoutJson(const PlotSurface& picture, int column, int row, char decimalSeparator);
 
 // One line of JSON on the section by a plane at `value` in the user's coordinates: its kind,
-// its canonical text and its elements, in the plane's own coordinates:
-// {"plane":"z","value":0,"kind":"line-pair","text":"…","center":[0,0],"slopes":[1,-1]}
+// its canonical text and its elements, in the plane's own coordinates and each point also in
+// space; for a hyperbola its semi-axes along x and y and by role, and the squares of its
+// canonical form, the real one first:
+// {"plane":"z","value":0,"kind":"line-pair","text":"…","center":[0,0],
+//  "centerInSpace":[0,0,0],"slopes":[1,-1]}
 // Throws FloatingPointOverflow where an element lies beyond the double range: JSON has no
 // infinity.
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator);

@@ -132,7 +132,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         SweepFile sweep;
         try {
             QCoreApplication::setLibraryPaths({});
-            sweep = sweepGif(raster, *options.sweep, options.sweepFrames, separator);
+            sweep = sweepGif(raster, *options.sweep, options.sweepOptions, separator);
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
@@ -157,7 +157,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
                                    static_cast<qsizetype>(wav.size()));
             } else if (sectionView) {
                 QCoreApplication::setLibraryPaths({});
-                bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at, separator),
+                bytes = sectionViewFileBytes(savedSectionView(drawing, plane, at, separator),
                                              options.format, MessageFontText());
             }
         } catch (const PlotError& failure) {

@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -93,6 +94,10 @@ Examples:
   saddleplot-render --style print --sep , -o worksheet.svg
       on white paper, each family in its own grey and line style, the equation,
       the bounding planes and a legend under the picture
+  saddleplot-render --a 2 --x0 1 --z0 0.5 --p 4 --q=-2 --sweep z --seconds 8 \
+      -o slides.gif
+      for a slide: the level from z = -2 up through the pair of lines to the top
+      and back, eight seconds a loop
   saddleplot-render --rulings 6 -o rulings.png
       six straight lines of each family over the start-up picture
   saddleplot-render --plane 1,1,-1,0.5 --describe
@@ -209,7 +214,12 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "moving across its range: the picture with the section on the "
                                    "left, its view and equation on the right",
                                    "PLANE");
-    const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
+    const QCommandLineOption frames(
+        "frames",
+        "the sweep's planes one way, 2 ... 600 (default 50), the ends and z = z0 among them", "N");
+    const QCommandLineOption once("once", "sweep one way only (default: there and back again)");
+    const QCommandLineOption seconds(
+        "seconds", "the sweep's whole length, 1 ... 3600 seconds (default 5 each way)", "S");
     // The surface's straight lines and the planes at any angle.
     const QCommandLineOption rulingsOption(
         "rulings",
@@ -229,7 +239,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
     parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
-                       frames, rulingsOption, planeOption, tangentOption, help, version});
+                       frames, once, seconds, rulingsOption, planeOption, tangentOption, help,
+                       version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -323,11 +334,20 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         result.sweep = plane->plane;
         if (parser.isSet(frames)) {
             bool read = false;
-            result.sweepFrames = parser.value(frames).toInt(&read);
-            if (!read || result.sweepFrames < kFewestSweepFrames ||
-                result.sweepFrames > kMostSweepFrames)
+            result.sweepOptions.frames = parser.value(frames).toInt(&read);
+            if (!read || result.sweepOptions.frames < kFewestSweepFrames ||
+                result.sweepOptions.frames > kMostSweepFrames)
                 return usageError("--frames takes a count within 2 ... 600, not " +
                                   parser.value(frames));
+        }
+        result.sweepOptions.backAndForth = !parser.isSet(once);
+        if (parser.isSet(seconds)) {
+            bool read = false;
+            const double length = QLocale::c().toDouble(parser.value(seconds), &read);
+            if (!read || !(length >= kFewestSweepSeconds && length <= kMostSweepSeconds))
+                return usageError("--seconds takes a length within 1 ... 3600, not " +
+                                  parser.value(seconds));
+            result.sweepOptions.seconds = length;
         }
         result.outputFile = parser.value(output);
         if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(section) ||
@@ -335,8 +355,10 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--sweep writes only an animated GIF: -o FILE.gif");
         return result;
     }
-    if (parser.isSet(frames))
-        return usageError("--frames needs --sweep");
+    for (const QCommandLineOption* sweepOnly : {&frames, &once, &seconds}) {
+        if (parser.isSet(*sweepOnly))
+            return usageError("--" + sweepOnly->names().constFirst() + " needs --sweep");
+    }
     if (result.plane)
         return result;
     if (parser.isSet(section)) {

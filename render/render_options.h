@@ -61,7 +61,7 @@ struct RenderOptions {
     std::optional<PlaneQuestion> plane;
     std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for none
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
-    int sweepFrames = kDefaultSweepFrames;
+    SweepOptions sweepOptions;         // its planes, their way and its length
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

@@ -82,6 +82,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerTick", &PageForm::ExplorerTick)
         .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
         .function("SectionSvg", &PageForm::SectionSvg)
+        .function("SectionRaster", &PageForm::SectionRaster)
         .function("SectionShown", &PageForm::SectionShown)
         .function("SectionSound", &PageForm::SectionSound)
         .function("HasPicture", &PageForm::HasPicture)

@@ -20,17 +20,26 @@ constexpr std::size_t kKeptTexts = 256;
 } // namespace
 
 TextImage CanvasText::render(std::string_view utf8Text) const {
-    std::string text(utf8Text);
-    if (const auto found = kept_.find(text); found != kept_.end())
+    return kept(utf8Text, 0);
+}
+
+TextImage CanvasText::renderSized(std::string_view utf8Text, double pixelSize) const {
+    return kept(utf8Text, pixelSize);
+}
+
+TextImage CanvasText::kept(std::string_view utf8Text, double pixelSize) const {
+    std::string key = std::to_string(pixelSize) + '\n';
+    key.append(utf8Text);
+    if (const auto found = kept_.find(key); found != kept_.end())
         return found->second;
     if (kept_.size() >= kKeptTexts)
         kept_.clear();
-    TextImage image = set(text);
-    return kept_.emplace(std::move(text), std::move(image)).first->second;
+    TextImage image = set(std::string(utf8Text), pixelSize);
+    return kept_.emplace(std::move(key), std::move(image)).first->second;
 }
 
-TextImage CanvasText::set(const std::string& utf8Text) const {
-    const emscripten::val box = page_.renderText(utf8Text);
+TextImage CanvasText::set(const std::string& utf8Text, double pixelSize) const {
+    const emscripten::val box = page_.renderText(utf8Text, pixelSize);
     const int width = box["width"].as<int>();
     const int height = box["height"].as<int>();
     const auto rgba = emscripten::convertJSArrayToNumberVector<std::uint8_t>(box["pixels"]);

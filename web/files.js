@@ -1,8 +1,8 @@
 // The pictures leave the page as the window's do: the picture saved as a PNG file or copied,
 // with the see-through background at alpha 0, or saved as the SVG file the core writes, as on
-// screen or in the print style; the explorer's view as the core's SVG file or the panel's
-// pixels in a PNG file. Each only while there is something to save.
-import { control } from "./page_dom.js";
+// screen or in the print style; the explorer's view as the core's SVG file or its pixels with
+// the caption under them in a PNG file. Each only while there is something to save.
+import { control, imageOf } from "./page_dom.js";
 
 const kPictureFile = "saddle"; // .png or .svg
 const kSectionFile = "section"; // the explorer's view: .png or .svg
@@ -28,7 +28,6 @@ function downloadSvg(svg, name) {
 
 export class Files {
     #image = control("Image2");
-    #sectionView = control("SectionView");
     #form; // the core's handlers
 
     constructor(form) {
@@ -67,11 +66,19 @@ export class Files {
         downloadSvg(this.#form.SectionSvg(), `${kSectionFile}.svg`);
     }
 
+    // The core's view with its caption under it, in the panel's letters; the pixels are copied
+    // at once, only the encoding waits.
     saveSectionPng() {
         if (this.#form.Stopped() || !this.#form.SectionShown())
             return;
-        // The canvas is copied at once; only the encoding waits.
-        this.#sectionView.toBlob((png) => {
+        const view = this.#form.SectionRaster();
+        if (!view.width)
+            return;
+        const canvas = document.createElement("canvas");
+        canvas.width = view.width;
+        canvas.height = view.height;
+        canvas.getContext("2d").putImageData(imageOf(view.pixels, view.width, view.height), 0, 0);
+        canvas.toBlob((png) => {
             if (png)
                 downloadBlob(png, `${kSectionFile}.png`);
         }, "image/png");

@@ -134,8 +134,8 @@ void Page::hideReadout() const {
     call(page_, Function::hideReadout);
 }
 
-emscripten::val Page::renderText(const std::string& text) const {
-    return call<emscripten::val>(page_, Function::renderText, text);
+emscripten::val Page::renderText(const std::string& text, double pixelSize) const {
+    return call<emscripten::val>(page_, Function::renderText, text, pixelSize);
 }
 
 void Page::backspace(Field field) const {

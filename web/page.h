@@ -43,8 +43,9 @@ public:
     void showCurrentCurve(const std::string& text, int column, int row) const;
 
     // The text in the picture's letter font on a white box: {width, height, pixels (RGBA),
-    // ascent, family, size, colour}, as TextImage and its TextFont hold them.
-    emscripten::val renderText(const std::string& text) const;
+    // ascent, family, size, colour}, as TextImage and its TextFont hold them; at the font's
+    // own size, or in its face at pixelSize pixels to the em.
+    emscripten::val renderText(const std::string& text, double pixelSize = 0) const;
     // Deletes the selection, or the character before the caret, as Backspace does.
     void backspace(Field field) const;
     // After Cancel in the error report: the page stops answering.
@@ -55,8 +56,7 @@ public:
     // a text ("z = 0.5"), whether it sweeps, and the equation's lines, one per line of
     // `equation`.
     void showSection(int family, int stop, int stopCount, const std::string& valueText,
-                     const std::string& planeText, bool playing,
-                     const std::string& equation) const;
+                     const std::string& planeText, bool playing, const std::string& equation) const;
     // rgba: the section's view, width x height pixels, row by row, shown at once.
     void showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const;
     // rgba: 500 x 500 pixels lit over the picture, the rest see-through; on screen only.

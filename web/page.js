@@ -127,11 +127,13 @@ class PictureCanvas {
     // The text in the plot image's font and colour on an opaque white box the size of the
     // text, as RGBA pixels row by row, with how it was set: the baseline's distance from the
     // top in whole pixels, the font's family and size in pixels, and the colour as 0xRRGGBB.
-    renderText(text) {
+    // A size in pixels sets it in the same face at that size (a section view's texts).
+    renderText(text, size) {
         const letters = this.#letters;
         const style = getComputedStyle(this.#image);
+        const fontSize = size > 0 ? `${size}px` : style.fontSize;
         // From the longhands: not every browser writes out the shorthand.
-        const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+        const font = `${style.fontStyle} ${style.fontWeight} ${fontSize} ${style.fontFamily}`;
         letters.font = font;
         const metrics = letters.measureText(text);
         // The font's ascent and descent, where the browser tells them; else the text's own.
@@ -150,7 +152,7 @@ class PictureCanvas {
         letters.fillText(text, 0, ascent);
         const [red, green, blue] = style.color.match(/\d+/g).map(Number); // "rgb(r, g, b)"
         return { width, height, pixels: letters.getImageData(0, 0, width, height).data, ascent,
-                 family: style.fontFamily, size: parseFloat(style.fontSize),
+                 family: style.fontFamily, size: parseFloat(fontSize),
                  colour: (red << 16) | (green << 8) | blue };
     }
 }
@@ -176,7 +178,7 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
         showHighlight: (rgba) => pointer.showHighlight(rgba),
         hideReadout: () => pointer.hideReadout(),
         showCurrentCurve: (text, column, row) => pointer.showCurrentCurve(text, column, row),
-        renderText: (text) => picture.renderText(text),
+        renderText: (text, size) => picture.renderText(text, size),
         backspace: (field) => fields.backspace(field),
 
         showSection: (...state) => explorer.showSection(...state),

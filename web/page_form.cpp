@@ -6,8 +6,10 @@
 #include "key_action.h"
 #include "number_text.h"
 #include "page_keys.h"
+#include "rgba_layer.h"
 #include "section_sound.h"
 #include "section_view.h"
+#include "section_view_raster.h"
 #include "svg_picture.h"
 #include "vector_picture.h"
 
@@ -227,9 +229,29 @@ std::string PageForm::SectionSvg() {
         if (!SectionShown() || !raster || !raster->drawing)
             return;
         const ExplorerState& state = *explorer_.explorer().state();
-        svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
+        svg = svgDocument(
+            savedSectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
     });
     return svg;
+}
+
+emscripten::val PageForm::SectionRaster() {
+    emscripten::val raster = emscripten::val::object();
+    handle([&] {
+        const PlotSurface* picture = image_.model().raster();
+        if (!SectionShown() || !picture || !picture->drawing)
+            return;
+        const ExplorerState& state = *explorer_.explorer().state();
+        const ViewRaster view = rasterizeSectionView(
+            savedSectionView(*picture->drawing, state.plane, state.at, decimalSeparator_),
+            canvasText_);
+        putOpaqueRgba(sectionRgba_, view.pixels);
+        raster.set("width", view.width);
+        raster.set("height", view.height);
+        raster.set("pixels", emscripten::val(emscripten::typed_memory_view(sectionRgba_.size(),
+                                                                           sectionRgba_.data())));
+    });
+    return raster;
 }
 
 emscripten::val PageForm::SectionSound() {

@@ -88,6 +88,10 @@ public:
     // --section writes for the same plane with the page's decimal mark; empty while it shows
     // none (closed, no picture, or a plane beyond the double range).
     std::string SectionSvg();
+    // The same view as a PNG of the saddleplot-render --section kind holds it, its caption
+    // under it, in the page's letters: {width, height, pixels} with the pixels as RGBA bytes
+    // of the core's memory, to be used at once; no width while it shows none.
+    emscripten::val SectionRaster();
     bool SectionShown() const;
     // The section shown, heard (section_sound.h): its samples, left and right interleaved, as
     // an Int16Array to copy at once; empty while no section is shown.
@@ -112,6 +116,7 @@ private:
     PagePlotWindow controls_{page_, image_, explorer_};
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
     bool stopped_ = false;
+    std::vector<std::uint8_t> sectionRgba_; // the saved view's pixels, as last asked for
     std::vector<std::int16_t> sound_; // the samples last handed to the page
 };
 

@@ -4,6 +4,7 @@
 
 #include "picture_folder_setting.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <utility>
 
 namespace saddleplot {
 
@@ -23,6 +25,12 @@ std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text
     auto box = std::make_unique<QMessageBox>(icon, applicationTitle(), text, buttons);
     // Error messages quote what the user pasted; it must never be read as markup.
     box->setTextFormat(Qt::PlainText);
+    // Their buttons say OK and Cancel, whatever language Qt's own texts are in.
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Ok, "OK"}, std::pair{QMessageBox::Cancel, "Cancel"}}) {
+        if (QAbstractButton* shown = box->button(button))
+            shown->setText(QString::fromLatin1(caption));
+    }
     box->setDefaultButton(QMessageBox::Ok);
     // Escape and the close button answer with this one.
     box->setEscapeButton(escape);

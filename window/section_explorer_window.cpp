@@ -29,9 +29,9 @@ namespace saddleplot {
 
 namespace {
 
-// Room for a hyperbola's five lines, the longest of them wrapped: the window keeps its size
+// Room for a hyperbola's six lines, the longest of them wrapped: the window keeps its size
 // from plane to plane.
-constexpr int kEquationLines = 8;
+constexpr int kEquationLines = 10;
 constexpr int kEquationPixelSize = 16;
 
 int familyIndex(SectionPlane plane) {
@@ -446,7 +446,7 @@ void SectionExplorerWindow::saveView() {
     if (fileName.isEmpty())
         return;
     const SectionView view =
-        sectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_);
+        savedSectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_);
     saveWholeFile(desktop_, fileName,
                   sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png),
                                        textRenderer_));
@@ -465,12 +465,13 @@ void SectionExplorerWindow::saveSweep() {
         return;
     explorer_.pause();
     // Modal for the whole program: no change of a field can wipe the picture being swept.
+    const SweepOptions options; // as the renderer's --sweep writes it by default
     QProgressDialog progress(QStringLiteral("Запись развёртки в GIF…"), QStringLiteral("Отмена"), 0,
-                             kDefaultSweepFrames, this);
+                             sweepFrameCount(options), this);
     progress.setWindowTitle(QString::fromUtf8(kExplorerTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    const SweepFile sweep = sweepGif(*raster_, plane, kDefaultSweepFrames, decimalSeparator_,
+    const SweepFile sweep = sweepGif(*raster_, plane, options, decimalSeparator_,
                                      [&progress](int framesDone) {
                                          // A modal dialog runs the event loop here.
                                          progress.setValue(framesDone);

@@ -37,7 +37,10 @@ struct TextImage {
 class TextRenderer {
 public:
     virtual ~TextRenderer() = default;
+    // In the message font at its own size: the picture's axis letters.
     virtual TextImage render(std::string_view utf8Text) const = 0;
+    // In the same face at an em of pixelSize pixels: the section view's texts.
+    virtual TextImage renderSized(std::string_view utf8Text, double pixelSize) const = 0;
 };
 
 // Lines are always solid and one pixel wide: the colour is all there is to choose.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every step below is exact: a double is m * 2^e with integers m and e, and a decimal text is
@@ -291,6 +292,17 @@ struct ExactDecimal {
     std::int64_t fractionDigits = 0;
 };
 
+// mantissa * 2^exponent exactly.
+ExactDecimal exactDecimal(std::uint64_t mantissa, std::int64_t exponent) {
+    BigInt integer(mantissa);
+    if (exponent >= 0) {
+        integer.shiftLeft(static_cast<int>(exponent));
+        return {toDecimalDigits(integer), 0};
+    }
+    integer.multiplyByPowerOf5(-exponent);
+    return {toDecimalDigits(integer), -exponent};
+}
+
 ExactDecimal exactDecimal(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -301,13 +313,7 @@ ExactDecimal exactDecimal(double value) {
         mantissa |= std::uint64_t{1} << 52;
         exponent = biasedExponent - 1075;
     }
-    BigInt integer(mantissa);
-    if (exponent >= 0) {
-        integer.shiftLeft(exponent);
-        return {toDecimalDigits(integer), 0};
-    }
-    integer.multiplyByPowerOf5(-exponent);
-    return {toDecimalDigits(integer), -exponent};
+    return exactDecimal(mantissa, exponent);
 }
 
 // Keeps the first `keep` (at least 1) digits, rounded to nearest with ties to even on the
@@ -368,24 +374,36 @@ std::to_chars_result toCharsFixed(char* first, char* last, double value, int pre
     return copyOut(first, last, text);
 }
 
+namespace {
+
+// The exact value's first `significant` digits, rounded, and the decimal exponent of the first.
+RoundedDecimal rounded(ExactDecimal exact, int significant) {
+    std::string& digits = exact.digits;
+    const auto keep = static_cast<std::size_t>(significant);
+    if (digits == "0")
+        return {std::string(keep, '0'), 0};
+    std::int64_t exponent = static_cast<std::int64_t>(digits.size()) - 1 - exact.fractionDigits;
+    roundDigits(digits, keep);
+    if (digits.size() > keep) { // 9.99… became 10.0…
+        digits.pop_back();
+        ++exponent;
+    }
+    return {std::move(digits), exponent};
+}
+
+} // namespace
+
+RoundedDecimal roundedDecimal(std::uint64_t mantissa, std::int64_t binaryExponent,
+                              int significant) {
+    return rounded(exactDecimal(mantissa, binaryExponent), std::max(significant, 1));
+}
+
 std::to_chars_result toCharsScientific(char* first, char* last, double value, int precision) {
     if (const std::string text = nonFinite(value); !text.empty())
         return copyOut(first, last, text);
     if (precision < 0)
         precision = 6;
-    ExactDecimal exact = exactDecimal(value);
-    std::string& digits = exact.digits;
-    std::int64_t exponent = 0; // of the first digit
-    if (digits != "0") {
-        exponent = static_cast<std::int64_t>(digits.size()) - 1 - exact.fractionDigits;
-        roundDigits(digits, static_cast<std::size_t>(precision) + 1);
-        if (digits.size() > static_cast<std::size_t>(precision) + 1) { // 9.99… became 10.0…
-            digits.pop_back();
-            ++exponent;
-        }
-    } else {
-        digits.assign(static_cast<std::size_t>(precision) + 1, '0');
-    }
+    auto [digits, exponent] = rounded(exactDecimal(value), precision + 1);
 
     std::string text = std::signbit(value) ? "-" : "";
     text += digits.front();
@@ -397,6 +415,16 @@ std::to_chars_result toCharsScientific(char* first, char* last, double value, in
         text += '0';
     text += exponentDigits;
     return copyOut(first, last, text);
+}
+
+std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format,
+                             int precision) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value, format, precision);
+#else
+    return format == std::chars_format::fixed ? toCharsFixed(first, last, value, precision)
+                                              : toCharsScientific(first, last, value, precision);
+#endif
 }
 
 } // namespace saddleplot::decimal

@@ -41,4 +41,19 @@ std::to_chars_result toCharsFixed(char* first, char* last, double value, int pre
 // "%.*e".
 std::to_chars_result toCharsScientific(char* first, char* last, double value, int precision);
 
+// std::to_chars with a format (fixed or scientific) and a precision where the standard library
+// has it, our own above where it has not: the same texts either way.
+std::to_chars_result toChars(char* first, char* last, double value, std::chars_format format,
+                             int precision);
+
+// The value mantissa * 2^binaryExponent rounded to `significant` (at least 1) decimal digits,
+// ties to even: those digits, and the decimal exponent of the first. Exact for any exponent,
+// far beyond the double's range too (as a wide number's square reaches), at a cost that grows
+// with the exponent's size.
+struct RoundedDecimal {
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+RoundedDecimal roundedDecimal(std::uint64_t mantissa, std::int64_t binaryExponent, int significant);
+
 } // namespace saddleplot::decimal

@@ -45,24 +45,13 @@ bool isRealNumber(std::string_view text) {
     return length > 0 && length == text.size();
 }
 
-// The standard library's conversions of doubles where it has them, our exact ones elsewhere
-// (the WebAssembly build): both give the same values and texts.
+// The standard library's conversion of doubles where it has it, our exact one elsewhere (the
+// WebAssembly build): both give the same values.
 std::from_chars_result readDouble(const char* first, const char* last, double& value) {
 #if defined(__cpp_lib_to_chars)
     return std::from_chars(first, last, value, std::chars_format::general);
 #else
     return decimal::fromChars(first, last, value);
-#endif
-}
-
-std::to_chars_result writeDouble(char* first, char* last, double value, std::chars_format format,
-                                 int precision) {
-#if defined(__cpp_lib_to_chars)
-    return std::to_chars(first, last, value, format, precision);
-#else
-    return format == std::chars_format::fixed
-               ? decimal::toCharsFixed(first, last, value, precision)
-               : decimal::toCharsScientific(first, last, value, precision);
 #endif
 }
 
@@ -176,7 +165,8 @@ std::int32_t parseCountField(std::string_view text) {
 std::string decimalNotation(double value, int decimals) {
     char buffer[400];
     const auto end =
-        writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+        decimal::toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
     const std::string text = withoutTrailingZeros(std::string(buffer, end));
     return text == "-0" ? "0" : text;
 }
@@ -191,16 +181,16 @@ std::string formatMessageNumber(double value, char decimalSeparator) {
     const double magnitude = value < 0 ? -value : value;
     bool exponentForm = value != 0 && magnitude < 0.00001;
     if (!exponentForm) { // the integer part, minus sign included, may take 15 characters
-        const auto end = writeDouble(buffer, buffer + sizeof buffer, std::trunc(value),
-                                     std::chars_format::fixed, 0)
+        const auto end = decimal::toChars(buffer, buffer + sizeof buffer, std::trunc(value),
+                                          std::chars_format::fixed, 0)
                              .ptr;
         exponentForm = end - buffer > 15;
     }
 
     if (exponentForm) {
-        const auto end =
-            writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
-                .ptr;
+        const auto end = decimal::toChars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::scientific, 14)
+                             .ptr;
         const std::string text(buffer, end);
         const auto e = text.find('e');
         std::string mantissa = withoutTrailingZeros(text.substr(0, e));
@@ -211,7 +201,7 @@ std::string formatMessageNumber(double value, char decimalSeparator) {
     }
 
     const auto end =
-        writeDouble(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
+        decimal::toChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
     std::string text(buffer, end);
     text.resize(std::min<std::size_t>(text.size(), text.front() == '-' ? 17 : 16));
     return withSeparator(withoutTrailingZeros(text));

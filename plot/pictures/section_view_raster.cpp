@@ -26,14 +26,23 @@ void setPixel(ViewRaster& raster, double column, double row, Rgb colour) {
                       static_cast<std::size_t>(column)] = colour;
 }
 
+// The pixels a stroke may paint: all of the raster, or only the plotted area's, so that a curve
+// ending on its edge never paints the row or column of an axis.
+struct PixelRange {
+    double left = -INFINITY, top = -INFINITY, right = INFINITY, bottom = INFINITY; // excluded
+    bool holds(double column, double row) const {
+        return column >= left && column < right && row >= top && row < bottom;
+    }
+};
+
 // A polyline drawn one pixel wide: along the major axis of each piece, the pixel whose centre
 // lines up with the piece's point there. Each piece paints the centres from its start up to
 // its end, the end left to the next piece, so pieces meet with no gap and no pixel twice, and a
 // line along pixel centres has the same length whichever way it runs.
 class Stroke {
 public:
-    Stroke(ViewRaster& raster, Rgb colour, std::optional<ViewDashes> dashes)
-        : raster_(raster), colour_(colour), dashes_(dashes) {}
+    Stroke(ViewRaster& raster, Rgb colour, std::optional<ViewDashes> dashes, PixelRange within = {})
+        : raster_(raster), colour_(colour), dashes_(dashes), within_(within) {}
 
     void moveTo(VectorPoint point) {
         at_ = point;
@@ -64,10 +73,9 @@ public:
                     continue;
             }
             const double minor = std::floor(n0 + t * (n1 - n0));
-            if (columnMajor)
-                setPixel(raster_, k, minor, colour_);
-            else
-                setPixel(raster_, minor, k, colour_);
+            const double column = columnMajor ? k : minor, row = columnMajor ? minor : k;
+            if (within_.holds(column, row))
+                setPixel(raster_, column, row, colour_);
         }
         travelled_ += length;
     }
@@ -76,6 +84,7 @@ private:
     ViewRaster& raster_;
     Rgb colour_;
     std::optional<ViewDashes> dashes_;
+    PixelRange within_;
     VectorPoint at_;
     double travelled_ = 0; // arc length from the path's start to at_
 };
@@ -119,12 +128,13 @@ void flatten(Stroke& stroke, const std::array<VectorPoint, N>& p, int halvings) 
 }
 
 void strokePaths(ViewRaster& raster, const std::vector<VectorPath>& paths, Rgb colour,
-                 std::optional<ViewDashes> dashes) {
-    Stroke stroke(raster, colour, dashes);
+                 std::optional<ViewDashes> dashes, PixelRange within) {
+    Stroke stroke(raster, colour, dashes, within);
     for (const VectorPath& path : paths) {
         stroke.moveTo(path.start);
-        if (path.segments.empty()) // a dot
-            setPixel(raster, std::floor(path.start.x), std::floor(path.start.y), colour);
+        const double column = std::floor(path.start.x), row = std::floor(path.start.y);
+        if (path.segments.empty() && within.holds(column, row)) // a dot
+            setPixel(raster, column, row, colour);
         VectorPoint from = path.start;
         for (const PathSegment& segment : path.segments) {
             switch (segment.kind) {
@@ -163,9 +173,11 @@ void fillDisc(ViewRaster& raster, VectorPoint centre, double radius, Rgb colour)
                 setPixel(raster, column, row, colour);
 }
 
-// The text's box with its baseline through the label's point, standing on it by its anchor.
-void setLabel(ViewRaster& raster, const ViewLabel& label, const TextRenderer& textRenderer) {
-    const TextImage text = textRenderer.render(label.text);
+// The text set at the view's letter size with its baseline through the label's point, standing
+// on it by its anchor: within the label's box, which is estimated generously.
+void setLabel(ViewRaster& raster, const ViewLabel& label, double letterSize,
+              const TextRenderer& textRenderer) {
+    const TextImage text = textRenderer.renderSized(label.text, letterSize);
     const double shift = static_cast<int>(label.anchor) * (text.width / 2.0); // 0, 1/2, all
     const double left = std::floor(label.at.x - shift + 0.5);
     const double top = std::floor(label.at.y + 0.5) - text.font.ascent;
@@ -194,7 +206,7 @@ ViewRaster rasterizeSectionView(const SectionView& view, const TextRenderer& tex
     // The letters first, on their white boxes: a line that crosses a box stays whole, so the
     // editions' pixels differ only where their letters do.
     for (const ViewLabel& label : view.labels)
-        setLabel(result, label, textRenderer);
+        setLabel(result, label, view.look.letterSize, textRenderer);
     for (const ViewAxis& axis : view.axes) {
         strokeLine(result, axis.from, axis.to, view_colours::kInk);
         for (const ViewTick& tick : axis.ticks) {
@@ -202,9 +214,13 @@ ViewRaster rasterizeSectionView(const SectionView& view, const TextRenderer& tex
             strokeLine(result, from, to, view_colours::kInk);
         }
     }
-    strokePaths(result, view.asymptotes, view_colours::kAsymptote, kAsymptoteDashes);
-    strokePaths(result, view.dashed, view_colours::kCurve, kBeyondDashes);
-    strokePaths(result, view.solid, view_colours::kCurve, std::nullopt);
+    for (const auto& [from, to] : view.leaders)
+        strokeLine(result, from, to, view_colours::kInk);
+    const PixelRange plotted{std::floor(view.plotTopLeft.x), std::floor(view.plotTopLeft.y),
+                             std::ceil(view.plotBottomRight.x), std::ceil(view.plotBottomRight.y)};
+    strokePaths(result, view.asymptotes, view_colours::kAsymptote, kAsymptoteDashes, plotted);
+    strokePaths(result, view.dashed, view_colours::kCurve, kBeyondDashes, plotted);
+    strokePaths(result, view.solid, view_colours::kCurve, std::nullopt, plotted);
     for (const ViewMark& mark : view.marks)
         fillDisc(result, mark.at, kMarkRadius, view_colours::kInk);
     return result;

@@ -20,9 +20,9 @@ struct ViewRaster {
     }
 };
 
-// The view (of whole pixels width x height) on white paper: axes and ticks black, the tick
-// numbers and the marks' labels set by textRenderer, the curve solid inside the drawn region
-// and dashed beyond it, the asymptotes dashed grey, the marks as small black discs.
+// The view (of whole pixels width x height) on white paper: axes, ticks and leader lines black,
+// every label set by textRenderer at the view's letter size, the curve solid inside the drawn
+// region and dashed beyond it, the asymptotes dashed grey, the marks as small black discs.
 ViewRaster rasterizeSectionView(const SectionView& view, const TextRenderer& textRenderer);
 
 } // namespace saddleplot

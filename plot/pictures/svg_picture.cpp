@@ -236,9 +236,18 @@ void appendViewPaths(std::string& out, const std::vector<VectorPath>& paths, Rgb
     out += "\"/>\n";
 }
 
+// The label's box of paper, the room it takes in the layout, and its text.
 void appendViewText(std::string& out, const ViewLabel& label) {
     static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
-    out += "<text x=\"";
+    out += "<rect x=\"";
+    appendNumber(out, label.box.left);
+    out += "\" y=\"";
+    appendNumber(out, label.box.top);
+    out += "\" width=\"";
+    appendNumber(out, label.box.right - label.box.left);
+    out += "\" height=\"";
+    appendNumber(out, label.box.bottom - label.box.top);
+    out += "\" fill=\"#ffffff\"/>\n<text x=\"";
     appendNumber(out, label.at.x);
     out += "\" y=\"";
     appendNumber(out, label.at.y);
@@ -265,7 +274,7 @@ std::string svgDocument(const SectionView& view) {
         appendEscaped(out, view.equation[i]);
     }
     out += "</title>\n<rect width=\"" + width + "\" height=\"" + height +
-           "\" fill=\"#ffffff\"/>\n<g font-family=\"";
+           "\" fill=\"#ffffff\"/>\n<g id=\"labels\" font-family=\"";
     appendEscaped(out, view.look.fontFamily);
     out += "\" font-size=\"";
     appendNumber(out, view.look.letterSize);
@@ -274,7 +283,7 @@ std::string svgDocument(const SectionView& view) {
     for (const ViewLabel& label : view.labels)
         appendViewText(out, label);
 
-    // The axes with their ticks.
+    // The axes with their ticks, and the leader lines.
     std::string axes;
     for (const ViewAxis& axis : view.axes) {
         axes += 'M';
@@ -288,6 +297,12 @@ std::string svgDocument(const SectionView& view) {
             axes += 'L';
             appendPoint(axes, to);
         }
+    }
+    for (const auto& [from, to] : view.leaders) {
+        axes += 'M';
+        appendPoint(axes, from);
+        axes += 'L';
+        appendPoint(axes, to);
     }
     out += "</g>\n<g fill=\"none\" stroke-width=\"";
     appendNumber(out, view.look.curveWidth);

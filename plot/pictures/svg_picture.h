@@ -23,7 +23,8 @@ std::string svgDocument(const VectorPicture& picture, const PrintSheet& sheet);
 
 // A section's view as an SVG document of its size: white paper, the axes with their numbers,
 // the curve solid inside the drawn region and dashed beyond it, the asymptotes dashed in grey,
-// the marked points with their coordinates; the equation's lines are its title.
+// the marked points with their coordinates, each text on the box of paper the layout gave it
+// (the group "labels"); the equation's lines are its title.
 std::string svgDocument(const SectionView& view);
 
 } // namespace saddleplot

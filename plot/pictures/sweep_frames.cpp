@@ -1,10 +1,11 @@
-// The sweep's frames: the planes spaced over the family's range, and each frame put together
-// from the core's pixels. Core, standard C++ only.
+// The sweep's frames: the planes, their order and pace, one layout for every view, and each
+// frame put together from the core's pixels. Core, standard C++ only.
 #include "sweep_frames.h"
 
 #include "section_view_raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,12 +18,86 @@ void put(std::vector<Rgb>& frame, std::int64_t column, std::int64_t row, Rgb col
         frame[static_cast<std::size_t>(row * kSweepWidth + column)] = colour;
 }
 
+// `steps` + 1 planes from `from` to `to`, both exactly, appended; the first left out where the
+// list already ends there.
+void addSpaced(std::vector<double>& planes, double from, double to, int steps) {
+    const bool finiteSpan = std::isfinite(to - from);
+    for (int k = planes.empty() ? 0 : 1; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        // The last plane is the end, not a sum that misses it; a span beyond the double range
+        // is crossed by its ends' shares.
+        planes.push_back(k == steps   ? to
+                         : finiteSpan ? from + (to - from) * k / steps
+                                      : from * (1 - t) + to * t);
+    }
+}
+
 } // namespace
 
-double sweepPlane(const PlaneRange& range, int frame, int frames) {
-    // The last plane is the range's end, not a sum that misses it.
-    return frame + 1 == frames ? range.to
-                               : range.from + (range.to - range.from) * frame / (frames - 1);
+std::vector<double> sweepPlanes(const PlaneRange& range, int frames) {
+    std::vector<double> planes;
+    const int steps = std::max(frames, kFewestSweepFrames) - 1;
+    if (range.from < 0 && range.to > 0 && steps >= 2) {
+        // Each side of the saddle point's plane its share of the steps, at least one.
+        const double below = -range.from / 2 / (range.to / 2 - range.from / 2);
+        const int stepsBelow =
+            std::clamp(static_cast<int>(std::lround(steps * below)), 1, steps - 1);
+        addSpaced(planes, range.from, 0, stepsBelow);
+        addSpaced(planes, 0, range.to, steps - stepsBelow);
+        return planes;
+    }
+    addSpaced(planes, range.from, range.to, steps);
+    return planes;
+}
+
+std::vector<std::size_t> sweepOrder(std::size_t planes, bool backAndForth) {
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < planes; ++k)
+        order.push_back(k);
+    if (backAndForth)
+        for (std::size_t k = planes >= 2 ? planes - 2 : 0; k >= 1 && k + 1 < planes; --k)
+            order.push_back(k);
+    return order;
+}
+
+std::vector<int> sweepDelays(std::size_t frames, double seconds) {
+    // Each frame ends at its share of the whole, rounded, so that the rounding never adds up.
+    const double total =
+        std::round(std::clamp(seconds, kFewestSweepSeconds, kMostSweepSeconds) * 100);
+    std::vector<int> delays;
+    for (std::size_t k = 0; k < frames; ++k) {
+        const double start = std::round(total * double(k) / double(frames));
+        const double end = std::round(total * double(k + 1) / double(frames));
+        delays.push_back(std::max(kShortestFrameDelay, static_cast<int>(end - start)));
+    }
+    return delays;
+}
+
+SweepLayout sweepLayout(const Drawing& drawing, SectionPlane plane,
+                        const std::vector<double>& planes, char separator) {
+    const Saddle saddle = Saddle::of(drawing.parameters);
+    std::size_t lines = 0;
+    for (double at : planes) {
+        const PlaneSection section = sectionAt(saddle, plane, at);
+        lines = std::max(lines, captionLines(planeText(section, separator),
+                                             canonicalText(section, separator), kSectionViewWidth,
+                                             kSweepLetterSize)
+                                    .size());
+    }
+    // The plotted area keeps a third of the frame at least, the caption then running off it.
+    const double view = std::max(kSweepHeight - captionHeight(lines, kSweepLetterSize),
+                                 std::round(kSweepHeight / 3.0));
+    return {view, lines};
+}
+
+SectionView sweepView(const Drawing& drawing, SectionPlane plane, double at,
+                      const SweepLayout& layout, char separator) {
+    SectionView view = sectionView(drawing, plane, at, kSectionViewWidth, layout.viewHeight,
+                                   separator, kSweepLetterSize);
+    putCaptionUnder(view,
+                    captionLines(view.planeText, view.equation, view.width, view.look.letterSize),
+                    layout.captionLines);
+    return view;
 }
 
 std::vector<Rgb> sweepFrame(const PlotSurface& picture, const PlaneHighlight& highlight,
@@ -42,17 +117,9 @@ std::vector<Rgb> sweepFrame(const PlotSurface& picture, const PlaneHighlight& hi
 
     const ViewRaster raster = rasterizeSectionView(view, textRenderer);
     for (int row = 0; row < raster.height; ++row)
-        std::copy_n(raster.pixels.begin() + row * raster.width, raster.width,
-                    frame.begin() + (kSweepViewAt.row + row) * kSweepWidth + kSweepViewAt.column);
-    std::int64_t top = kSweepEquationAt.row;
-    for (const std::string& line : view.equation) {
-        const TextImage text = textRenderer.render(line);
-        for (int row = 0; row < text.height; ++row)
-            for (int column = 0; column < text.width; ++column)
-                put(frame, kSweepEquationAt.column + column, top + row,
-                    text.pixels[static_cast<std::size_t>(row * text.width + column)]);
-        top += text.height;
-    }
+        for (int column = 0; column < raster.width; ++column)
+            put(frame, kSweepViewAt.column + column, kSweepViewAt.row + row,
+                raster.pixel(column, row));
     return frame;
 }
 

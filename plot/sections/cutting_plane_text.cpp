@@ -1,6 +1,12 @@
 // The straight lines' and the general sections' texts: equations and elements with the numbers
-// written as the section texts write them. Core, standard C++ only.
+// and the squares written as the board writes them (board_text.h). Core, standard C++ only.
 #include "cutting_plane_text.h"
+
+#include "board_number.h"
+#include "board_text.h"
+
+#include <array>
+#include <string_view>
 
 namespace saddleplot {
 
@@ -19,10 +25,26 @@ std::string bracketed(const std::string& text) {
     return out;
 }
 
-// A number written after a sign of its own: its magnitude, in brackets when in exponent form.
+// A number written after a sign of its own: its magnitude, in brackets as a power of ten.
 std::string magnitudeText(double value, char separator) {
-    const std::string text = sectionNumber(value < 0 ? -value : value, separator);
-    return text.find('E') != std::string::npos ? bracketed(text) : text;
+    const std::string text = boardNumber(value < 0 ? -value : value, separator);
+    return text.find("·") != std::string::npos ? bracketed(text) : text;
+}
+
+// "x − 1", "u": a coordinate from its centre.
+std::string shiftedVariable(char variable, double centre, char separator) {
+    return shiftedText(std::string_view(&variable, 1), centre, separator);
+}
+
+// (u − u0)²/a², the square as a number: "u²", "(u − 0,2)²/0,49".
+std::string squareTerm(char variable, double centre, double divisor, char separator) {
+    return squareTermText(
+        {std::string(1, variable), centre, WideDouble(divisor) * WideDouble(divisor)}, separator);
+}
+
+// "(0,5; −1)": a point of the plane.
+std::string pointText(double u, double v, char separator) {
+    return coordinatesText(std::array{u, v}, separator);
 }
 
 // (x − x0)/a as a teacher writes it: "x", "x/2", "(x − 1)", "(x + 2)/1,5".
@@ -70,7 +92,7 @@ std::vector<std::string> parabolaLines(const ConicParabola& parabola, char separ
     const std::string right = (parabola.opening < 0 ? kMinus : "") +
                               (twiceP == 1 ? up : magnitudeText(twiceP, separator) + "·" + up);
     return {"Парабола " + squareTerm('u', parabola.vertex.u, 1, separator) + " = " + right,
-            "параметр p = " + sectionNumber(parabola.parameter, separator),
+            "параметр p = " + boardNumber(parabola.parameter, separator),
             "вершина " + inPlaneAndSpace(parabola.vertex, parabola.vertexInSpace, separator),
             parabola.opening > 0 ? "ветви вверх" : "ветви вниз"};
 }
@@ -84,8 +106,8 @@ std::vector<std::string> hyperbolaLines(const ConicHyperbola& h, char separator)
     return {"Гипербола " + (realU ? termU : termV) + " " + kMinus + " " + (realU ? termV : termU) +
                 " = 1",
             realU ? "действительная ось ∥ u" : "действительная ось ∥ v",
-            "полуоси: действительная " + sectionNumber(h.realSemiAxis, separator) + ", мнимая " +
-                sectionNumber(h.imaginarySemiAxis, separator),
+            "полуоси: действительная " + boardNumber(h.realSemiAxis, separator) + ", мнимая " +
+                boardNumber(h.imaginarySemiAxis, separator),
             "центр " + inPlaneAndSpace(h.centre, h.centreInSpace, separator),
             "вершины " + pointText(h.vertices[0].u, h.vertices[0].v, separator) + " и " +
                 pointText(h.vertices[1].u, h.vertices[1].v, separator) + ", в пространстве " +
@@ -136,7 +158,7 @@ std::string rulingEquations(const Saddle& s, const Ruling& line, char separator)
     const std::string minus = " " + kMinus + " ";
     const std::string across = X + (first ? minus : " + ") + Y;
     const std::string along = X + (first ? " + " : minus) + Y;
-    return across + " = " + sectionNumber(line.k, separator) + "; " +
+    return across + " = " + boardNumber(line.k, separator) + "; " +
            shiftedVariable('z', s.Z0, separator) + " = " + timesTerm(line.k, along, separator);
 }
 
@@ -156,12 +178,11 @@ std::string planeEquationText(const CuttingPlane& plane, char separator) {
         }
         text += variable;
     }
-    return text + " = " + sectionNumber(plane.D, separator);
+    return text + " = " + boardNumber(plane.D, separator);
 }
 
 std::string spaceText(const SpaceVector& point, char separator) {
-    return bracketed(sectionNumber(point.x, separator) + "; " + sectionNumber(point.y, separator) +
-                     "; " + sectionNumber(point.z, separator));
+    return coordinatesText(std::array{point.x, point.y, point.z}, separator);
 }
 
 std::vector<std::string> generalCanonicalText(const GeneralSection& section, char separator) {

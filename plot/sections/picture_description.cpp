@@ -2,6 +2,7 @@
 // and its planes' range, in Russian sentences. Core, standard C++ only.
 #include "picture_description.h"
 
+#include "board_number.h"
 #include "plane_section.h"
 
 #include <string_view>
@@ -44,8 +45,8 @@ std::string familyText(const FamilyDescription& description,
 }
 
 std::string rangeText(char axis, const ValueRange& range, char separator) {
-    return std::string(1, axis) + " от " + sectionNumber(range.from, separator) + " до " +
-           sectionNumber(range.to, separator);
+    return std::string(1, axis) + " от " + boardNumber(range.from, separator) + " до " +
+           boardNumber(range.to, separator);
 }
 
 } // namespace
@@ -62,10 +63,10 @@ PictureDescription describePicture(const Drawing& drawing, char separator) {
 
     std::string& text = description.text;
     text = "Гиперболический параболоид " + description.surface + " с седловой точкой (" +
-           sectionNumber(p.X0, separator) + "; " + sectionNumber(p.Y0, separator) + "; " +
-           sectionNumber(p.Z0, separator) + "), ограниченный плоскостями " +
-           boundingPlanesText(p, separator) + ". Нарисованная часть: " +
-           rangeText('x', description.bounds[0], separator) + ", " +
+           boardNumber(p.X0, separator) + "; " + boardNumber(p.Y0, separator) + "; " +
+           boardNumber(p.Z0, separator) + "), ограниченный плоскостями " +
+           boundingPlanesText(p, separator) +
+           ". Нарисованная часть: " + rangeText('x', description.bounds[0], separator) + ", " +
            rangeText('y', description.bounds[1], separator) + ", " +
            rangeText('z', description.bounds[2], separator) +
            "; в косоугольной проекции ось x направлена вправо, ось z вверх, ось y влево вниз. "

@@ -2,90 +2,14 @@
 // Core, standard C++ only.
 #include "plane_section.h"
 
+#include "board_number.h"
 #include "drawing_passes.h"
-#include "number_text.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
 
 namespace saddleplot {
 
-namespace {
-
-constexpr std::string_view kMinus = "\u2212"; // a typeset minus, as in the equations
-constexpr std::string_view kSpacedMinus = " \u2212 ";
-
-std::string concat(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts)
-        text += part;
-    return text;
-}
-
-} // namespace
-
-std::string shiftedVariable(char variable, double centre, char separator) {
-    const std::string_view name(&variable, 1);
-    if (centre > 0)
-        return concat({name, kSpacedMinus, sectionNumber(centre, separator)});
-    if (centre < 0)
-        return concat({name, " + ", sectionNumber(-centre, separator)});
-    return std::string(name);
-}
-
-std::string squareTerm(char variable, double centre, double divisor, char separator) {
-    const std::string from = shiftedVariable(variable, centre, separator);
-    std::string term = centre == 0 ? concat({from, "²"}) : concat({"(", from, ")²"});
-    if (divisor != 1) {
-        const std::string d = sectionNumber(divisor, separator);
-        const bool exponentForm = d.find('E') != std::string::npos;
-        term += concat({"/", exponentForm ? "(" : "", d, exponentForm ? ")" : "", "²"});
-    }
-    return term;
-}
-
-namespace {
-
-// constant + term, or constant - term, with no "0 +" and no "+ -".
-std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
-    if (constant == 0)
-        return plus ? term : concat({kMinus, term});
-    return concat({sectionNumber(constant, separator), plus ? " + " : kSpacedMinus, term});
-}
-
-// y - y0 = +-(b/a)(x - x0), the slope written out: "y + 2 = ±0,75·(x − 1)", "y = ±x".
-std::string lineEquations(const HyperbolaShape& h, char separator) {
-    const double slope = h.asymptoteSlope().stored();
-    const std::string across = shiftedVariable('x', h.centreX, separator);
-    const bool bare = h.centreX == 0;
-    std::string right;
-    if (slope == 1)
-        right = bare ? across : concat({"(", across, ")"});
-    else
-        right = concat({sectionNumber(slope, separator), "·", bare ? "" : "(", across,
-                        bare ? "" : ")"});
-    return concat({shiftedVariable('y', h.centreY, separator), " = ±", right});
-}
-
-} // namespace
-
-std::string pointText(double u, double v, char separator) {
-    return concat({"(", sectionNumber(u, separator), "; ", sectionNumber(v, separator), ")"});
-}
-
-std::string sectionNumber(double value, char separator) {
-    if (std::isinf(value))
-        return concat({value < 0 ? kMinus : "", "∞"});
-    std::string text;
-    for (char c : formatMessageNumber(value, separator)) {
-        if (c == '-')
-            text += kMinus;
-        else
-            text += c;
-    }
-    return text;
-}
+using W = WideDouble;
 
 Saddle Saddle::of(const PlotParameters& p) {
     return {p.A, p.B, p.X0, p.Y0, p.Z0};
@@ -179,65 +103,102 @@ std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing) {
     return section;
 }
 
+PlaneNames planeNames(SectionPlane plane) {
+    switch (plane) {
+    case SectionPlane::X:
+        return {"y", "z"};
+    case SectionPlane::Y:
+        return {"x", "z"};
+    case SectionPlane::Z:
+        break;
+    }
+    return {"x", "y"};
+}
+
+ParabolaForm parabolaForm(const PlaneSection& section) {
+    const ParabolaShape& p = section.parabola;
+    const W divisor(p.divisor);
+    return {"z", p.height, std::string(1, p.variable), p.centre,
+            W(p.opening) / (divisor * divisor)};
+}
+
+HyperbolaForm hyperbolaForm(const PlaneSection& section) {
+    const HyperbolaShape& h = section.hyperbola;
+    // Divided by |level|, the equation equals 1: the squares are a^2|level| and b^2|level|.
+    const W level = abs(W(h.level));
+    const SquareTerm x{"x", h.centreX, W(h.A) * W(h.A) * level};
+    const SquareTerm y{"y", h.centreY, W(h.B) * W(h.B) * level};
+    return h.realAxis() == 'y' ? HyperbolaForm{y, x} : HyperbolaForm{x, y};
+}
+
+LinePairForm linePairForm(const PlaneSection& section) {
+    const HyperbolaShape& h = section.hyperbola;
+    return {"x", "y", h.centreX, h.centreY, h.asymptoteSlope()};
+}
+
+ConicPoint parabolaVertex(const PlaneSection& section) {
+    const ParabolaShape& p = section.parabola;
+    const double plane = section.value();
+    return {{p.centre, p.height},
+            section.plane == SectionPlane::X ? std::array{plane, p.centre, p.height}
+                                             : std::array{p.centre, plane, p.height}};
+}
+
+std::array<ConicPoint, 2> hyperbolaVertices(const PlaneSection& section) {
+    const auto [first, second] = section.hyperbola.vertices();
+    const double z = section.value();
+    return {{{{first.x, first.y}, {first.x, first.y, z}},
+             {{second.x, second.y}, {second.x, second.y, z}}}};
+}
+
+ConicPoint centreOf(const PlaneSection& section) {
+    const HyperbolaShape& h = section.hyperbola;
+    return {{h.centreX, h.centreY}, {h.centreX, h.centreY, section.value()}};
+}
+
 std::string planeText(const PlaneSection& section, char separator) {
-    const char axis = axisAcross(section.plane);
-    const std::string_view name(&axis, 1);
-    return concat({name, " = ", section.named ? concat({name, "0 = "}) : "",
-                   sectionNumber(section.value(), separator)});
+    const std::string name(1, axisAcross(section.plane));
+    return name + " = " + (section.named ? name + "0 = " : "") +
+           boardNumber(section.value(), separator);
 }
 
 std::string equationText(const PlaneSection& section, char separator) {
-    if (section.kind == SectionKind::Parabola) {
-        const ParabolaShape& parabola = section.parabola;
-        return concat({"Парабола z = ", constantAnd(parabola.height, parabola.opening > 0,
-                                                    squareTerm(parabola.variable, parabola.centre,
-                                                               parabola.divisor, separator),
-                                                    separator)});
+    switch (section.kind) {
+    case SectionKind::Parabola:
+        return std::string(kParabolaWord) + canonicalEquation(parabolaForm(section), separator);
+    case SectionKind::Hyperbola:
+        return std::string(kHyperbolaWord) + canonicalEquation(hyperbolaForm(section), separator);
+    case SectionKind::LinePair:
+        break;
     }
-    const HyperbolaShape& h = section.hyperbola;
-    return concat({section.kind == SectionKind::LinePair ? "Пара прямых " : "Гипербола ",
-                   squareTerm('x', h.centreX, h.A, separator), kSpacedMinus,
-                   squareTerm('y', h.centreY, h.B, separator), " = ", sectionNumber(h.level, separator)});
+    return std::string(kLinePairWord) + canonicalEquation(linePairForm(section), separator);
 }
 
 std::vector<std::string> canonicalText(const PlaneSection& section, char separator) {
-    if (section.kind == SectionKind::Parabola) {
-        const ParabolaShape& parabola = section.parabola;
-        return {equationText(section, separator),
-                concat({"вершина ", pointText(parabola.centre, parabola.height, separator)}),
-                parabola.opening < 0 ? "ветви вниз" : "ветви вверх"};
+    const PlaneNames names = planeNames(section.plane);
+    switch (section.kind) {
+    case SectionKind::Parabola:
+        return parabolaLines(parabolaForm(section), names, parabolaVertex(section), separator);
+    case SectionKind::Hyperbola:
+        return hyperbolaLines(hyperbolaForm(section), names, hyperbolaVertices(section), separator);
+    case SectionKind::LinePair:
+        break;
     }
-    const HyperbolaShape& h = section.hyperbola;
-    if (section.kind == SectionKind::LinePair)
-        return {concat({"Пара прямых ", lineEquations(h, separator)}),
-                concat({"центр ", pointText(h.centreX, h.centreY, separator)})};
-    // Divided by the level, the equation equals 1: the real axis's term comes first.
-    const WideDouble alongX = h.semiAxisX(), alongY = h.semiAxisY();
-    const bool realX = h.realAxis() == 'x';
-    const std::string termX = squareTerm('x', h.centreX, alongX.stored(), separator);
-    const std::string termY = squareTerm('y', h.centreY, alongY.stored(), separator);
-    const auto [first, second] = h.vertices();
-    return {
-        concat({"Гипербола ", realX ? termX : termY, kSpacedMinus, realX ? termY : termX, " = 1"}),
-        realX ? "действительная ось ∥ Ox" : "действительная ось ∥ Oy",
-        concat({"полуоси: действительная ", sectionNumber(h.realSemiAxis().stored(), separator),
-                ", мнимая ", sectionNumber((realX ? alongY : alongX).stored(), separator)}),
-        concat({"вершины ", pointText(first.x, first.y, separator), " и ",
-                pointText(second.x, second.y, separator)}),
-        concat({"асимптоты ", lineEquations(h, separator)})};
+    return linePairLines(linePairForm(section), names, centreOf(section), separator);
 }
 
 std::string surfaceEquationText(const Saddle& s, char separator) {
-    std::string text = concat({"z = ", squareTerm('x', s.X0, s.A, separator), kSpacedMinus,
-                               squareTerm('y', s.Y0, s.B, separator)});
+    std::string text = "z = " + squareTermText({"x", s.X0, W(s.A) * W(s.A)}, separator) + " − " +
+                       squareTermText({"y", s.Y0, W(s.B) * W(s.B)}, separator);
     if (s.Z0 != 0)
-        text += concat({s.Z0 > 0 ? " + " : kSpacedMinus, sectionNumber(std::abs(s.Z0), separator)});
+        text += (s.Z0 > 0 ? " + " : " − ") + boardNumber(std::fabs(s.Z0), separator);
     return text;
 }
 
 std::string boundingPlanesText(const PlotParameters& p, char separator) {
-    return concat({"x = ", sectionNumber(p.X0 - p.P, separator), ", x = ", sectionNumber(p.X0 + p.P, separator),
-                   ", z = ", sectionNumber(p.Z0 + p.Q, separator)});
+    return "x = " + boardNumber(p.X0 - p.P, separator) +
+           ", x = " + boardNumber(p.X0 + p.P, separator) +
+           ", z = " + boardNumber(p.Z0 + p.Q, separator);
 }
 
 } // namespace saddleplot

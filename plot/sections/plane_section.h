@@ -3,6 +3,7 @@
 // pair of lines in a plane z = const. The readout writes it, the vector pictures draw it.
 #pragma once
 
+#include "board_text.h"
 #include "curve.h"
 #include "drawing.h"
 #include "plot_parameters.h"
@@ -97,34 +98,39 @@ PlaneSection sectionAt(const Saddle& saddle, SectionPlane plane, double at);
 // The section a curve of the picture lies in; none for an axis or a straight line of the surface.
 std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing);
 
-// A number as the section's texts write it: as the messages do, with a typeset minus; "∞"
-// far beyond the double range.
-std::string sectionNumber(double value, char decimalSeparator);
+// The names of the plane's own coordinates, across and up: {"y", "z"} in a plane x = const,
+// {"x", "z"} in y = const, {"x", "y"} in z = const.
+PlaneNames planeNames(SectionPlane plane);
 
-// "x − 1", "x + 2", "x": a coordinate measured from a centre.
-std::string shiftedVariable(char variable, double centre, char decimalSeparator);
-// (x − x0)²/a² as a teacher writes it: x² at x0 = 0, (x + 2)² for x0 = −2, no /1².
-std::string squareTerm(char variable, double centre, double divisor, char decimalSeparator);
+// The section's canonical form in its plane's own coordinates: a parabola's in x = const or
+// y = const, a hyperbola's with the real axis's term first, or the pair of lines at z = z0.
+ParabolaForm parabolaForm(const PlaneSection& section);
+HyperbolaForm hyperbolaForm(const PlaneSection& section);
+LinePairForm linePairForm(const PlaneSection& section);
 
-// "(1; −2)": a point of a plane, as a Russian textbook writes it.
-std::string pointText(double u, double v, char decimalSeparator);
+// Its named points in the plane and in space: a parabola's vertex, a hyperbola's vertices (the
+// lower first), the centre of the pair of lines or of a hyperbola. Throws
+// FloatingPointOverflow where one lies beyond the double range.
+ConicPoint parabolaVertex(const PlaneSection& section);
+std::array<ConicPoint, 2> hyperbolaVertices(const PlaneSection& section);
+ConicPoint centreOf(const PlaneSection& section);
 
-// "x = 0,35", "z = z0 = 0": numbers as the messages write them, with a typeset minus.
+// "x = 0,35", "z = z0 = 0": the plane, its number as the board writes numbers.
 std::string planeText(const PlaneSection& section, char decimalSeparator);
-// What the curve is, with its equation in its plane as on a blackboard:
-// "Парабола z = 0,1225 − y²", "Гипербола x² − y² = −0,5", "Пара прямых x² − y² = 0".
+// What the curve is, with its canonical equation in its plane: "Парабола z = 0,1225 − y²",
+// "Гипербола y² − x² = 1", "Пара прямых y = ±x". Never throws: the readout names any curve.
 std::string equationText(const PlaneSection& section, char decimalSeparator);
 
-// The surface's equation in the user's numbers, as the readout writes them:
-// "z = (x − 1)²/2² − y² + 0,5".
+// The surface's equation in the user's numbers, the squares as numbers:
+// "z = (x − 1)²/4 − y² + 0,5".
 std::string surfaceEquationText(const Saddle& saddle, char decimalSeparator);
 // The planes that bound the drawn piece, the strip's two sides and the lower plane:
 // "x = −1, x = 3, z = −4".
 std::string boundingPlanesText(const PlotParameters& parameters, char decimalSeparator);
-// The section's canonical equation and its named elements, a line each: "Гипербола
-// (x − 1)²/2² − y²/1,5² = 1", its real axis, semi-axes, vertices and asymptotes; "Пара прямых
-// y = ±0,75·x" and its centre; "Парабола z = 4,5 − y²/1,5²", its vertex and which way it opens.
-// Throws FloatingPointOverflow where an element lies beyond the double range.
+// The section's canonical equation and its named elements, a line each (board_text.h writes
+// them): a hyperbola's real axis, semi-axes, vertices in the plane and in space, asymptotes; the
+// centre of the pair of lines; a parabola's vertex and which way it opens. Throws
+// FloatingPointOverflow where an element lies beyond the double range.
 std::vector<std::string> canonicalText(const PlaneSection& section, char decimalSeparator);
 
 } // namespace saddleplot

@@ -1,7 +1,9 @@
-// A section seen face on: the range of a family's planes, and the view of one section as
-// axes, curve, asymptotes, marks and equation, which the painters only paint.
+// A section seen face on: the range of a family's planes, the frame its views share (margins,
+// scales, ticks), and the view of one section as axes, curve, asymptotes, marks, labels and
+// caption, which the painters only paint.
 #include "section_view.h"
 
+#include "board_number.h"
 #include "plot_errors.h"
 #include "stored_double.h"
 
@@ -14,26 +16,11 @@ namespace {
 
 using W = WideDouble;
 
-// The plotted area inside the view, pixels from its edges: room for the numbers at the left
-// and at the bottom.
-constexpr double kLeftMargin = 64, kRightMargin = 16, kTopMargin = 16, kBottomMargin = 36;
-constexpr double kRoom = 0.08;           // of the drawn region's extent, added on each side
 constexpr int kSamples = 512;            // where a branch is told inside or outside, per branch
 constexpr int kBoundarySteps = 64;       // halvings that find where it crosses, at least
 constexpr int kMostBoundarySteps = 2200; // from one end of the doubles to neighbouring ones
-constexpr int kMostChanges = 8;   // of the kinds between two samples; four on a side of the vertex
-constexpr int kTicksWanted = 5;   // about this many numbers on an axis
-constexpr int kMostTicks = 40;    // more than that and the axis stays bare
-constexpr double kTickLength = 5; // pixels
-
-// A rectangle of the plane's own coordinates, relative to the saddle point.
-struct PlaneBox {
-    double uMin = 0, uMax = 0; // across
-    double wMin = 0, wMax = 0; // up
-    bool holds(double u, double w) const {
-        return u >= uMin && u <= uMax && w >= wMin && w <= wMax;
-    }
-};
+constexpr int kMostChanges = 8; // of the kinds between two samples; four on a side of the vertex
+constexpr double kCaptionIndent = 8; // pixels from the view's left edge to the caption's lines
 
 // The plane's coordinates (across, up) of a point relative to the saddle point.
 std::array<double, 2> inPlane(SectionPlane plane, SectionPoint point) {
@@ -48,76 +35,31 @@ std::array<double, 2> inPlane(SectionPlane plane, SectionPoint point) {
     return {point.x, point.y};
 }
 
-double finite(double value) {
-    if (!std::isfinite(value))
-        throw FloatingPointOverflow();
-    return value;
-}
-
-// The drawn region of the surface seen in the plane: |x| <= |P|, |y| <= V, Q <= z <= H.
-PlaneBox drawnRegion(const Drawing& drawing, SectionPlane plane) {
-    const double P = std::fabs(drawing.parameters.P), V = drawing.frame.V;
-    const double Q = drawing.parameters.Q, H = drawing.frame.H;
-    switch (plane) {
-    case SectionPlane::X:
-        return {-V, V, Q, H};
-    case SectionPlane::Y:
-        return {-P, P, Q, H};
-    case SectionPlane::Z:
-        break;
-    }
-    return {-P, P, -V, V};
-}
-
 // The plane seen face on: its coordinates, relative to the saddle point, to the view's pixels,
-// one scale for both so that the section keeps its true shape.
+// a scale across and one up.
 class PlaneMap final : public PictureMap {
 public:
-    PlaneMap(SectionPlane plane, const PlaneBox& box, VectorPoint topLeft, double scale)
+    PlaneMap(SectionPlane plane, const PlaneBox& box, VectorPoint topLeft,
+             std::array<double, 2> scale)
         : plane_(plane), box_(box), topLeft_(topLeft), scale_(scale) {}
 
     VectorPoint place(SectionPoint point) const override {
         const auto [u, w] = inPlane(plane_, point);
-        return {stored(W(topLeft_.x) + (W(u) - W(box_.uMin)) * W(scale_)),
-                stored(W(topLeft_.y) + (W(box_.wMax) - W(w)) * W(scale_))};
+        return {stored(W(topLeft_.x) + (W(u) - W(box_.uMin)) * W(scale_[0])),
+                stored(W(topLeft_.y) + (W(box_.wMax) - W(w)) * W(scale_[1]))};
     }
     VectorPoint displacement(W dx, W dy, W dz) const override {
         const W du = plane_ == SectionPlane::X ? dy : dx;
         const W dw = plane_ == SectionPlane::Z ? dy : dz;
-        return {stored(du * W(scale_)), stored(-dw * W(scale_))};
+        return {stored(du * W(scale_[0])), stored(-dw * W(scale_[1]))};
     }
 
 private:
     SectionPlane plane_;
     PlaneBox box_;
     VectorPoint topLeft_;
-    double scale_; // pixels per unit
+    std::array<double, 2> scale_; // pixels per unit, across and up
 };
-
-// 1, 2 or 5 times a power of ten, near a fifth of the extent.
-double roundSpacing(double extent) {
-    const double raw = extent / kTicksWanted;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    const double leading = raw / power;
-    return (leading < 1.5 ? 1 : leading < 3.5 ? 2 : leading < 7.5 ? 5 : 10) * power;
-}
-
-// The ticks at the multiples of a round spacing within [origin + low, origin + high] in the
-// user's coordinates, placed along the axis by `at` from their place relative to the saddle.
-template <class Place>
-void addTicks(ViewAxis& axis, double origin, double low, double high, char separator, Place at) {
-    const double first = origin + low, last = origin + high;
-    if (!std::isfinite(first) || !std::isfinite(last) || !(last > first))
-        return;
-    axis.spacing = roundSpacing(last - first);
-    const double kFirst = std::ceil(first / axis.spacing), kLast = std::floor(last / axis.spacing);
-    if (!(kLast - kFirst < kMostTicks))
-        return;
-    for (double k = kFirst; k <= kLast; ++k) {
-        const double value = k * axis.spacing;
-        axis.ticks.push_back({at(value - origin), sectionNumber(value, separator)});
-    }
-}
 
 enum class Where : std::uint8_t { Outside, Beyond, Inside }; // the view; the drawn region
 
@@ -201,8 +143,8 @@ void addBranch(SectionView& view, const PlaneSection& section, const PictureMap&
     addRun(runStart, sTo, runKind);
 }
 
-// The part of the line through the centre along (du, dw) inside the box, as a path.
-void addLineThroughCentre(std::vector<VectorPath>& out, const PictureMap& map, SectionPlane plane,
+// The part of the line through the centre along (du, dw) inside the box, as an asymptote.
+void addLineThroughCentre(SectionView& view, const PictureMap& map, SectionPlane plane,
                           const PlaneBox& box, double du, double dw) {
     double tLow = -INFINITY, tHigh = INFINITY;
     const auto clip = [&](double direction, double low, double high) {
@@ -228,43 +170,8 @@ void addLineThroughCentre(std::vector<VectorPath>& out, const PictureMap& map, S
         }
         return SectionPoint{u, w, 0};
     };
-    out.push_back(
+    view.asymptotes.push_back(
         {map.place(point(tLow)), {{PathSegment::Kind::Line, {map.place(point(tHigh)), {}, {}}}}});
-}
-
-// The texts beside what they name: a tick's number under it or left of it, an axis's name at
-// its end, a mark's coordinates above the disc, beside it on the side away from the middle.
-void addLabels(SectionView& view) {
-    constexpr double kUnderTick = 18, kLeftOfTick = 8, kBelowMiddle = 4;
-    constexpr double kAboveAxis = 6, kRightOfAxis = 8, kOffMark = 6;
-    static_assert(kLeftOfTick > kTickLength && kUnderTick > kTickLength);
-    for (const ViewAxis& axis : view.axes) {
-        const bool across = axis.from.y == axis.to.y;
-        for (const ViewTick& tick : axis.ticks) {
-            view.labels.push_back(
-                across
-                    ? ViewLabel{{tick.at, axis.from.y + kUnderTick}, TextAnchor::Middle, tick.label}
-                    : ViewLabel{{axis.from.x - kLeftOfTick, tick.at + kBelowMiddle},
-                                TextAnchor::End,
-                                tick.label});
-        }
-        view.labels.push_back(across
-                                  ? ViewLabel{{axis.to.x, axis.to.y - kAboveAxis},
-                                              TextAnchor::End,
-                                              std::string(1, axis.name)}
-                                  : ViewLabel{{axis.to.x + kRightOfAxis, axis.to.y + kBelowMiddle},
-                                              TextAnchor::Start,
-                                              std::string(1, axis.name)});
-    }
-    // Away from the middle, so that two vertices side by side keep their labels apart.
-    const double middle = view.plotTopLeft.x / 2 + view.plotBottomRight.x / 2;
-    for (const ViewMark& mark : view.marks) {
-        const bool left = mark.at.x < middle;
-        view.labels.push_back(
-            {{left ? mark.at.x - kOffMark : mark.at.x + kOffMark, mark.at.y - kOffMark},
-             left ? TextAnchor::End : TextAnchor::Start,
-             mark.label});
-    }
 }
 
 // The points the view marks, relative to the saddle point: a hyperbola's vertices, the centre
@@ -284,6 +191,77 @@ std::vector<SectionPoint> markedPoints(const PlaneSection& section) {
     return {{0, -real, section.at}, {0, real, section.at}};
 }
 
+// The texts that do not move with the plane: the axes' names past their ends, the stretch's
+// note in the top margin, the ticks' numbers; any that would cover another, a mark or the
+// view's edge is left out.
+void addFixedLabels(SectionView& view, const SectionFrame& frame, char separator,
+                    std::vector<ViewBox>& taken) {
+    const double size = view.look.letterSize;
+    const ViewBox room{0, 0, view.width, view.height};
+    const auto add = [&](ViewLabel label) {
+        if (!label.box.within(room) ||
+            std::any_of(taken.begin(), taken.end(),
+                        [&](const ViewBox& box) { return box.overlaps(label.box); }))
+            return;
+        taken.push_back(label.box);
+        view.labels.push_back(std::move(label));
+    };
+    const ViewAxis& across = view.axes[0];
+    const ViewAxis& up = view.axes[1];
+    add(labelAt({up.to.x, up.to.y - kNameGap - kLetterDescent * size}, TextAnchor::Middle,
+                std::string(1, up.name), size));
+    add(labelAt({across.to.x + kNameGap, across.to.y - kNameGap}, TextAnchor::Start,
+                std::string(1, across.name), size));
+    if (frame.stretched >= 0) {
+        const char axis = view.axes[static_cast<std::size_t>(frame.stretched)].name;
+        add(labelAt(
+            {view.width - kEdgeGap, up.to.y - kNameGap - kLetterDescent * size}, TextAnchor::End,
+            std::string("по оси O") + axis + " масштаб ×" + boardNumber(frame.stretch, separator),
+            size));
+    }
+    for (const ViewAxis& axis : view.axes)
+        for (const ViewTick& tick : axis.ticks)
+            add(tickLabel(axis, tick, size));
+}
+
+// Points along the view's curve, a few on each piece: where a mark's label would rather not
+// go. A label may lie over the asymptotes' light dashes.
+std::vector<VectorPoint> curvePoints(const SectionView& view) {
+    constexpr int kPerPiece = 8;
+    std::vector<VectorPoint> points;
+    for (const auto* paths : {&view.solid, &view.dashed}) {
+        for (const VectorPath& path : *paths) {
+            points.push_back(path.start);
+            VectorPoint from = path.start;
+            for (const PathSegment& segment : path.segments) {
+                for (int k = 1; k <= kPerPiece; ++k)
+                    points.push_back(pointOnSegment(from, segment, double(k) / kPerPiece));
+                from = segment.end();
+            }
+        }
+    }
+    return points;
+}
+
+// Each mark's coordinates beside it, or out on a leader line; away from the middle first, so
+// that two vertices side by side keep their labels apart.
+void addMarkLabels(SectionView& view, std::vector<ViewBox>& taken) {
+    const ViewBox room{view.plotTopLeft.x + 1, kEdgeGap, view.width - kEdgeGap,
+                       view.plotBottomRight.y - 1};
+    const double middle = view.plotTopLeft.x / 2 + view.plotBottomRight.x / 2;
+    const std::vector<VectorPoint> curve = curvePoints(view);
+    for (const ViewMark& mark : view.marks) {
+        const auto placed = placeBeside(mark.at, kMarkRadius, mark.label, view.look.letterSize,
+                                        mark.at.x < middle, room, taken, view.leaders, curve);
+        if (!placed)
+            continue; // nowhere free: the caption and the explorer still tell the coordinates
+        taken.push_back(placed->label.box);
+        view.labels.push_back(placed->label);
+        if (placed->leader)
+            view.leaders.push_back(*placed->leader);
+    }
+}
+
 } // namespace
 
 PlaneRange planeRange(const Drawing& drawing, SectionPlane plane) {
@@ -296,69 +274,27 @@ PlaneRange planeRange(const Drawing& drawing, SectionPlane plane) {
     case SectionPlane::Z:
         break;
     }
-    return {p.Q, drawing.frame.H, finite(drawing.frame.H - p.Q) / (2.0 * p.NZ)};
-}
-
-std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick) {
-    if (axis.from.y == axis.to.y)
-        return {VectorPoint{tick.at, axis.from.y}, VectorPoint{tick.at, axis.from.y + kTickLength}};
-    return {VectorPoint{axis.from.x, tick.at}, VectorPoint{axis.from.x - kTickLength, tick.at}};
-}
-
-std::array<char, 2> planeAxes(SectionPlane plane) {
-    switch (plane) {
-    case SectionPlane::X:
-        return {'y', 'z'};
-    case SectionPlane::Y:
-        return {'x', 'z'};
-    case SectionPlane::Z:
-        break;
-    }
-    return {'x', 'y'};
+    return {p.Q, drawing.frame.H, finiteOrOverflow(drawing.frame.H - p.Q) / (2.0 * p.NZ)};
 }
 
 SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, double width,
-                        double height, char separator) {
+                        double height, char separator, double letterSize) {
     const Saddle saddle = Saddle::of(drawing.parameters);
     const PlaneSection section = sectionAt(saddle, plane, at);
+    const SectionFrame frame = sectionFrame(drawing, plane, width, height, letterSize, separator);
     SectionView view;
+    view.look.letterSize = letterSize;
     view.width = width;
     view.height = height;
-    view.plotTopLeft = {kLeftMargin, kTopMargin};
-    view.plotBottomRight = {width - kRightMargin, height - kBottomMargin};
-    const double plotWidth = view.plotBottomRight.x - view.plotTopLeft.x;
-    const double plotHeight = view.plotBottomRight.y - view.plotTopLeft.y;
-
-    // The drawn region with some room around it, then widened across or up to fill the
-    // plotted area at one scale: the same for every plane of the family.
-    const PlaneBox region = drawnRegion(drawing, plane);
-    const double uExtent = finite(region.uMax - region.uMin);
-    const double wExtent = finite(region.wMax - region.wMin);
-    const double scale =
-        std::min(plotWidth / ((1 + 2 * kRoom) * uExtent), plotHeight / ((1 + 2 * kRoom) * wExtent));
-    if (!(scale > 0) || !std::isfinite(scale))
-        throw FloatingPointOverflow();
-    const double uMiddle = region.uMin / 2 + region.uMax / 2;
-    const double wMiddle = region.wMin / 2 + region.wMax / 2;
-    const PlaneBox box{uMiddle - plotWidth / scale / 2, uMiddle + plotWidth / scale / 2,
-                       wMiddle - plotHeight / scale / 2, wMiddle + plotHeight / scale / 2};
-    const PlaneMap map(plane, box, view.plotTopLeft, scale);
-
-    // The axes along the bottom and the left edge, numbered in the user's coordinates.
-    const auto names = planeAxes(plane);
-    const std::array<double, 2> origin{saddle.coordinate(names[0]), saddle.coordinate(names[1])};
-    // They run along the centres of the row under the plotted area and of the column left of
-    // it, so that a line one pixel wide is sharp and the curve never covers them.
-    const VectorPoint corner{view.plotTopLeft.x - kPixelCentre,
-                             view.plotBottomRight.y + kPixelCentre};
-    view.axes[0] = {names[0], corner, {view.plotBottomRight.x, corner.y}, {}, 0};
-    view.axes[1] = {names[1], corner, {corner.x, view.plotTopLeft.y}, {}, 0};
-    addTicks(view.axes[0], origin[0], box.uMin, box.uMax, separator,
-             [&](double u) { return view.plotTopLeft.x + (u - box.uMin) * scale; });
-    addTicks(view.axes[1], origin[1], box.wMin, box.wMax, separator,
-             [&](double w) { return view.plotTopLeft.y + (box.wMax - w) * scale; });
+    view.plotTopLeft = {frame.left, frame.top};
+    view.plotBottomRight = {width - frame.right, height - frame.bottom};
+    view.scale = frame.scale;
+    view.axes = frame.axes;
+    const PlaneBox& box = frame.box;
+    const PlaneMap map(plane, box, view.plotTopLeft, frame.scale);
 
     // The curve: one branch for a parabola, two for a hyperbola or the pair of lines.
+    const PlaneBox region = drawnRegion(drawing, plane);
     const bool overAcross = plane != SectionPlane::Z || branchOverX(section);
     const double sFrom = overAcross ? box.uMin : box.wMin, sTo = overAcross ? box.uMax : box.wMax;
     for (int side :
@@ -369,24 +305,62 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
     if (section.kind == SectionKind::Hyperbola) {
         // Along (a, +-b), scaled into the double range whatever the divisors.
         const double larger = std::max(saddle.A, saddle.B);
-        addLineThroughCentre(view.asymptotes, map, plane, box, saddle.A / larger,
-                             saddle.B / larger);
-        addLineThroughCentre(view.asymptotes, map, plane, box, saddle.A / larger,
-                             -saddle.B / larger);
+        addLineThroughCentre(view, map, plane, box, saddle.A / larger, saddle.B / larger);
+        addLineThroughCentre(view, map, plane, box, saddle.A / larger, -saddle.B / larger);
     }
 
     // Each labelled with its place in the user's coordinates: for a hyperbola its vertices()
     // to the last bit, but where a coordinate is -0 or below the double's normal range.
+    const auto names = planeAxes(plane);
+    const std::array<double, 2> origin{saddle.coordinate(names[0]), saddle.coordinate(names[1])};
     for (const SectionPoint& point : markedPoints(section)) {
         const auto [u, w] = inPlane(plane, point);
         if (!box.holds(u, w))
             continue;
-        view.marks.push_back(
-            {map.place(point),
-             pointText((W(origin[0]) + W(u)).stored(), (W(origin[1]) + W(w)).stored(), separator)});
+        const std::array<double, 2> coordinates{(W(origin[0]) + W(u)).stored(),
+                                                (W(origin[1]) + W(w)).stored()};
+        view.marks.push_back({map.place(point), coordinatesText(coordinates, separator)});
     }
-    addLabels(view);
+    // The marks' discs first: no text may cover them.
+    std::vector<ViewBox> taken;
+    for (const ViewMark& mark : view.marks)
+        taken.push_back({mark.at.x - kMarkRadius - 1, mark.at.y - kMarkRadius - 1,
+                         mark.at.x + kMarkRadius + 1, mark.at.y + kMarkRadius + 1});
+    addFixedLabels(view, frame, separator, taken);
+    addMarkLabels(view, taken);
+    view.planeText = planeText(section, separator);
     view.equation = canonicalText(section, separator);
+    return view;
+}
+
+std::vector<std::string> captionLines(const std::string& planeText,
+                                      const std::vector<std::string>& equation, double width,
+                                      double letterSize) {
+    std::vector<std::string> lines{"Сечение плоскостью " + planeText};
+    lines.insert(lines.end(), equation.begin(), equation.end());
+    return wrappedLines(lines, width - 2 * kCaptionIndent, letterSize);
+}
+
+double captionHeight(std::size_t lines, double letterSize) {
+    return lines == 0 ? 0 : std::ceil(double(lines) * kLineSpacing * letterSize + 2 * kEdgeGap);
+}
+
+void putCaptionUnder(SectionView& view, const std::vector<std::string>& lines,
+                     std::size_t leastLines) {
+    const double size = view.look.letterSize;
+    const double top = view.height;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        view.labels.push_back(labelAt(
+            {kCaptionIndent, top + double(k + 1) * kLineSpacing * size - kLetterDescent * size},
+            TextAnchor::Start, lines[k], size));
+    view.height = top + captionHeight(std::max(lines.size(), leastLines), size);
+}
+
+SectionView savedSectionView(const Drawing& drawing, SectionPlane plane, double at,
+                             char separator) {
+    SectionView view = sectionView(drawing, plane, at, separator);
+    putCaptionUnder(view,
+                    captionLines(view.planeText, view.equation, view.width, view.look.letterSize));
     return view;
 }
 

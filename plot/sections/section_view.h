@@ -8,6 +8,8 @@
 #include "drawing.h"
 #include "plane_section.h"
 #include "section_arcs.h"
+#include "section_frame.h"
+#include "view_labels.h"
 
 #include <array>
 #include <cstdint>
@@ -28,29 +30,10 @@ struct PlaneRange {
 };
 PlaneRange planeRange(const Drawing& drawing, SectionPlane plane);
 
-// The plane's own coordinates: (y, z) in a plane x = const, (x, z) in y = const, (x, y) in
-// z = const; the first one across, the second one up.
-std::array<char, 2> planeAxes(SectionPlane plane);
-
-// The size of a section's view wherever it is shown: in the explorer, in the renderer's file
-// and in each frame of a sweep, so that their pixels are the same.
+// The size of a section's view in the explorer, in its saved files and in the renderer's,
+// above the caption that files add under it; and its letters'.
 constexpr int kSectionViewWidth = 500, kSectionViewHeight = 400; // pixels
-
-struct ViewTick {
-    double at = 0;     // pixels along its axis: x for the horizontal one, y for the vertical
-    std::string label; // the coordinate, as the texts write numbers
-};
-
-// One of the plane's axes, along the bottom or the left edge of the plotted area.
-struct ViewAxis {
-    char name = 'x';
-    VectorPoint from, to; // pixels, y down
-    std::vector<ViewTick> ticks;
-    double spacing = 0; // between ticks, in the user's coordinates: 1, 2 or 5 times 10^k
-};
-
-// Where a tick's 5-pixel stroke goes: down from the axis across, left of the axis up.
-std::array<VectorPoint, 2> tickLine(const ViewAxis& axis, const ViewTick& tick);
+constexpr double kSectionViewLetterSize = 12;                    // pixels to the em
 
 // A point of the section marked and labelled with its coordinates: a vertex or the centre.
 struct ViewMark {
@@ -58,17 +41,6 @@ struct ViewMark {
     std::string label;
 };
 constexpr double kMarkRadius = 3; // pixels, of the black disc on a marked point
-
-// Which point of a text stands on its place, as SVG's text-anchor names them.
-enum class TextAnchor : std::uint8_t { Start, Middle, End };
-
-// A text of the view, placed once for every painter: a tick's number, an axis's name or a
-// mark's coordinates, its baseline through `at`.
-struct ViewLabel {
-    VectorPoint at; // pixels
-    TextAnchor anchor = TextAnchor::Start;
-    std::string text;
-};
 
 // The colours a view is painted in, by every painter; the palette of a GIF holds each of them
 // exactly.
@@ -83,12 +55,12 @@ struct ViewDashes {
 };
 constexpr ViewDashes kBeyondDashes{6, 4}, kAsymptoteDashes{4, 4};
 
-// How the view's lines and letters are set wherever they are drawn as vectors (the SVG, the
-// PDF). Its raster draws every line a pixel wide and its letters in the edition's own font.
+// How the view's lines and letters are set wherever they are drawn. Its raster draws every line
+// a pixel wide and its letters in the edition's own face at letterSize.
 struct ViewLook {
     std::string_view fontFamily = "sans-serif";
-    double letterSize = 12;  // pixels, the em of every label
-    double axisWidth = 1;    // pixels, the axes and their ticks
+    double letterSize = kSectionViewLetterSize; // pixels, the em of every label
+    double axisWidth = 1;    // pixels, the axes, their ticks and the leader lines
     double curveWidth = 1.5; // pixels, the curve and the asymptotes
 };
 
@@ -96,26 +68,51 @@ struct SectionView {
     ViewLook look;
     double width = 0, height = 0;             // pixels
     VectorPoint plotTopLeft, plotBottomRight; // the plotted area, pixels
-    std::array<ViewAxis, 2> axes;             // across, then up
-    std::vector<VectorPath> solid;            // the curve inside the drawn region of the surface
-    std::vector<VectorPath> dashed;           // the curve beyond it, within the view
-    std::vector<VectorPath> asymptotes;       // a hyperbola's, dashed
+    // Pixels per unit across and up: one scale, so that the section keeps its true shape, but
+    // where the drawn region would be narrower than a tenth of the view along an axis; that
+    // axis is then stretched by a round factor, and a note says so.
+    std::array<double, 2> scale{};
+    std::array<ViewAxis, 2> axes;       // across, then up
+    std::vector<VectorPath> solid;      // the curve inside the drawn region of the surface
+    std::vector<VectorPath> dashed;     // the curve beyond it, within the view
+    std::vector<VectorPath> asymptotes; // a hyperbola's, dashed
     std::vector<ViewMark> marks;
-    std::vector<ViewLabel> labels;     // the ticks' numbers, the axes' names, the marks' labels
+    // Every text with the room it takes, no two overlapping and all within the view: the
+    // ticks' numbers, the axes' names, the stretch's note, the marks' coordinates, and the
+    // caption's lines where there is one.
+    std::vector<ViewLabel> labels;
+    std::vector<std::array<VectorPoint, 2>> leaders; // from a mark to its label moved away
+    std::string planeText;                           // "z = 0,6125"
     std::vector<std::string> equation; // the canonical equation and its elements, a line each
 };
 
 // The view of the section of the drawing's surface by the plane at `at` (relative to the
-// saddle point) of a view of width x height pixels. Throws FloatingPointOverflow where the
-// section or its elements leave the double range.
+// saddle point), width x height pixels with its letters at letterSize. Throws
+// FloatingPointOverflow where the section or its elements leave the double range.
 SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, double width,
-                        double height, char decimalSeparator);
-// The same at kSectionViewWidth x kSectionViewHeight, as the explorer, the renderer's file and
-// a sweep's frames show it.
+                        double height, char decimalSeparator,
+                        double letterSize = kSectionViewLetterSize);
+// The same at kSectionViewWidth x kSectionViewHeight, as the explorer shows it.
 inline SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at,
                                char decimalSeparator) {
-    return sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight,
-                       decimalSeparator);
+    return sectionView(drawing, plane, at, kSectionViewWidth, kSectionViewHeight, decimalSeparator);
 }
+
+// The caption under a view in a file or a sweep's frame: the plane, then the canonical equation
+// and its elements, wrapped to the width at the letter size.
+std::vector<std::string> captionLines(const std::string& planeText,
+                                      const std::vector<std::string>& equation, double width,
+                                      double letterSize);
+// The height that many lines of caption take under the plotted area.
+double captionHeight(std::size_t lines, double letterSize);
+// The caption's lines set under the view's plotted area, the view grown to hold them and at
+// least `leastLines` lines.
+void putCaptionUnder(SectionView& view, const std::vector<std::string>& lines,
+                     std::size_t leastLines = 0);
+
+// The view as it is saved, from the explorer, the renderer and the page: kSectionViewWidth x
+// kSectionViewHeight with its caption under it.
+SectionView savedSectionView(const Drawing& drawing, SectionPlane plane, double at,
+                             char decimalSeparator);
 
 } // namespace saddleplot

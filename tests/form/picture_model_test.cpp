@@ -233,7 +233,7 @@ TEST_F(PictureModelTest, TheKeysCurrentCurveIsLitAndToldBesideItsTop) {
     EXPECT_EQ(model.currentCurve(), (Curve{Family::Parabola, 1}));
     ASSERT_TRUE(model.pressKey(PictureKey::Down));
     EXPECT_EQ(model.currentCurve(), (Curve{Family::Z0Line, 1}));
-    EXPECT_EQ(view.log.back(), "current Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0");
+    EXPECT_EQ(view.log.back(), "current Сечение плоскостью z = z0 = 0\nПара прямых y = ±x");
 
     // A new picture of the same counts keeps the place; wiping it leaves nothing to walk.
     GRAFIC(window, ',');

@@ -1,6 +1,7 @@
 // The section explorer as both editions drive it: where it opens, how the keys, the slider,
 // the field and the sweep move its plane, what it announces, and how a wiped picture ends it.
 #include "drawing_passes.h"
+#include "plain_text.h"
 #include "section_explorer.h"
 #include "section_stops.h"
 #include "section_view.h"
@@ -76,7 +77,7 @@ TEST_F(SectionExplorerTest, OpensAtTheSaddlesLevelAndShowsNothingWithoutAPicture
     EXPECT_EQ(state.stop, 3 * kStopsPerStep); // three levels below the saddle
     EXPECT_EQ(state.stopCount, 6 * kStopsPerStep + 1);
     ASSERT_FALSE(state.equation.empty());
-    EXPECT_EQ(state.equation.front(), "Пара прямых y + 2 = ±0,75·(x − 1)");
+    EXPECT_EQ(testing::plainText(state.equation.front()), "Пара прямых y + 2 = ±0,75·(x − 1)");
     EXPECT_EQ(state.view.width, kSectionViewWidth);
     EXPECT_EQ(state.view.pixels.size(),
               static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
@@ -123,7 +124,8 @@ TEST_F(SectionExplorerTest, KeysStepThroughThePicturesPlanesAndTenths) {
     // The ends are the range's: q and the top of the drawn region.
     explorer.press(ExplorerKey::Home, false);
     EXPECT_EQ(view.shown->value, -3.5);
-    EXPECT_EQ(view.shown->equation.front(), "Гипербола (y + 2)²/3² − (x − 1)²/4² = 1");
+    EXPECT_EQ(testing::plainText(view.shown->equation.front()),
+              "Гипербола (y + 2)²/9 − (x − 1)²/16 = 1");
 }
 
 TEST_F(SectionExplorerTest, OpensAtTheCurveAPointerChose) {
@@ -158,7 +160,7 @@ TEST_F(SectionExplorerTest, TheFieldTakesNumbersAsTheParameterFieldsDo) {
     openShown();
     explorer.choosePlane(SectionPlane::X);
     EXPECT_EQ(view.shown->value, 1); // x = x0
-    EXPECT_EQ(view.shown->equation.front(), "Парабола z = 0,5 − (y + 2)²/1,5²");
+    EXPECT_EQ(testing::plainText(view.shown->equation.front()), "Парабола z = 0,5 − (y + 2)²/2,25");
 
     explorer.enterValue(" 2,25 ");
     EXPECT_EQ(view.shown->value, 2.25);
@@ -174,14 +176,43 @@ TEST_F(SectionExplorerTest, TheFieldTakesNumbersAsTheParameterFieldsDo) {
         const char* text;
         const char* message;
     } rejected[] = {
-        {"2,2,5", "message \"2,2,5\" is an invalid float."},
-        {"", "message \"\" is an invalid float."},
-        {"1e400", "message Floating point overflow."},
+        {"2,2,5", "message «2,2,5» — не число. Введите число, например 0,5."},
+        {"1,5.3", "message «1,5.3» — не число. Введите число, например 0,5."},
+        {"", "message Введите число, например 0,5."},
+        {"1e400", "message «1e400» — слишком большое число."},
     };
     for (const auto& r : rejected) {
         explorer.enterValue(r.text);
         EXPECT_EQ(view.log.back(), r.message);
         EXPECT_EQ(view.shown->value, 40); // unchanged
+    }
+}
+
+// Whatever the locale's mark, a point or a comma, and the field's own typeset minus.
+TEST_F(SectionExplorerTest, TheFieldTakesEitherDecimalMarkInAnyLocale) {
+    const struct {
+        char separator;
+        const char* text;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {'.', "1,5", 1.5, "1.5"}, // the C locale takes a comma too
+        {'.', "1.5", 1.5, "1.5"},       {',', "1.5", 1.5, "1,5"},
+        {',', "−0,25", -0.25, "-0,25"}, // the board's minus, typed or pasted
+        {'.', "-2", -2, "-2"},          {',', "2,5e20", 2.5e20, "2,5E20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RecordingView recording;
+        SectionExplorer inLocale(boxText, c.separator, recording);
+        inLocale.pictureShown(drawing);
+        inLocale.open();
+        inLocale.choosePlane(SectionPlane::X);
+        inLocale.enterValue(c.text);
+        ASSERT_TRUE(recording.shown);
+        EXPECT_EQ(recording.shown->value, c.value);
+        EXPECT_EQ(recording.shown->valueText, c.shown);
+        EXPECT_EQ(recording.log.back(), "section");
     }
 }
 
@@ -260,7 +291,9 @@ TEST_F(SectionExplorerTest, ASectionBeyondTheDoubleRangeSaysSoInsteadOfThrowing)
     explorer.choosePlane(SectionPlane::X);
     explorer.press(ExplorerKey::End, false);
     ASSERT_TRUE(view.shown);
-    EXPECT_EQ(view.shown->equation, std::vector<std::string>{"Floating point overflow."});
+    EXPECT_EQ(view.shown->equation,
+              std::vector<std::string>{
+                  "Это сечение не вычислить: его числа выходят за пределы чисел компьютера."});
     EXPECT_EQ(view.shown->view.pixels.size(),
               static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
 }

@@ -5,6 +5,7 @@
 // plane's section the two straight lines through its point.
 #include "cutting_plane.h"
 #include "cutting_plane_text.h"
+#include "plain_text.h"
 
 #include <gtest/gtest.h>
 
@@ -442,16 +443,16 @@ TEST(CuttingPlane, TextsNameTheKindTheEquationAndThePlane) {
     const std::vector<std::string> parabola =
         generalCanonicalText(generalSection(kOff, {1, 0, 0, 3}), ',');
     EXPECT_EQ(parabola.front(), "Сечение плоскостью x = 3");
-    EXPECT_EQ(parabola[1], "Парабола (u + 2)² = −2,25·(v − 1,5)");
+    EXPECT_EQ(testing::plainText(parabola[1]), "Парабола (u + 2)² = −2,25·(v − 1,5)");
     EXPECT_EQ(parabola[2], "параметр p = 1,125");
     const std::vector<std::string> pair = generalCanonicalText(tangentSection(kUnit, 1, 0), '.');
-    EXPECT_EQ(pair.front(), "Касательная плоскость в точке (1; 0; 1): 2x − z = 1");
+    EXPECT_EQ(testing::plainText(pair.front()), "Касательная плоскость в точке (1; 0; 1): 2x − z = 1");
     EXPECT_EQ(pair[3], "Образующая первого семейства: x − y = 1; z = x + y");
     EXPECT_EQ(pair[4], "Образующая второго семейства: x + y = 1; z = x − y");
     const std::vector<std::string> hyperbola =
         generalCanonicalText(generalSection(kUnit, {0, 0, -2, 3}), '.');
     EXPECT_EQ(hyperbola[0], "Сечение плоскостью −2z = 3");
-    EXPECT_EQ(hyperbola[1], "Гипербола v²/1.22474487139158² − u²/1.22474487139158² = 1");
+    EXPECT_EQ(hyperbola[1], "Гипербола v²/1.5 − u²/1.5 = 1");
 }
 
 } // namespace

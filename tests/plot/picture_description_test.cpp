@@ -4,6 +4,7 @@
 #include "picture_families.h"
 #include "plane_section.h"
 #include "section_view_checks.h"
+#include "plain_text.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +52,24 @@ TEST(PictureFamilies, GatherEveryCurveOnceInTheOrderOfItsPlanes) {
 TEST(PictureDescription, TellsTheSurfaceItsBoundsAndEachFamilyInSentences) {
     Drawing drawing = drawingOf(testing::plotParameters());
     drawing.options.axes = true;
-    EXPECT_EQ(describePicture(drawing, ',').text,
+    EXPECT_EQ(testing::plainText(describePicture(drawing, ',').text),
               "Гиперболический параболоид z = x² − y² с седловой точкой (0; 0; 0), ограниченный "
               "плоскостями x = −1, x = 1, z = −1. Нарисованная часть: x от −1 до 1, y от "
-              "−1,41421356237309 до 1,41421356237309, z от −1 до 1; в косоугольной проекции ось x "
+              "−1,41421 до 1,41421, z от −1 до 1; в косоугольной проекции ось x "
               "направлена вправо, ось z вверх, ось y влево вниз. На рисунке 41 сечение "
               "плоскостями x = const, от x = −1 до x = 1; 39 уровней z = const, от z = −1 до "
               "z = 0,95; парабола в плоскости y = y0 = 0; пара прямых в плоскости z = z0 = 0; "
               "оси координат.");
 
     const Drawing shifted = drawingOf(shiftedParameters()); // x0 = 3, y0 = -1, z0 = 10
-    EXPECT_EQ(describePicture(shifted, '.').text,
-              "Гиперболический параболоид z = (x − 3)²/2² − (y + 1)²/0.5² + 10 с седловой точкой "
+    EXPECT_EQ(testing::plainText(describePicture(shifted, '.').text),
+              "Гиперболический параболоид z = (x − 3)²/4 − (y + 1)²/0.25 + 10 с седловой точкой "
               "(3; −1; 10), ограниченный плоскостями x = 1.5, x = 4.5, z = 8. Нарисованная "
-              "часть: x от 1.5 до 4.5, y от −1.8003905296791 до −0.19960947032089, z от 8 до "
+              "часть: x от 1.5 до 4.5, y от −1.80039 до −0.199609, z от 8 до "
               "10.5625; в косоугольной "
               "проекции ось x направлена вправо, ось z вверх, ось y влево вниз. На рисунке 13 "
               "сечений плоскостями x = const, от x = 1.5 до x = 4.5; 15 уровней z = const, от "
-              "z = 8 до z = 10.4921875; парабола в плоскости y = y0 = −1; пара прямых в "
+              "z = 8 до z = 10.4922; парабола в плоскости y = y0 = −1; пара прямых в "
               "плоскости z = z0 = 10.");
 }
 
@@ -97,7 +98,7 @@ TEST(PictureDescription, GivesTheSameFactsAsFields) {
     Drawing drawing = drawingOf(shiftedParameters());
     drawing.options.axes = true;
     const PictureDescription d = describePicture(drawing, '.');
-    EXPECT_EQ(d.surface, "z = (x − 3)²/2² − (y + 1)²/0.5² + 10");
+    EXPECT_EQ(testing::plainText(d.surface), "z = (x − 3)²/4 − (y + 1)²/0.25 + 10");
     EXPECT_EQ(d.saddle, (std::array<double, 3>{3, -1, 10}));
     EXPECT_DOUBLE_EQ(d.bounds[0].from, 1.5);
     EXPECT_DOUBLE_EQ(d.bounds[0].to, 4.5);

@@ -1,6 +1,7 @@
 // The exact sections: each plane's kind, parameters and texts against formulas written
 // independently here, at any plane, on both sides of the saddle's height.
 #include "plane_section.h"
+#include "plain_text.h"
 #include "section_arcs.h"
 #include "test_parameters.h"
 
@@ -25,21 +26,21 @@ TEST(PlaneSection, EachPlaneCutsItsConicWithItsParameters) {
         const char* equation;
     } cases[] = {
         {"a plane x = const: a parabola opening down", SectionPlane::X, 4, SectionKind::Parabola,
-         "Парабола z = 4.5 − (y + 2)²/1.5²"},
+         "Парабола z = 4.5 − (y + 2)²/2.25"},
         {"a plane y = const off the saddle point: a parabola opening up", SectionPlane::Y, 3,
-         SectionKind::Parabola, "Парабола z = −3.5 + (x − 1)²/2²"},
+         SectionKind::Parabola, "Парабола z = −3.5 + (x − 1)²/4"},
         {"above the saddle's height: a hyperbola", SectionPlane::Z, 0.25, SectionKind::Hyperbola,
-         "Гипербола (x − 1)²/2² − (y + 2)²/1.5² = 0.25"},
+         "Гипербола (x − 1)² − (y + 2)²/0.5625 = 1"},
         {"below it: a hyperbola too", SectionPlane::Z, -1, SectionKind::Hyperbola,
-         "Гипербола (x − 1)²/2² − (y + 2)²/1.5² = −1"},
+         "Гипербола (y + 2)²/2.25 − (x − 1)²/4 = 1"},
         {"at it: the pair of lines", SectionPlane::Z, 0, SectionKind::LinePair,
-         "Пара прямых (x − 1)²/2² − (y + 2)²/1.5² = 0"},
+         "Пара прямых y + 2 = ±0.75·(x − 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PlaneSection section = sectionAt(saddle, c.plane, c.at);
         EXPECT_EQ(section.kind, c.kind);
-        EXPECT_EQ(equationText(section, '.'), c.equation);
+        EXPECT_EQ(testing::plainText(equationText(section, '.')), c.equation);
     }
 
     const PlaneSection across = sectionAt(saddle, SectionPlane::X, 4);

@@ -1,5 +1,6 @@
 // The print style: its looks told apart in greyscale and readable on white, the print SVG's
 // paper, strokes and dashes, and its caption and legend in the user's numbers.
+#include "plain_text.h"
 #include "print_style.h"
 #include "svg_path_data.h"
 #include "svg_picture.h"
@@ -181,23 +182,23 @@ TEST(PrintStyle, CaptionWritesTheUsersNumbers) {
         const char* planes;
     } cases[] = {
         {"comma and a saddle point off the origin", teachersSaddle(), ',',
-         "z = (x − 1)²/2² − (y + 2)² + 0,5", "Ограничена плоскостями x = −1, x = 3, z = −4"},
-        {"point", teachersSaddle(), '.', "z = (x − 1)²/2² − (y + 2)² + 0.5",
+         "z = (x − 1)²/4 − (y + 2)² + 0,5", "Ограничена плоскостями x = −1, x = 3, z = −4"},
+        {"point", teachersSaddle(), '.', "z = (x − 1)²/4 − (y + 2)² + 0.5",
          "Ограничена плоскостями x = −1, x = 3, z = −4"},
-        {"the origin", testing::plotParameters(1, 1.5, 1, -1), ',', "z = x² − y²/1,5²",
+        {"the origin", testing::plotParameters(1, 1.5, 1, -1), ',', "z = x² − y²/2,25",
          "Ограничена плоскостями x = −1, x = 1, z = −1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PrintSheet sheet = printSheet(drawingOf(c.p, {}), c.separator);
         ASSERT_EQ(sheet.caption.size(), 2u);
-        EXPECT_EQ(sheet.caption[0].text, c.equation);
+        EXPECT_EQ(testing::plainText(sheet.caption[0].text), c.equation);
         EXPECT_EQ(sheet.caption[1].text, c.planes);
     }
     PlotParameters below = teachersSaddle();
     below.Z0 = -0.25;
-    EXPECT_EQ(printSheet(drawingOf(below, {}), ',').caption[0].text,
-              "z = (x − 1)²/2² − (y + 2)² − 0,25");
+    EXPECT_EQ(testing::plainText(printSheet(drawingOf(below, {}), ',').caption[0].text),
+              "z = (x − 1)²/4 − (y + 2)² − 0,25");
 }
 
 TEST(PrintStyle, SheetLaysCaptionAndLegendUnderThePictureWithinItsWidth) {

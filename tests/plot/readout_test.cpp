@@ -3,6 +3,7 @@
 #include "drawing_passes.h"
 #include "grafic.h"
 #include "picture_curves.h"
+#include "plain_text.h"
 #include "readout.h"
 #include "test_parameters.h"
 #include "test_window.h"
@@ -262,42 +263,42 @@ TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
          shifted,
          {Family::XSection, -20},
          '.',
-         "Сечение плоскостью x = −2\nПарабола z = 2.75 − (y + 2)²/1.5²",
+         "Сечение плоскостью x = −2\nПарабола z = 2.75 − (y + 2)²/2.25",
          'x',
          -2},
         {"level below at the defaults",
          defaults,
          {Family::LevelBelow, 10},
          ',',
-         "Сечение плоскостью z = −0,5\nГипербола x² − y² = −0,5",
+         "Сечение плоскостью z = −0,5\nГипербола y²/0,5 − x²/0,5 = 1",
          'z',
          -0.5},
         {"level above at the defaults",
          defaults,
          {Family::LevelAbove, 5},
          ',',
-         "Сечение плоскостью z = 0,25\nГипербола x² − y² = 0,25",
+         "Сечение плоскостью z = 0,25\nГипербола x²/0,25 − y²/0,25 = 1",
          'z',
          0.25},
         {"deepest level off centre",
          shifted,
          {Family::LevelBelow, 20},
          ',',
-         "Сечение плоскостью z = −3,5\nГипербола (x − 1)²/2² − (y + 2)²/1,5² = −4",
+         "Сечение плоскостью z = −3,5\nГипербола (y + 2)²/9 − (x − 1)²/16 = 1",
          'z',
          -3.5},
         {"a level that is the saddle's own",
          flat,
          {Family::LevelAbove, 3},
          '.',
-         "Сечение плоскостью z = 0\nПара прямых x² − y² = 0",
+         "Сечение плоскостью z = 0\nПара прямых y = ±x",
          'z',
          0},
         {"lines of z = z0",
          shifted,
          {Family::Z0Line, 2},
          ',',
-         "Сечение плоскостью z = z0 = 0,5\nПара прямых (x − 1)²/2² − (y + 2)²/1,5² = 0",
+         "Сечение плоскостью z = z0 = 0,5\nПара прямых y + 2 = ±0,75·(x − 1)",
          'z',
          0.5},
         {"parabola at the defaults",
@@ -311,7 +312,7 @@ TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
          shifted,
          {Family::Parabola, 1},
          ',',
-         "Сечение плоскостью y = y0 = −2\nПарабола z = 0,5 + (x − 1)²/2²",
+         "Сечение плоскостью y = y0 = −2\nПарабола z = 0,5 + (x − 1)²/4",
          'y',
          -2},
         {"parabola below zero",
@@ -325,7 +326,7 @@ TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
          tinyA,
          {Family::Parabola, 1},
          '.',
-         "Сечение плоскостью y = y0 = 0\nПарабола z = x²/(1E−6)²",
+         "Сечение плоскостью y = y0 = 0\nПарабола z = x²/(1·10⁻¹²)",
          'y',
          0},
         {"an axis has no plane", defaults, {Family::Axis, 2}, ',', "Ось Oz", std::nullopt, 0},
@@ -333,7 +334,7 @@ TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SectionReadout readout = describeCurve(c.curve, drawingOf(c.p), c.separator);
-        EXPECT_EQ(readout.text, c.text);
+        EXPECT_EQ(testing::plainText(readout.text), c.text);
         EXPECT_EQ(readout.plane, c.plane);
         EXPECT_DOUBLE_EQ(readout.value, c.value);
     }

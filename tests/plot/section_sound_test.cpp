@@ -98,9 +98,12 @@ std::vector<double> tonesAt(const std::vector<double>& signal, int centre) {
               [](const Peak& one, const Peak& two) { return one.level > two.level; });
     std::vector<double> tones;
     for (const Peak& peak : peaks) {
+        // a window this long tells apart no two frequencies nearer than rate / window: a
+        // harmonic of a tone that glides within it lies that far from the tone's multiple
+        const double resolution = static_cast<double>(kSoundRate) / kWindow;
         const bool harmonic = std::any_of(tones.begin(), tones.end(), [&](double tone) {
-            return std::fabs(peak.frequency / tone - 2) < 0.03 ||
-                   std::fabs(peak.frequency / tone - 3) < 0.03;
+            return std::fabs(peak.frequency - 2 * tone) < resolution ||
+                   std::fabs(peak.frequency - 3 * tone) < resolution;
         });
         if (!harmonic)
             tones.push_back(peak.frequency);
@@ -168,7 +171,7 @@ TEST(SectionSound, ThePitchTrackMappedBackLiesOnTheSectionsCurve) {
             for (const double pitch : tones) {
                 const double row = rowOf(view, pitch);
                 const double off = pixelsFromConic(saddle, c.plane, c.at, read.u(column),
-                                                   read.w(row), read.unitsPerPixel);
+                                                   read.w(row), read);
                 EXPECT_LT(off, kPitchTolerance) << "at " << frame << ": " << pitch << " Hz";
             }
             ++measured;

@@ -3,6 +3,7 @@
 // here rather than taken from the code.
 #pragma once
 
+#include "plain_text.h"
 #include "section_view.h"
 #include "test_parameters.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace saddleplot {
 
@@ -25,23 +27,32 @@ inline PlotParameters shiftedParameters() {
     return p;
 }
 
-inline double numberOf(std::string text) {
-    for (std::size_t at; (at = text.find("−")) != std::string::npos;)
-        text.replace(at, std::string("−").size(), "-");
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    return std::stod(text);
-}
+using testing::numberOf;
 
 // The view's pixels back to the user's coordinates, read from the numbers of its axes.
 struct ReadBack {
-    double uAt0, uPixel0, wAt0, wPixel0, unitsPerPixel;
-    double u(double px) const { return uAt0 + (px - uPixel0) * unitsPerPixel; }
-    double w(double py) const { return wAt0 - (py - wPixel0) * unitsPerPixel; }
+    double uAt0, uPixel0, wAt0, wPixel0;
+    double uPerPixel, wPerPixel; // units
+    double u(double px) const { return uAt0 + (px - uPixel0) * uPerPixel; }
+    double w(double py) const { return wAt0 - (py - wPixel0) * wPerPixel; }
 };
 
-// Checks what makes the axes readable and returns how to read them.
+// The factor the view's note says an axis is stretched by ("по оси Ox масштаб ×20"), and which
+// axis; 1 and none where there is no note.
+inline std::pair<double, char> stretchOf(const SectionView& view) {
+    const std::string note = "по оси O";
+    for (const ViewLabel& label : view.labels) {
+        if (label.text.rfind(note, 0) == 0) {
+            const std::size_t times = label.text.find("×");
+            return {numberOf(label.text.substr(times + std::string("×").size())),
+                    label.text[note.size()]};
+        }
+    }
+    return {1, 0};
+}
+
+// Checks what makes the axes readable and returns how to read them: one scale on both, but
+// where the note says otherwise.
 inline ReadBack checkAxes(const SectionView& view) {
     for (const ViewAxis& axis : view.axes) {
         SCOPED_TRACE(std::string("axis ") + axis.name);
@@ -62,15 +73,21 @@ inline ReadBack checkAxes(const SectionView& view) {
     const auto& up = view.axes[1].ticks;
     const double perPixelAcross = view.axes[0].spacing / (across[1].at - across[0].at);
     const double perPixelUp = view.axes[1].spacing / (up[0].at - up[1].at);
-    EXPECT_NEAR(perPixelAcross, perPixelUp, 1e-9 * perPixelAcross); // the true shape
-    return {numberOf(across[0].label), across[0].at, numberOf(up[0].label), up[0].at,
-            perPixelAcross};
+    const auto [stretch, axis] = stretchOf(view);
+    const double ratio = axis == view.axes[0].name ? 1 / stretch : stretch;
+    EXPECT_NEAR(perPixelAcross, perPixelUp * ratio, 1e-9 * perPixelAcross); // the true shape
+    return {numberOf(across[0].label),
+            across[0].at,
+            numberOf(up[0].label),
+            up[0].at,
+            perPixelAcross,
+            perPixelUp};
 }
 
 // How far, in pixels, a point of the plane (u, w) lies from the section's conic: the
-// equation's residual over its gradient.
+// equation's residual over its gradient, measured in pixels.
 inline double pixelsFromConic(const Saddle& s, SectionPlane plane, double c, double u, double w,
-                              double unitsPerPixel) {
+                              const ReadBack& read) {
     double F = 0, gu = 0, gw = 0;
     switch (plane) {
     case SectionPlane::X: // z = z0 + (c - x0)^2/a^2 - (y - y0)^2/b^2
@@ -92,7 +109,7 @@ inline double pixelsFromConic(const Saddle& s, SectionPlane plane, double c, dou
         gw = -2 * (w - s.Y0) / (s.B * s.B);
         break;
     }
-    const double gradient = std::hypot(gu, gw) * unitsPerPixel;
+    const double gradient = std::hypot(gu * read.uPerPixel, gw * read.wPerPixel);
     return gradient == 0 ? std::fabs(F) : std::fabs(F) / gradient;
 }
 

@@ -168,7 +168,7 @@ TEST(SectionViewRaster, CurvePixelsLieOnTheConicAndFollowItWithoutGaps) {
                     ++curvePixels;
                     farthest = std::max(
                         farthest, pixelsFromConic(saddle, c.plane, value, read.u(column + 0.5),
-                                                  read.w(row + 0.5), read.unitsPerPixel));
+                                                  read.w(row + 0.5), read));
                 }
         EXPECT_GT(curvePixels, 100);
         EXPECT_LE(farthest, 0.5 + 1.0 / 16 + 0.05);
@@ -203,6 +203,7 @@ TEST(SectionViewRaster, BeziersAreFollowedWithinHalfAPixel) {
         SectionView view;
         view.width = 120;
         view.height = 80;
+        view.plotBottomRight = {120, 80}; // all of it plotted
         view.solid = {c.path};
         const ViewRaster raster = rasterizeSectionView(view, BoxText());
         const std::vector<PathSample> points = samples(c.path);
@@ -262,7 +263,9 @@ TEST(SectionViewRaster, DashesTheCurveBeyondTheDrawnRegionAndTheAsymptotes) {
         const auto [view, raster] = rasterOf(c, ',');
         if (!view.dashed.empty()) {
             ++dashedViews;
-            expectDashes(raster, view, view.dashed, view_colours::kCurve, kBeyondDashes, {});
+            // where a dashed run ends, the solid one beyond it begins
+            expectDashes(raster, view, view.dashed, view_colours::kCurve, kBeyondDashes,
+                         view.solid);
         }
         if (!view.asymptotes.empty()) {
             ++asymptoteViews;
@@ -331,20 +334,24 @@ TEST(SectionViewRaster, AxesTicksAndMarksInInk) {
 }
 
 // The stand-in's boxes are white with one black pixel at their top-left corner: on a view of
-// letters only, the black pixels are exactly the corners.
+// letters only, the black pixels are exactly the corners, set at the view's letter size.
 TEST(SectionViewRaster, SetsEachLabelsBoxByItsBaselineAndAnchor) {
     SectionView view;
     view.width = 120;
     view.height = 60;
+    view.look.letterSize = 10;
     view.labels = {
-        {{20, 30}, TextAnchor::Start, "ab"},        // box 12 x 10, ascent 8
-        {{60.4, 30}, TextAnchor::Middle, "abc"},    // 18 wide: its middle on 60
-        {{110, 50.6}, TextAnchor::End, "abcd"},     // 24 wide: its end on 110; baseline 51
-        {{-3, 5}, TextAnchor::Start, "abcdef"},     // its corner above and left of the view
-        {{1e300, 20}, TextAnchor::End, "far"},      // beyond any pixel
-        {{kNan, 20}, TextAnchor::Start, "nowhere"}, // not a number
+        {{20, 30}, TextAnchor::Start, "ab", {}},
+        {{60.4, 30}, TextAnchor::Middle, "abc", {}},    // its middle on 60
+        {{110, 50.6}, TextAnchor::End, "abcd", {}},     // its end on 110; baseline 51
+        {{-3, 5}, TextAnchor::Start, "abcdef", {}},     // its corner above and left of the view
+        {{1e300, 20}, TextAnchor::End, "far", {}},      // beyond any pixel
+        {{kNan, 20}, TextAnchor::Start, "nowhere", {}}, // not a number
     };
-    const ViewRaster raster = rasterizeSectionView(view, BoxText());
+    const BoxText letters;
+    const auto box = [&](const char* text) { return letters.renderSized(text, 10); };
+    const int ascent = box("ab").font.ascent;
+    const ViewRaster raster = rasterizeSectionView(view, letters);
     ASSERT_EQ(raster.width, 120);
     ASSERT_EQ(raster.height, 60);
     std::vector<std::pair<int, int>> black;
@@ -356,7 +363,10 @@ TEST(SectionViewRaster, SetsEachLabelsBoxByItsBaselineAndAnchor) {
             else
                 ASSERT_EQ(colour, view_colours::kPaper) << column << ", " << row;
         }
-    EXPECT_EQ(black, (std::vector<std::pair<int, int>>{{20, 22}, {51, 22}, {86, 43}}));
+    EXPECT_EQ(black, (std::vector<std::pair<int, int>>{
+                         {20, 30 - ascent},
+                         {int(std::floor(60.4 - box("abc").width / 2.0 + 0.5)), 30 - ascent},
+                         {110 - box("abcd").width, 51 - ascent}}));
 }
 
 // Numbers of the view far beyond its pixels, or none at all: nothing painted there, nothing
@@ -369,6 +379,7 @@ TEST(SectionViewRaster, NumbersOutsideTheDoubleRangeOrTheViewPaintNothing) {
     SectionView view;
     view.width = 50;
     view.height = 40;
+    view.plotBottomRight = {50, 40};
     view.solid = {line({-kHuge, -kHuge}, {-kHuge, kHuge}), line({kNan, 3}, {7, 3}),
                   line({kInf, 3}, {7, kInf}),
                   VectorPath{{-kHuge, kHuge}, // all of it at y > kHuge / 2
@@ -389,6 +400,7 @@ TEST(SectionViewRaster, NumbersOutsideTheDoubleRangeOrTheViewPaintNothing) {
     view = SectionView{};
     view.width = 50;
     view.height = 40;
+    view.plotBottomRight = {50, 40};
     view.solid = {line({-kHuge, 20.5}, {kHuge, 20.5})};
     const ViewRaster across = rasterizeSectionView(view, BoxText());
     for (int row = 0; row < across.height; ++row)

@@ -1,6 +1,7 @@
-// The sections seen face on: their canonical texts, the range of each family's planes, and the
-// view, checked against the conic's equation written out here rather than against the code.
+// The sections seen face on: the range of each family's planes, and the view, checked against
+// the conic's equation written out here rather than against the code.
 #include "section_view.h"
+#include "plain_text.h"
 #include "section_view_checks.h"
 #include "sweep_frames.h"
 #include "test_parameters.h"
@@ -13,67 +14,6 @@
 
 namespace saddleplot {
 namespace {
-
-TEST(CanonicalText, NamesEachSectionsElements) {
-    const Saddle shifted{2, 1.5, 1, -2, 0.5}; // a, b, x0, y0, z0
-    const Saddle plain{1, 1, 0, 0, 0};
-    const struct {
-        const char* name;
-        Saddle saddle;
-        SectionPlane plane;
-        double at;
-        char separator;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"above the saddle's height: the real axis along Ox",
-         shifted,
-         SectionPlane::Z,
-         0.25,
-         '.',
-         {"Гипербола (x − 1)² − (y + 2)²/0.75² = 1", "действительная ось ∥ Ox",
-          "полуоси: действительная 1, мнимая 0.75", "вершины (0; −2) и (2; −2)",
-          "асимптоты y + 2 = ±0.75·(x − 1)"}},
-        {"below it: the real axis along Oy, its term first",
-         shifted,
-         SectionPlane::Z,
-         -1,
-         ',',
-         {"Гипербола (y + 2)²/1,5² − (x − 1)²/2² = 1", "действительная ось ∥ Oy",
-          "полуоси: действительная 1,5, мнимая 2", "вершины (1; −3,5) и (1; −0,5)",
-          "асимптоты y + 2 = ±0,75·(x − 1)"}},
-        {"at it exactly: the pair of lines",
-         shifted,
-         SectionPlane::Z,
-         0,
-         '.',
-         {"Пара прямых y + 2 = ±0.75·(x − 1)", "центр (1; −2)"}},
-        {"the pair of lines through the origin at a = b",
-         plain,
-         SectionPlane::Z,
-         0,
-         '.',
-         {"Пара прямых y = ±x", "центр (0; 0)"}},
-        {"a plane x = const: opening down",
-         shifted,
-         SectionPlane::X,
-         4,
-         ',',
-         {"Парабола z = 4,5 − (y + 2)²/1,5²", "вершина (−2; 4,5)", "ветви вниз"}},
-        {"a plane y = const: opening up",
-         shifted,
-         SectionPlane::Y,
-         3,
-         '.',
-         {"Парабола z = −3.5 + (x − 1)²/2²", "вершина (1; −3.5)", "ветви вверх"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(canonicalText(sectionAt(c.saddle, c.plane, c.at), c.separator), c.lines);
-    }
-    // semi-axes of 1e450 are not written as infinite
-    EXPECT_THROW(canonicalText(sectionAt({1e300, 1, 0, 0, 0}, SectionPlane::Z, 1e300), '.'),
-                 FloatingPointOverflow);
-}
 
 TEST(PlaneRange, SpansTheDrawnRegionInThePicturesSteps) {
     const PlotParameters p = shiftedParameters();
@@ -102,6 +42,7 @@ TEST(SectionView, TheCurveLiesOnTheConicWithinTheView) {
     } drawings[] = {
         {"the defaults", testing::plotParameters(), '.'},
         {"a != b, the saddle off the origin, a decimal comma", shiftedParameters(), ','},
+        {"a = 0,1, b = 10: an axis stretched", testing::plotParameters(0.1, 10), ','},
     };
     for (const auto& d : drawings) {
         const Drawing drawing = drawingOf(d.parameters);
@@ -128,7 +69,7 @@ TEST(SectionView, TheCurveLiesOnTheConicWithinTheView) {
                                 EXPECT_GE(p.y, view.plotTopLeft.y - 0.01);
                                 EXPECT_LE(p.y, view.plotBottomRight.y + 0.01);
                                 EXPECT_LT(pixelsFromConic(saddle, plane, c, read.u(p.x),
-                                                          read.w(p.y), read.unitsPerPixel),
+                                                          read.w(p.y), read),
                                           0.05);
                                 ++samples;
                             }
@@ -178,7 +119,7 @@ TEST(SectionView, MarksTheVerticesOrTheCentreWithTheirCoordinates) {
     const auto labels = [&](SectionPlane plane, double at) {
         std::vector<std::string> texts;
         for (const ViewMark& mark : sectionView(drawing, plane, at, 480, 360, ',').marks)
-            texts.push_back(mark.label);
+            texts.push_back(testing::plainText(mark.label));
         return texts;
     };
     EXPECT_EQ(labels(SectionPlane::Z, 0), std::vector<std::string>{"(3; −1)"});
@@ -217,8 +158,8 @@ TEST(SectionView, NoViewRunsOutOfItsPlottedArea) {
         for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
             const PlaneRange range = planeRange(drawing, plane);
             std::vector<double> planes{0, -1e-300, range.from * 0.999999};
-            for (int frame = 0; frame < 5; ++frame)
-                planes.push_back(sweepPlane(range, frame, 5));
+            for (double at : sweepPlanes(range, 5))
+                planes.push_back(at);
             for (double at : planes) {
                 SCOPED_TRACE(::testing::Message() << d.name << ", plane " << planeAxes(plane)[0]
                                                   << planeAxes(plane)[1] << ", at " << at);

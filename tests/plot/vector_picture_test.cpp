@@ -346,10 +346,10 @@ TEST(VectorPicture, TheStraightLinesAreOneLineEachInTheirFamilysGroup) {
     // lines of z = z0
     EXPECT_EQ(titles,
               (std::vector<std::string>{
-                  "x − y = −1.20710678118654; z = −1.20710678118654·(x + y)", "x − y = 0; z = 0",
-                  "x − y = 1.20710678118654; z = 1.20710678118654·(x + y)",
-                  "x + y = −1.20710678118654; z = −1.20710678118654·(x − y)", "x + y = 0; z = 0",
-                  "x + y = 1.20710678118654; z = 1.20710678118654·(x − y)"}));
+                  "x − y = −1.20711; z = −1.20711·(x + y)", "x − y = 0; z = 0",
+                  "x − y = 1.20711; z = 1.20711·(x + y)",
+                  "x + y = −1.20711; z = −1.20711·(x − y)", "x + y = 0; z = 0",
+                  "x + y = 1.20711; z = 1.20711·(x − y)"}));
     const std::string svg = svgDocument(picture);
     EXPECT_NE(
         svg.find("<g id=\"ruling-1\"><title>Прямолинейные образующие первого семейства</title>"),

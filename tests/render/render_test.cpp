@@ -357,7 +357,7 @@ void RenderTest::readoutsTellTheCurves_data() {
         << QStringList{"--at", "490,255"}
         << R"({"column":490,"row":255,"colour":"#008000","section":{"family":"level-below",)"
            R"("index":20,"plane":"z","value":-1,)"
-           R"("text":"Сечение плоскостью z = −1\nГипербола x² − y² = −1"}})"
+           R"("text":"Сечение плоскостью z = −1\nГипербола y² − x² = 1"}})"
            "\n";
     QTest::newRow("a red section, off centre, with a comma")
         << QStringList{"--x0", "1", "--p", "2", "--sep", ",", "--at", "361,252"}
@@ -503,7 +503,8 @@ void RenderTest::printStyleInEveryFormat() {
         QVERIFY(contents(print) != contents(screen));
     }
     const QString svg = QString::fromUtf8(contents(folder.filePath("print.svg")));
-    QVERIFY(svg.contains(">z = (x − 1)²/2² − (y + 2)² + 0,5</text>"));
+    QVERIFY(svg.contains(
+        QStringLiteral(">z = (x\u00A0−\u00A01)²/4 − (y\u00A0+\u00A02)² + 0,5</text>")));
     QVERIFY(svg.contains(">Ограничена плоскостями x = −1, x = 3, z = −4</text>"));
     QVERIFY(svg.contains("<rect width=\"500\" height=\"626\" fill=\"#ffffff\""));
     QVERIFY(!svg.contains("fill=\"#000000\" stroke=\"none\"/>"));
@@ -522,12 +523,27 @@ void RenderTest::printStyleInEveryFormat() {
 
 namespace {
 
+// A text for people as a reader sees it: its no-break spaces as blanks.
+QString plainText(QString text) {
+    return text.replace(u'\u00A0', u' ');
+}
+
 // Whether two JSON values agree, numbers within a few units in their last place: the expected
 // ones are the formulas worked out here, in an order of their own.
 bool sameJson(const QJsonValue& got, const QJsonValue& expected) {
     if (expected.isDouble()) {
         const double a = got.toDouble(), b = expected.toDouble();
         return got.isDouble() && std::fabs(a - b) <= 1e-14 * std::max(std::fabs(b), 1.0);
+    }
+    if (expected.isObject()) {
+        const QJsonObject g = got.toObject(), e = expected.toObject();
+        if (!got.isObject() || g.size() != e.size())
+            return false;
+        for (auto it = e.begin(); it != e.end(); ++it) {
+            if (!sameJson(g.value(it.key()), it.value()))
+                return false;
+        }
+        return true;
     }
     if (expected.isArray()) {
         const QJsonArray g = got.toArray(), e = expected.toArray();
@@ -557,12 +573,14 @@ void RenderTest::sectionsAreDescribed_data() {
     const QStringList shifted{"--a",     "2",    "--b", "1.5", "--x0", "1",
                               "--y0=-2", "--z0", "0.5", "--p", "3",    "--describe"};
     const double a = 2, b = 1.5, x0 = 1, y0 = -2, z0 = 0.5;
+    const auto point = [](double x, double y, double z) { return QJsonArray{x, y, z}; };
     QTest::newRow("z = z0 exactly: the pair of lines")
         << (QStringList{"--section", "z=0.5"} + shifted)
         << QJsonObject{{"plane", "z"},
                        {"value", 0.5},
                        {"kind", "line-pair"},
                        {"center", pair(x0, y0)},
+                       {"centerInSpace", point(x0, y0, z0)},
                        {"slopes", pair(b / a, -b / a)}}
         << QString("Пара прямых y + 2 = ±0.75·(x − 1)");
     const double above = std::sqrt(0.75 - z0);
@@ -572,11 +590,18 @@ void RenderTest::sectionsAreDescribed_data() {
                        {"value", 0.75},
                        {"kind", "hyperbola"},
                        {"center", pair(x0, y0)},
+                       {"centerInSpace", point(x0, y0, 0.75)},
                        {"realAxis", "x"},
                        {"semiAxes", pair(a * above, b * above)},
+                       {"semiAxesByRole",
+                        QJsonObject{{"real", a * above}, {"imaginary", b * above}}},
+                       {"aSquared", a * a * (0.75 - z0)},
+                       {"bSquared", b * b * (0.75 - z0)},
                        {"vertices", QJsonArray{pair(x0 - a * above, y0), pair(x0 + a * above, y0)}},
+                       {"verticesInSpace", QJsonArray{point(x0 - a * above, y0, 0.75),
+                                                      point(x0 + a * above, y0, 0.75)}},
                        {"asymptoteSlopes", pair(b / a, -b / a)}}
-        << QString("Гипербола (x − 1)² − (y + 2)²/0.75² = 1");
+        << QString("Гипербола (x − 1)² − (y + 2)²/0.5625 = 1");
     const double below = std::sqrt(z0 - -0.5);
     QTest::newRow("a level below it with a decimal comma: the real axis along y")
         << (QStringList{"--sep", ",", "--section", "z=-0,5"} +
@@ -585,27 +610,37 @@ void RenderTest::sectionsAreDescribed_data() {
                        {"value", -0.5},
                        {"kind", "hyperbola"},
                        {"center", pair(x0, y0)},
+                       {"centerInSpace", point(x0, y0, -0.5)},
                        {"realAxis", "y"},
                        {"semiAxes", pair(a * below, b * below)},
+                       {"semiAxesByRole",
+                        QJsonObject{{"real", b * below}, {"imaginary", a * below}}},
+                       {"aSquared", b * b * (z0 + 0.5)},
+                       {"bSquared", a * a * (z0 + 0.5)},
                        {"vertices", QJsonArray{pair(x0, y0 - b * below), pair(x0, y0 + b * below)}},
+                       {"verticesInSpace", QJsonArray{point(x0, y0 - b * below, -0.5),
+                                                      point(x0, y0 + b * below, -0.5)}},
                        {"asymptoteSlopes", pair(b / a, -b / a)}}
-        << QString("Гипербола (y + 2)²/1,5² − (x − 1)²/2² = 1");
+        << QString("Гипербола (y + 2)²/2,25 − (x − 1)²/4 = 1");
+    const double height = z0 + (10 - x0) * (10 - x0) / (a * a);
     QTest::newRow("a plane x = c far beyond the drawn strip")
         << (QStringList{"--section", "x=10"} + shifted)
         << QJsonObject{{"plane", "x"},
                        {"value", 10},
                        {"kind", "parabola"},
-                       {"vertex", pair(y0, z0 + (10 - x0) * (10 - x0) / (a * a))},
+                       {"vertex", pair(y0, height)},
+                       {"vertexInSpace", point(10, y0, height)},
                        {"coefficient", -1 / (b * b)}}
-        << QString("Парабола z = 20.75 − (y + 2)²/1.5²");
-    QTest::newRow("a plane y = c")
-        << (QStringList{"--section", "y=3"} + shifted)
-        << QJsonObject{{"plane", "y"},
-                       {"value", 3},
-                       {"kind", "parabola"},
-                       {"vertex", pair(x0, z0 - (3 - y0) * (3 - y0) / (b * b))},
-                       {"coefficient", 1 / (a * a)}}
-        << QString("Парабола z = −10.6111111111111 + (x − 1)²/2²");
+        << QString("Парабола z = 20.75 − (y + 2)²/2.25");
+    const double low = z0 - (3 - y0) * (3 - y0) / (b * b);
+    QTest::newRow("a plane y = c") << (QStringList{"--section", "y=3"} + shifted)
+                                   << QJsonObject{{"plane", "y"},
+                                                  {"value", 3},
+                                                  {"kind", "parabola"},
+                                                  {"vertex", pair(x0, low)},
+                                                  {"vertexInSpace", point(x0, 3, low)},
+                                                  {"coefficient", 1 / (a * a)}}
+                                   << QString("Парабола z = −10.6111 + (x − 1)²/4");
 }
 
 void RenderTest::sectionsAreDescribed() {
@@ -619,7 +654,9 @@ void RenderTest::sectionsAreDescribed() {
     QCOMPARE(run.standardOutput.count('\n'), 1);
     QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
     const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
-    QCOMPARE(got.value("text").toString().split('\n').constFirst(), firstLine);
+    QCOMPARE(
+        plainText(got.value("text").toString().split('\n').constFirst()),
+        firstLine);
     QCOMPARE(got.size(), expected.size() + 1);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(sameJson(got.value(it.key()), it.value()), qPrintable(it.key()));
@@ -654,6 +691,14 @@ void RenderTest::sectionQuestionsThatFail_data() {
                                         << "saddleplot-render: --sweep writes only";
     QTest::newRow("frames without a sweep") << QStringList{"--frames", "5", "-o", "s.png"} << 2
                                             << "saddleplot-render: --frames needs --sweep";
+    QTest::newRow("one way without a sweep")
+        << QStringList{"--once", "-o", "s.png"} << 2 << "saddleplot-render: --once needs --sweep";
+    QTest::newRow("a sweep of half a second")
+        << QStringList{"--sweep", "z", "--seconds", "0.5", "-o", "s.gif"} << 2
+        << "saddleplot-render: --seconds takes a length within 1 ... 3600, not 0.5";
+    QTest::newRow("a sweep of no length")
+        << QStringList{"--sweep", "z", "--seconds", "long", "-o", "s.gif"} << 2
+        << "saddleplot-render: --seconds takes";
     QTest::newRow("sound without a section")
         << QStringList{"--sound", "-o", "s.wav"} << 2 << "saddleplot-render: --sound needs --section";
     QTest::newRow("sound into a PNG") << QStringList{"--section", "z=1", "--sound", "-o", "s.png"}
@@ -724,7 +769,7 @@ void RenderTest::planesAreDescribed_data() {
                                                       {"imaginary", b * std::sqrt(kappa)}}},
                        {"centerInSpace",
                         QJsonArray{x0 + m * a * a / 2, y0, z0 + m * (m * a * a / 2) + d}}}
-        << QString("Гипербола (u − 3,32962460346508)²/2,483223711227² − (v + 2)²/1,45430395722489² = 1");
+        << QString("Гипербола (u − 3,32962)²/6,1664 − (v + 2)²/2,115 = 1");
     // at (3, -1): X = 2, Y = 1; the lines x/a ∓ y/b = k through it have k = 1/3 and 5/3, and
     // run along (a, ±b, 2k)
     const auto unit = [](double x, double y, double z) {
@@ -737,7 +782,7 @@ void RenderTest::planesAreDescribed_data() {
                        {"tangent", true},
                        {"centerInSpace", QJsonArray{3, -1, z0 + 1 - 1 / (b * b)}},
                        {"directionsInSpace", QJsonArray{unit(a, b, 2.0 / 3), unit(a, -b, 10.0 / 3)}}}
-        << QString("Пара прямых v − 0.56344955339791 = ±0.67933749978899·(u − 2.81416235179482)");
+        << QString("Пара прямых v − 0.56345 = ±0.679337·(u − 2.81416)");
     QTest::newRow("a vertical plane along a straight line of the first family")
         << (QStringList{"--plane", "1.5,-2,0,7"} + shifted)
         << QJsonObject{{"kind", "line"}, {"family", "ruling-1"}, {"k", 0.5}}
@@ -754,7 +799,7 @@ void RenderTest::planesAreDescribed() {
     QCOMPARE(run.standardOutput.count('\n'), 1);
     QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
     const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
-    QCOMPARE(got.value("text").toString().split('\n').value(1), secondLine);
+    QCOMPARE(plainText(got.value("text").toString().split('\n').value(1)), secondLine);
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         if (it.value().isObject()) {
             const QJsonObject inner = it.value().toObject();
@@ -844,8 +889,10 @@ void RenderTest::sectionViewsInEachFormat() {
         "{\"plane\":\"x\",\"value\":0.5,\"kind\":\"parabola\""));
     // The core's raster, pixel for pixel: one-pixel lines with no smoothing, so the curve's
     // pixels are its colour exactly and no shade of it is anywhere.
+    // As wide as the explorer's view, its caption under it.
     const QImage image(png);
-    QCOMPARE(image.size(), QSize(saddleplot::kSectionViewWidth, saddleplot::kSectionViewHeight));
+    QCOMPARE(image.width(), saddleplot::kSectionViewWidth);
+    QVERIFY(image.height() > saddleplot::kSectionViewHeight + 4 * 12);
     int curvePixels = 0, shades = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -865,7 +912,15 @@ void RenderTest::sectionViewsInEachFormat() {
     QVERIFY(svgText.contains("<path stroke=\"#c00000\" d=\"M")); // inside the drawn region
     QVERIFY(svgText.contains(
         "stroke=\"#c00000\" stroke-linecap=\"butt\" stroke-dasharray")); // below z = q
-    QVERIFY(svgText.contains("<title>Парабола z = 0.25 − y²; вершина (0; 0.25); ветви вниз"));
+    QVERIFY(svgText.contains("<title>Парабола z = 0.25 − y²; вершина (y;"));
+    // the caption, in both styles
+    for (const char* style : {"screen", "print"}) {
+        QCOMPARE(render(section + QStringList{"--style", style, "-o", svg}).exitCode, 0);
+        QVERIFY(svgFile.seek(0));
+        const QByteArray styled = svgFile.readAll();
+        QVERIFY(styled.contains(">Сечение плоскостью x = 0.5</text>"));
+        QVERIFY(styled.contains(">Парабола z = 0.25 − y²</text>"));
+    }
 
     QCOMPARE(render(section + QStringList{"-o", pdf}).exitCode, 0);
     QFile pdfFile(pdf);
@@ -882,11 +937,11 @@ void RenderTest::thePictureIsDescribed() {
     const QList<QByteArray> lines = run.standardOutput.split('\n');
     QCOMPARE(lines.size(), 3); // the readout, the description, and the end of the last line
     const QJsonObject got = QJsonDocument::fromJson(lines[1]).object();
-    QVERIFY(got.value("text").toString().startsWith(
-        "Гиперболический параболоид z = (x − 1)²/2² − y² с седловой точкой (1; 0; 0), "
+    QVERIFY(plainText(got.value("text").toString()).startsWith(
+        "Гиперболический параболоид z = (x − 1)²/4 − y² с седловой точкой (1; 0; 0), "
         "ограниченный плоскостями x = −1, x = 3, z = −1."));
     QVERIFY(got.value("text").toString().contains("11 сечений плоскостями x = const, от x = −1 до x = 3"));
-    QCOMPARE(got.value("surface").toString(), "z = (x − 1)²/2² − y²");
+    QCOMPARE(plainText(got.value("surface").toString()), "z = (x − 1)²/4 − y²");
     QVERIFY(sameJson(got.value("saddle"), QJsonArray{1, 0, 0}));
     QVERIFY(sameJson(got.value("bounds").toObject().value("x"), QJsonArray{-1, 3}));
     QVERIFY(sameJson(got.value("bounds").toObject().value("z"), QJsonArray{-1, 1}));
@@ -933,24 +988,36 @@ void RenderTest::aSectionIsHeardAsTheCoreSoundsIt() {
     QCOMPARE(piped.standardOutput, bytes);
 }
 
-// ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a
-// second apiece; the first and the last highlight the planes at the ends of the range, x = -p at
-// the picture's left and x = p at its right.
+// ImageMagick reads the frames back: forth and back by default, one way with --once, each
+// 1000 x 500, the whole as long as --seconds asks or five seconds each way; the first and the
+// last of the x sweep one way highlight the planes at the ends of the range, x = -p at the
+// picture's left and x = p at its right.
 void RenderTest::sweepsAreAnimatedGifs() {
     const QString identify = QStandardPaths::findExecutable("identify");
     const QString convert = QStandardPaths::findExecutable("convert");
     if (identify.isEmpty() || convert.isEmpty())
         QSKIP("ImageMagick is not installed");
-    for (const auto& [plane, frames] : {std::pair{"x", 2}, std::pair{"z", 7}}) {
-        const QString gif = folder.filePath(QString("sweep-%1.gif").arg(plane));
-        const Run run = render({"--sweep", plane, "--frames", QString::number(frames), "-o", gif});
+    const struct {
+        const char* plane;
+        QStringList options;
+        QString frames; // "%wx%h %T" of each
+    } sweeps[] = {
+        {"x", {"--frames", "2", "--once"}, QString("1000x500 250\n").repeated(2)},
+        {"z", {"--frames", "4"}, QString("1000x500 167\n1000x500 166\n1000x500 167\n").repeated(2)},
+        {"y", {"--frames", "3", "--seconds", "2"}, QString("1000x500 50\n").repeated(4)},
+        {"z",
+         {"--frames", "5", "--once", "--seconds", "0.5e1"},
+         "1000x500 100\n" + QString("1000x500 100\n").repeated(4)},
+    };
+    for (const auto& sweep : sweeps) {
+        const QString gif = folder.filePath(QString("sweep-%1.gif").arg(sweep.plane));
+        const Run run = render(QStringList{"--sweep", sweep.plane, "-o", gif} + sweep.options);
         QCOMPARE(run.standardError, QString());
         QCOMPARE(run.exitCode, 0);
         QProcess process;
         process.start(identify, {"-format", "%wx%h %T\n", gif});
         QVERIFY(process.waitForFinished(60'000));
-        const QString expected = QString("1000x500 4\n").repeated(frames);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), sweep.frames);
     }
 
     // The mean column of the highlight's white in the picture's half of a frame.

@@ -14,6 +14,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -78,6 +79,9 @@ std::optional<DecodedGif> decode(const QByteArray& bytes) {
 // where the picture draws one. The others are the ends of the range: y = y0 -+ v, and the top
 // of the drawn region, z = z0 + h.
 constexpr int kFrames = 5;
+SweepOptions oneWay(int frames) {
+    return {frames, false, std::nullopt};
+}
 std::optional<Curve> curveOfFrame(SectionPlane plane, int frame) {
     switch (plane) {
     case SectionPlane::X:
@@ -103,6 +107,7 @@ private slots:
     void framesAreThePictureLitBesideTheView_data();
     void framesAreThePictureLitBesideTheView();
     void progressCountsFramesAndCanCancel();
+    void theDefaultSweepShowsThePairOfLinesAndComesBack();
 };
 
 void SweepGifTest::framesAreThePictureLitBesideTheView_data() {
@@ -140,7 +145,7 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
                 picture.SetPixel(int(colours.size()), kPlotSize - 1, colour);
     }
 
-    const SweepFile sweep = sweepGif(picture, sectionPlane, kFrames, '.');
+    const SweepFile sweep = sweepGif(picture, sectionPlane, oneWay(kFrames), '.');
     QCOMPARE(int(sweep.status), int(SweepStatus::Written));
     const std::optional<DecodedGif> gif = decode(sweep.bytes);
     QVERIFY(gif.has_value());
@@ -200,9 +205,11 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
         QVERIFY(changed > 0);
 
         // The right half: the core's view, its lines and marks exact.
-        const ViewRaster view = rasterizeSectionView(
-            sectionView(drawing, sectionPlane, at, kSectionViewWidth, kSectionViewHeight, '.'),
-            letters);
+        const SweepLayout layout =
+            sweepLayout(drawing, sectionPlane, sweepPlanes(range, kFrames), '.');
+        const ViewRaster view =
+            rasterizeSectionView(sweepView(drawing, sectionPlane, at, layout, '.'), letters);
+        QCOMPARE(view.height, kSweepHeight);
         int curve = 0;
         for (int row = 0; row < view.height; ++row) {
             for (int column = 0; column < view.width; ++column) {
@@ -215,9 +222,9 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
             }
         }
         QVERIFY(curve > 100);
-        // Under it the equation's letters.
+        // Under it the caption's letters.
         int inked = 0;
-        for (int row = kSectionViewHeight; row < kSweepHeight; ++row)
+        for (int row = int(layout.viewHeight); row < kSweepHeight; ++row)
             for (int column = kPlotSize; column < kSweepWidth; ++column)
                 inked += gif->pixel(std::size_t(k), column, row) != view_colours::kPaper ? 1 : 0;
         QVERIFY(inked > 50);
@@ -230,21 +237,64 @@ void SweepGifTest::progressCountsFramesAndCanCancel() {
     GRAFIC(window, '.');
     QVERIFY(window.raster() != nullptr);
     std::vector<int> told;
-    const SweepFile whole = sweepGif(*window.raster(), SectionPlane::Z, 4, '.', [&](int done) {
-        told.push_back(done);
-        return true;
-    });
+    const SweepFile whole =
+        sweepGif(*window.raster(), SectionPlane::Z, oneWay(4), '.', [&](int done) {
+            told.push_back(done);
+            return true;
+        });
     QCOMPARE(int(whole.status), int(SweepStatus::Written));
     QCOMPARE(told, (std::vector<int>{1, 2, 3, 4}));
 
     told.clear();
-    const SweepFile stopped = sweepGif(*window.raster(), SectionPlane::Z, 4, '.', [&](int done) {
-        told.push_back(done);
-        return done < 2;
-    });
+    const SweepFile stopped =
+        sweepGif(*window.raster(), SectionPlane::Z, oneWay(4), '.', [&](int done) {
+            told.push_back(done);
+            return done < 2;
+        });
     QCOMPARE(int(stopped.status), int(SweepStatus::Cancelled));
     QVERIFY(stopped.bytes.isEmpty());
     QCOMPARE(told, (std::vector<int>{1, 2}));
+}
+
+// For slides: with z0 = 0,5, fifty evenly spaced planes would pass the pair of lines by; the
+// sweep shows it, lit whole in one frame, and runs back the way it came, the frames of the
+// way back those of the way there.
+void SweepGifTest::theDefaultSweepShowsThePairOfLinesAndComesBack() {
+    RenderWindow window;
+    window.setFieldText(Field::Edit1, "2");
+    window.setFieldText(Field::Edit3, "1");
+    window.setFieldText(Field::Edit5, "0.5");
+    window.setFieldText(Field::Edit6, "4");
+    window.setFieldText(Field::Edit7, "-2");
+    GRAFIC(window, '.');
+    QVERIFY(window.raster() != nullptr);
+    const PlotSurface& picture = *window.raster();
+    const SweepOptions defaults;
+    const SweepFile sweep = sweepGif(picture, SectionPlane::Z, defaults, '.');
+    QCOMPARE(int(sweep.status), int(SweepStatus::Written));
+    const std::optional<DecodedGif> gif = decode(sweep.bytes);
+    QVERIFY(gif.has_value());
+    QCOMPARE(int(gif->frames.size()), 2 * defaults.frames - 2);
+
+    // The frames whose left half lights every pixel of the four rays of z = z0.
+    std::vector<Pixel> rays;
+    for (int ray = 1; ray <= 4; ++ray)
+        for (const Pixel& p : testing::pixelsOfCurve(picture, {Family::Z0Line, ray}))
+            rays.push_back(p);
+    QVERIFY(rays.size() > 100);
+    std::vector<std::size_t> lit;
+    for (std::size_t k = 0; k < gif->frames.size(); ++k) {
+        const bool all = std::all_of(rays.begin(), rays.end(), [&](const Pixel& p) {
+            const int column = int(p.column), row = int(p.row);
+            return gif->pixel(k, column, row) == highlightColourOver(picture.pixel(column, row));
+        });
+        if (all)
+            lit.push_back(k);
+    }
+    QCOMPARE(lit.size(), std::size_t(2)); // once there, once back
+    QCOMPARE(lit[0] + lit[1], gif->frames.size());
+    for (std::size_t k = 1; k + 1 < std::size_t(defaults.frames); ++k)
+        QVERIFY(gif->frames[k] == gif->frames[gif->frames.size() - k]);
 }
 
 QTEST_MAIN(SweepGifTest)

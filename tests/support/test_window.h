@@ -5,20 +5,33 @@
 #include "picture_raster.h"
 #include "plot_window.h"
 #include "startup_texts.h"
+#include "view_labels.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace saddleplot::testing {
 
 // Sets every text as a white box 6 pixels a character wide and 10 high, with a black pixel
-// in its top-left corner so tests can see where the box went.
+// in its top-left corner so tests can see where the box went; a section view's texts as boxes
+// as wide as its layout allows, their ascent and descent the layout's too.
 class BoxText : public TextRenderer {
 public:
     TextImage render(std::string_view text) const override {
-        TextImage image{static_cast<int>(text.size()) * 6, 10, {}, {"sans-serif", 10, 8}};
+        return box(static_cast<int>(text.size()) * 6, 10, {"sans-serif", 10, 8});
+    }
+    TextImage renderSized(std::string_view text, double pixelSize) const override {
+        return box(static_cast<int>(textWidth(text, pixelSize)) - 1,
+                   static_cast<int>((kLetterAscent + kLetterDescent) * pixelSize),
+                   {"sans-serif", pixelSize, static_cast<int>(kLetterAscent * pixelSize)});
+    }
+
+private:
+    static TextImage box(int width, int height, TextFont font) {
+        TextImage image{width, height, {}, std::move(font)};
         image.pixels.assign(static_cast<std::size_t>(image.width * image.height), colors::kWhite);
         if (!image.pixels.empty())
             image.pixels[0] = colors::kBlack;

@@ -1,8 +1,9 @@
 // Prints the boxes saddleplot-render sets its letters in: "LETTER WIDTH HEIGHT" for each axis
-// letter, or "WIDTH HEIGHT ASCENT" for each text given as an argument, in their order. The
-// page sets its own in the browser's fonts, so the browser test leaves both out of its
-// comparisons.
+// letter, or "WIDTH HEIGHT ASCENT" for each text given as an argument, in their order, at a
+// section view's letter size. The page sets its own in the browser's fonts, so the browser
+// test leaves both out of its comparisons.
 #include "message_font_text.h"
+#include "section_view.h"
 
 #include <QGuiApplication>
 
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
     const saddleplot::MessageFontText letters;
     if (!texts.empty()) {
         for (const char* text : texts) {
-            const saddleplot::TextImage box = letters.render(text);
+            const saddleplot::TextImage box =
+                letters.renderSized(text, saddleplot::kSectionViewLetterSize);
             std::printf("%d %d %d\n", box.width, box.height, box.font.ascent);
         }
         return 0;

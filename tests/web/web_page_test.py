@@ -773,7 +773,7 @@ class ReadoutTest(PageTest):
             ("end of the parabola", (410, 15), PARABOLA_TEXT, (90, 15), AQUA),
             ("two pixels beside the parabola", (93, 16), PARABOLA_TEXT, (410, 15), AQUA),
             ("the deepest level at the corner of the lower plane", (490, 255),
-             "Сечение плоскостью z = −1\nГипербола x² − y² = −1", (10, 415), (0, 128, 0, 255)),
+             "Сечение плоскостью z = −1\nГипербола y² − x² = 1", (10, 415), (0, 128, 0, 255)),
         ]
         for name, (column, row), text, (lit_column, lit_row), colour in cases:
             with self.subTest(name):
@@ -982,12 +982,14 @@ class ExplorerTest(PageTest):
         self.ctrl_e()
         self.enter_value("0.3")
         self.assert_shows("z", 0.3)
-        self.enter_value("0,3")  # the page's language writes the point
+        self.enter_value("0,4")  # a comma too, though the page's language writes the point
+        self.assert_shows("z", 0.4)
+        self.enter_value("0,3,1")
         box = self.prompt()
         message = box.text
         box.accept()
-        self.assertEqual(message, '"0,3" is an invalid float.')
-        self.assertEqual(self.shown()[4], describe("z", "0.3")["text"])  # nothing changed
+        self.assertEqual(message, "«0,3,1» — не число. Введите число, например 0.5.")
+        self.assertEqual(self.shown()[4], describe("z", "0.4")["text"])  # nothing changed
 
     def test_play_sweeps_the_plane_until_pause(self):
         self.ctrl_e()
@@ -1083,7 +1085,9 @@ class ExplorerTest(PageTest):
                 self.element("Button1").click()
                 self.explore_at(plane, value)
                 shown = self.canvas("SectionView")
-                self.assert_same_picture(shown, render_view(plane, value), lambda c, r: any(
+                # the renderer's file has the caption under the view
+                rendered = render_view(plane, value)[:width * height * 4]
+                self.assert_same_picture(shown, rendered, lambda c, r: any(
                     left <= c <= right and top <= r <= bottom for left, top, right, bottom in masks),
                     width, height)
                 self.assertIn(bytes([0xC0, 0, 0, 255]), {shown[i:i + 4]
@@ -1100,15 +1104,20 @@ class ExplorerTest(PageTest):
         self.assertIn(b"<path ", svg)
         self.assertFalse(self.element("SectionMenu").is_displayed())
 
-    def test_the_views_png_is_the_panels_pixels(self):
+    def test_the_views_png_is_the_panels_pixels_with_the_caption_under_them(self):
         self.explore_at("y", "1.5")
         self.open_section_menu()
         self.element("SaveSectionPng").click()
         png = self.downloaded("section.png")
-        self.assertEqual(struct.unpack(">II", png[16:24]), self.VIEW)
+        width, height = struct.unpack(">II", png[16:24])
+        self.assertEqual(width, self.VIEW[0])
+        self.assertGreater(height, self.VIEW[1] + 40)  # the caption's lines
         shown = self.canvas("SectionView")
-        self.assertEqual(decode_png(png), shown)
+        pixels = decode_png(png)
+        self.assertEqual(pixels[:len(shown)], shown)
         self.assertTrue(any(shown[i:i + 3] != b"\xff\xff\xff" for i in range(0, len(shown), 4)))
+        caption = pixels[len(shown):]
+        self.assertTrue(any(caption[i:i + 3] != b"\xff\xff\xff" for i in range(0, len(caption), 4)))
 
     def test_the_views_menu_works_by_keyboard_and_saves_only_a_section_shown(self):
         self.ctrl_e()
@@ -1126,7 +1135,8 @@ class ExplorerTest(PageTest):
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
         self.assertEqual(self.focused(), "SaveSectionPng")
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
-        self.assertEqual(decode_png(self.downloaded("section.png")), self.canvas("SectionView"))
+        shown = self.canvas("SectionView")
+        self.assertEqual(decode_png(self.downloaded("section.png"))[:len(shown)], shown)
         self.assertFalse(self.element("SectionMenu").is_displayed())
         self.assertEqual(self.focused(), "SectionMenuButton")
 
@@ -1180,7 +1190,7 @@ class ShownScaledTest(PageTest):
     def assert_readout_finds_the_curves(self):
         for (column, row), text in [
                 ((410, 15), PARABOLA_TEXT),
-                ((490, 255), "Сечение плоскостью z = −1\nГипербола x² − y² = −1"),
+                ((490, 255), "Сечение плоскостью z = −1\nГипербола y² − x² = 1"),
                 ((361, 252), "Сечение плоскостью x = 0.35\nПарабола z = 0.1225 − y²")]:
             with self.subTest(column=column, row=row):
                 self.point_at(5, 5)
@@ -1358,15 +1368,15 @@ class KeyboardTest(PageTest):
         self.assertEqual(self.announced(), FIRST_CURVE_TEXT)
         # ↓ to the levels, from the lowest; End to the highest; on to the last family
         self.press(Keys.ARROW_DOWN)
-        self.assertEqual(self.announced(), "Сечение плоскостью z = −1\nГипербола x² − y² = −1")
+        self.assertEqual(self.announced(), "Сечение плоскостью z = −1\nГипербола y² − x² = 1")
         self.press(Keys.END)
         self.assertEqual(self.announced(),
-                         "Сечение плоскостью z = 0.95\nГипербола x² − y² = 0.95")
+                         "Сечение плоскостью z = 0.95\nГипербола x²/0.95 − y²/0.95 = 1")
         self.press(Keys.ARROW_DOWN)
         self.assertEqual(self.announced(), "Сечение плоскостью y = y0 = 0\nПарабола z = x²")
         self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # the lines of z = z0 are the last here
         self.assertEqual(self.announced(),
-                         "Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0")
+                         "Сечение плоскостью z = z0 = 0\nПара прямых y = ±x")
         self.press(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP)
         self.assertTrue(self.announced().startswith("Сечение плоскостью x = "))
         # the focus leaves, and the readout and its light with it
@@ -1610,7 +1620,7 @@ class CommaLanguageTest(PageTest):
         page_svg = self.assert_saved_svg_is_the_renderers(
             "SavePicturePrintSvg", "saddle-print.svg", "--sep", ",", "-a", "2", "--x0", "1",
             "--y0=-2", "--z0", "0,5", "-p", "3", "-q=-4", "--style", "print")
-        self.assertIn("z = (x − 1)²/2² − (y + 2)² + 0,5</text>", page_svg.decode())
+        self.assertIn("z = (x\u00a0−\u00a01)²/4 − (y\u00a0+\u00a02)² + 0,5</text>", page_svg.decode())
 
     def test_the_explorer_reads_and_writes_the_comma(self):
         self.element("Button1").click()

@@ -80,10 +80,10 @@ void PictureReadoutTest::restingOnACurveTellsItAndHighlightsIt_data() {
         << QStringLiteral("Сечение плоскостью y = y0 = 0\nПарабола z = x²") << QPoint(410, 15);
     QTest::newRow("the deepest level at the corner of the lower plane")
         << QPoint(490, 255) << int(Family::LevelBelow)
-        << QStringLiteral("Сечение плоскостью z = −1\nГипербола x² − y² = −1") << QPoint(10, 415);
+        << QStringLiteral("Сечение плоскостью z = −1\nГипербола y² − x² = 1") << QPoint(10, 415);
     QTest::newRow("a line of z = z0")
         << QPoint(298, 202) << int(Family::Z0Line)
-        << QStringLiteral("Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0")
+        << QStringLiteral("Сечение плоскостью z = z0 = 0\nПара прямых y = ±x")
         << QPoint(298, 202);
 }
 

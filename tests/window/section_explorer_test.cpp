@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -89,6 +90,7 @@ private:
     void openAt(Curve curve);
     QImage onScreen() const { return form->Image2->grab().toImage(); }
     void expectControlsFollowTheState();
+    QByteArray rendered(const QStringList& options, const QString& name);
 
     QTemporaryDir folder;
 };
@@ -308,12 +310,20 @@ void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
     explorer().planeSlider->setFocus();
     QCOMPARE(state().value, -0.5);
 
+    // A comma too, in the C locale the tests run in.
     explorer().valueEdit->setFocus();
+    explorer().valueEdit->selectAll();
+    QTest::keyClicks(explorer().valueEdit, "-0,25");
+    QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
+    QCOMPARE(state().value, -0.25);
+    QCOMPARE(explorer().valueEdit->text(), QStringLiteral("-0.25"));
+
     explorer().valueEdit->selectAll();
     QTest::keyClicks(explorer().valueEdit, "half");
     QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
-    QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(state().value, -0.5);
+    QCOMPARE(desktop.messages,
+             QStringList{QStringLiteral("«half» — не число. Введите число, например 0.5.")});
+    QCOMPARE(state().value, -0.25);
     QVERIFY(explorer().valueEdit->hasFocus()); // back to the field, to put it right
 
     // A plane so far out that its section leaves the double range: said in words, and no
@@ -322,7 +332,9 @@ void SectionExplorerTest::theValueFieldTakesNumbersAndTellsOfOthers() {
     explorer().valueEdit->selectAll();
     QTest::keyClicks(explorer().valueEdit, "1e200");
     QTest::keyClick(explorer().valueEdit, Qt::Key_Return);
-    QCOMPARE(state().equation, std::vector<std::string>{"Floating point overflow."});
+    QCOMPARE(state().equation,
+             std::vector<std::string>{
+                 "Это сечение не вычислить: его числа выходят за пределы чисел компьютера."});
     QVERIFY(!explorer().saveViewAction->isEnabled());
     QCOMPARE(desktop.messages.size(), 1);
 
@@ -539,11 +551,30 @@ void SectionExplorerTest::theViewIsSavedInEachFormat() {
     QCOMPARE(desktop.fileFilters.size(), 3);
     QFile file(desktop.fileAnswer);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith(start));
-    if (name.endsWith(".png"))
-        QCOMPARE(QImage(desktop.fileAnswer).size(),
-                 QSize(saddleplot::kSectionViewWidth, saddleplot::kSectionViewHeight));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.startsWith(start));
     QVERIFY(desktop.messages.isEmpty());
+    if (name.endsWith(".pdf"))
+        return; // a PDF carries the time it was made
+    // What the renderer writes for the plane, its caption under it.
+    if (name.endsWith(".png")) {
+        const QImage image(desktop.fileAnswer);
+        QCOMPARE(image.width(), saddleplot::kSectionViewWidth);
+        QVERIFY(image.height() > saddleplot::kSectionViewHeight);
+    }
+    QCOMPARE(saved, rendered({"--section", "z=" + QString::number(state().value, 'g', 17)},
+                             "rendered-" + name));
+}
+
+// saddleplot-render's file for the start-up fields and these options.
+QByteArray SectionExplorerTest::rendered(const QStringList& options, const QString& name) {
+    const QString file = folder.filePath(name);
+    QProcess render;
+    render.start(RENDER_PROGRAM, options + QStringList{"--sep", ".", "-o", file});
+    if (!render.waitForFinished(120'000) || render.exitCode() != 0)
+        return {};
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 void SectionExplorerTest::theSweepIsSavedAsAGif() {
@@ -555,8 +586,11 @@ void SectionExplorerTest::theSweepIsSavedAsAGif() {
     QCOMPARE(desktop.fileFilters, QStringList{"Анимация GIF (*.gif)"});
     QFile file(desktop.fileAnswer);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("GIF89a"));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.startsWith("GIF89a"));
     QVERIFY(desktop.messages.isEmpty());
+    // The renderer's sweep with its defaults, byte for byte.
+    QCOMPARE(saved, rendered({"--sweep", "x"}, "rendered.gif"));
 }
 
 void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind_data() {
