@@ -3,16 +3,18 @@
 
 #include "palette.h"
 #include "plot_parameters.h"
+#include "turned_view.h"
 #include "view_frame.h"
 
 namespace saddleplot {
 
-// The three options of the window, as the passes need them.
+// The three options of the window, as the passes need them, and the way the picture is seen.
 struct DrawingOptions {
     bool axes = false;                // "Оси"
     bool highlightSaddleLines = true; // "z = z0"
     bool transparentBackground = false; // "inv": the background shows the window behind it
     PaletteChoice palette = PaletteChoice::Standard;
+    DrawingView view = {}; // the oblique view unless turned
 };
 
 // Everything a picture was drawn from: what the readout explains it with, and what a

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "palette.h"
+#include "turned_view.h"
 
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // The colours the user chose for the families; a window without the choice has the
     // standard ones.
     virtual PaletteChoice palette() const { return PaletteChoice::Standard; }
+    // How the user has turned the picture, and whether lines behind the surface are hidden; a
+    // window without the choice shows the oblique view.
+    virtual DrawingView view() const { return {}; }
     virtual void setTransparent(bool transparent) = 0;
     // The raster the plot image holds, or a new black 500 x 500 one that it keeps from now on.
     virtual PlotSurface& surface() = 0;
