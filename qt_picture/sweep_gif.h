@@ -2,27 +2,12 @@
 // the explorer's saved sweeps alike: the core's frames written with giflib.
 #pragma once
 
+#include "animated_gif.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "sweep_frames.h"
 
-#include <QByteArray>
-
-#include <cstdint>
-#include <functional>
-
 namespace saddleplot {
-
-// How writing a sweep ended: a whole file, stopped by the user, or giflib failed.
-enum class SweepStatus : std::uint8_t { Written, Cancelled, Failed };
-
-struct SweepFile {
-    SweepStatus status = SweepStatus::Failed;
-    QByteArray bytes; // the whole file when written; nothing otherwise
-};
-
-// Told after each frame how many are done; false stops the sweep, which is then Cancelled.
-using SweepProgress = std::function<bool(int framesDone)>;
 
 // A plane moving through the surface as an animated GIF of the core's sweep frames, looping:
 // the colours of the picture, of the light and of the view's lines exact, the letters'
