@@ -4,6 +4,7 @@
 
 #include "plot_errors.h"
 #include "readout.h"
+#include "view_matrix.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,6 +67,33 @@ void appendPair(std::string& out, double first, double second) {
 }
 
 } // namespace
+
+std::string viewJson(const Drawing& drawing) {
+    const std::optional<ViewAngles> turned = drawing.options.view.turned;
+    const auto appendAngle = [&](std::string& out, double ViewAngles::*angle) {
+        if (turned)
+            appendNumber(out, normalisedAngles(*turned).*angle);
+        else
+            out += "null";
+    };
+    std::string out = "{\"azimuth\":";
+    appendAngle(out, &ViewAngles::azimuth);
+    out += ",\"elevation\":";
+    appendAngle(out, &ViewAngles::elevation);
+    out += ",\"matrix\":[";
+    const ViewMatrix matrix = viewMatrix(drawing);
+    for (std::size_t row = 0; row < matrix.size(); ++row) {
+        out += row == 0 ? "[" : ",[";
+        for (std::size_t column = 0; column < matrix[row].size(); ++column) {
+            if (column > 0)
+                out += ',';
+            appendFinite(out, matrix[row][column]);
+        }
+        out += ']';
+    }
+    out += "]}";
+    return out;
+}
 
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
     using W = WideDouble;

@@ -2,6 +2,7 @@
 // (--describe).
 #pragma once
 
+#include "drawing.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 
@@ -22,5 +23,12 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
 // Throws FloatingPointOverflow where an element lies beyond the double range: JSON has no
 // infinity.
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator);
+
+// One line of JSON on the view a picture is drawn in: its angles in degrees, null for the
+// oblique view, and the matrix taking (x, y, z, 1) in the user's coordinates to the column and
+// row a point is drawn at, a pixel's centre being a whole column and row:
+// {"azimuth":-60,"elevation":30,"matrix":[[…,…,…,…],[…,…,…,…]]}
+// Throws FloatingPointOverflow where an entry lies beyond the double range.
+std::string viewJson(const Drawing& drawing);
 
 } // namespace saddleplot

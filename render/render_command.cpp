@@ -14,6 +14,7 @@
 #include "render_window.h"
 #include "section_view_file.h"
 #include "see_through.h"
+#include "spin_gif.h"
 #include "sweep_gif.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     for (const auto& [option, checked] : options.options)
         window.setOption(option, checked);
     window.setPalette(options.palette);
+    window.setView(options.view);
 
     // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
     // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
@@ -68,7 +70,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
-         (sectionView && options.format != PictureFormat::Svg) || options.sweep) &&
+         (sectionView && options.format != PictureFormat::Svg) || options.sweep || options.spin) &&
         QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, qtArgv);
@@ -89,6 +91,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         return 1;
     }
     const PlotSurface& raster = *window.raster();
+    if (options.describeView) {
+        try {
+            out << viewJson(*raster.drawing) << '\n';
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+    }
     for (const PixelQuestion& pixel : options.readouts)
         out << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
     const auto cannotWrite = [&] {
@@ -98,6 +107,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     const auto writeOutput = [&](const QByteArray& bytes) {
         return writeFile(options.outputFile, bytes, out) ? 0 : cannotWrite();
     };
+    if (options.spin) {
+        QCoreApplication::setLibraryPaths({});
+        const SweepFile spin = spinGif(raster, options.spinFrames);
+        if (spin.status != SweepStatus::Written) // giflib failed: no file at all
+            return cannotWrite();
+        return writeOutput(spin.bytes);
+    }
     if (options.sweep) {
         SweepFile sweep;
         try {

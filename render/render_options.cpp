@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace saddleplot {
 
@@ -94,6 +95,10 @@ Examples:
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
+  saddleplot-render --view -60,30 --hidden -o turned.png
+      seen from azimuth -60 and 30 degrees above, what the surface hides left out
+  saddleplot-render --view -60,30 --spin -o turn.gif
+      a full turn about Oz, a frame every 5 degrees
 )";
 
 // ".png", ".png or .svg", ".png, .svg or .pdf"
@@ -125,6 +130,20 @@ std::optional<PixelQuestion> pixelOf(const QString& text) {
     if (!columnRead || !rowRead || !inside(pixel.column) || !inside(pixel.row))
         return std::nullopt;
     return pixel;
+}
+
+// "-60,30": an azimuth and an elevation in degrees, finite, the elevation within -90 ... 90.
+std::optional<ViewAngles> anglesOf(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool azimuthRead = false, elevationRead = false;
+    const ViewAngles angles{parts[0].trimmed().toDouble(&azimuthRead),
+                            parts[1].trimmed().toDouble(&elevationRead)};
+    if (!azimuthRead || !elevationRead || !std::isfinite(angles.azimuth) ||
+        !(angles.elevation >= -90 && angles.elevation <= 90))
+        return std::nullopt;
+    return angles;
 }
 
 // "z=0.5": a plane x, y or z and the value's text, which must not be empty.
@@ -182,11 +201,28 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "moving across its range: the picture with the section on the "
                                    "left, its view and equation on the right",
                                    "PLANE");
-    const QCommandLineOption frames("frames", "the sweep's frames, 2 ... 600 (default 50)", "N");
+    const QCommandLineOption frames(
+        "frames", "the sweep's frames, 2 ... 600 (default 50), or the spin's (default 72)", "N");
+    // How the picture is seen.
+    const QCommandLineOption view("view",
+                                  "see the surface from azimuth AZ (degrees about Oz, from +Ox "
+                                  "towards +Oy) and elevation EL (-90 ... 90) instead of the "
+                                  "oblique view, in every output",
+                                  "AZ,EL");
+    const QCommandLineOption hidden("hidden",
+                                    "leave out what lies behind the surface (dashed in SVG and "
+                                    "PDF with --style print)");
+    const QCommandLineOption describeView(
+        "describe-view",
+        "print the view's angles and the matrix taking (x, y, z, 1) to the column and row of a "
+        "pixel's centre, as a line of JSON (-o is then optional)");
+    const QCommandLineOption spin("spin",
+                                  "write an animated GIF (-o FILE.gif) of a full turn about Oz, "
+                                  "from --view's azimuth at its elevation (default -110,-20)");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
     parser.addOptions({separator, palette, style, output, at, section, describe, sweep, frames,
-                       help, version});
+                       view, hidden, describeView, spin, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -244,19 +280,43 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
         result.readouts.push_back(*pixel);
     }
+    if (parser.isSet(view)) {
+        result.view.turned = anglesOf(parser.value(view));
+        if (!result.view.turned)
+            return usageError("--view takes AZ,EL in degrees, both finite, EL within -90 ... 90, "
+                              "not " +
+                              parser.value(view));
+    }
+    result.view.hiddenLines = parser.isSet(hidden);
+    result.describeView = parser.isSet(describeView);
+    // The frames of an animation, the sweep's or the spin's.
+    const auto readFrames = [&](int& count) {
+        if (!parser.isSet(frames))
+            return true;
+        bool read = false;
+        count = parser.value(frames).toInt(&read);
+        return read && count >= kFewestSweepFrames && count <= kMostSweepFrames;
+    };
+    const auto framesError = [&] {
+        return usageError("--frames takes a count within 2 ... 600, not " + parser.value(frames));
+    };
+    if (parser.isSet(spin)) {
+        result.spin = true;
+        if (!readFrames(result.spinFrames))
+            return framesError();
+        result.outputFile = parser.value(output);
+        if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(sweep) ||
+            parser.isSet(section) || !result.readouts.empty() || result.describeView)
+            return usageError("--spin writes only an animated GIF: -o FILE.gif");
+        return result;
+    }
     if (parser.isSet(sweep)) {
         const auto plane = sectionOf(parser.value(sweep) + "=0");
         if (!plane)
             return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
         result.sweep = plane->plane;
-        if (parser.isSet(frames)) {
-            bool read = false;
-            result.sweepFrames = parser.value(frames).toInt(&read);
-            if (!read || result.sweepFrames < kFewestSweepFrames ||
-                result.sweepFrames > kMostSweepFrames)
-                return usageError("--frames takes a count within 2 ... 600, not " +
-                                  parser.value(frames));
-        }
+        if (!readFrames(result.sweepFrames))
+            return framesError();
         result.outputFile = parser.value(output);
         if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(section) ||
             !result.readouts.empty())
@@ -264,7 +324,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         return result;
     }
     if (parser.isSet(frames))
-        return usageError("--frames needs --sweep");
+        return usageError("--frames needs --sweep or --spin");
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)
@@ -274,7 +334,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     } else if (parser.isSet(describe)) {
         return usageError("--describe needs --section PLANE=VALUE");
     }
-    const bool describing = result.section && result.section->describe;
+    const bool describing = (result.section && result.section->describe) || result.describeView;
     if (!parser.isSet(output)) {
         if (!result.readouts.empty() || describing)
             return result;
@@ -290,8 +350,10 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (result.outputFile == kStandardOutput && !result.readouts.empty())
         return usageError("-o - and --at would both write to standard output");
-    if (result.outputFile == kStandardOutput && describing)
+    if (result.outputFile == kStandardOutput && result.section && result.section->describe)
         return usageError("-o - and --describe would both write to standard output");
+    if (result.outputFile == kStandardOutput && result.describeView)
+        return usageError("-o - and --describe-view would both write to standard output");
     result.format = *format;
     return result;
 }

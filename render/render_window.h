@@ -25,11 +25,13 @@ public:
     void showMessage(const std::string& text) override { message_ = text; }
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override { return palette_; }
+    DrawingView view() const override { return view_; }
     void setTransparent(bool transparent) override { raster_.setTransparent(transparent); }
     PlotSurface& surface() override { return raster_.surface(); }
 
     void setOption(Option option, bool checked);
     void setPalette(PaletteChoice palette) { palette_ = palette; }
+    void setView(const DrawingView& view) { view_ = view; }
     // The message the command stopped with, if it did.
     const std::optional<std::string>& message() const { return message_; }
     // The finished picture's raster, if the command drew one.
@@ -39,6 +41,7 @@ private:
     std::array<std::string, 9> texts_;
     std::array<bool, 3> options_{};
     PaletteChoice palette_ = PaletteChoice::Standard;
+    DrawingView view_;
     std::optional<std::string> message_;
     MessageFontText messageFont_; // outlives every raster that points to it
     PictureRaster raster_{messageFont_};
