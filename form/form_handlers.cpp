@@ -29,6 +29,21 @@ void FormHandlers::drawPlot() {
         controls_.pictureGone();
 }
 
+void FormHandlers::changeView(const DrawingView& view) {
+    try {
+        controls_.setView(view);
+    } catch (...) {
+        // Stopped part way, as a press stopped by far axes: no whole picture to explore.
+        controls_.drawingEnded();
+        controls_.pictureGone();
+        throw;
+    }
+    controls_.drawingEnded();
+    const PlotSurface* raster = controls_.raster();
+    if (raster && raster->drawing)
+        controls_.pictureShown(*raster);
+}
+
 void FormHandlers::clearPlot() {
     controls_.dropRaster();
     controls_.pictureGone();

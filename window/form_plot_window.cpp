@@ -48,6 +48,10 @@ PaletteChoice FormPlotWindow::palette() const {
                                                        : PaletteChoice::Standard;
 }
 
+DrawingView FormPlotWindow::view() const {
+    return form_.Image2->model().view();
+}
+
 void FormPlotWindow::setTransparent(bool transparent) {
     form_.Image2->setTransparent(transparent);
 }
@@ -66,6 +70,10 @@ const PlotSurface* FormPlotWindow::raster() const {
 
 void FormPlotWindow::dropRaster() {
     form_.Image2->dropRaster();
+}
+
+void FormPlotWindow::setView(const DrawingView& view) {
+    form_.Image2->setView(view);
 }
 
 void FormPlotWindow::drawingEnded() {

@@ -4,6 +4,7 @@
 #include "full_screen_picture.h"
 
 #include "message_font_text.h"
+#include "plot_errors.h"
 #include "plot_image.h"
 #include "vector_painter.h"
 
@@ -27,6 +28,7 @@ FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
     setCursor(Qt::CrossCursor);
     model_.addView(*this);
     connect(&image, &PlotImage::litPlaneChanged, this, qOverload<>(&QWidget::update));
+    connect(&pointer_, &PicturePointer::viewRequested, &image, &PlotImage::requestView);
 }
 
 FullScreenPicture::~FullScreenPicture() {
@@ -95,6 +97,10 @@ void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
+    if (const std::optional<TurnKey> key = turnKeyOf(*event); key && image_) {
+        image_->requestView(turnedByKey(model_.view(), *key));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -109,6 +115,21 @@ void FullScreenPicture::closeEvent(QCloseEvent* event) {
 void FullScreenPicture::rasterChanged(bool hasRaster) {
     if (!hasRaster)
         close();
+}
+
+// Drawn again from the picture's curves in their new view; a picture whose lines cannot be
+// drawn (far axes, back in the oblique view) has nothing to fill the screen with.
+void FullScreenPicture::pictureRedrawn() {
+    if (!image_ || !image_->raster())
+        return;
+    try {
+        picture_ = vectorPicture(image_->raster()->drawing.value(), MessageFontText());
+    } catch (const PlotError&) {
+        close();
+        return;
+    }
+    drawn_ = QImage();
+    update();
 }
 
 void FullScreenPicture::showReadout(const std::string& text) {

@@ -1,9 +1,9 @@
 // The picture filling the screen, for a projector: the plot image's drawing painted again from
 // its curves at the screen's scale, sharp rather than the 500-pixel raster magnified, with the
 // same colours and letters. A second view of the plot image's picture model, the pointer mapped
-// back to the picture's pixels: the same readout, hint and highlight, and the explorer's plane
-// lit as on the plot image. Esc or F11 closes it; so does the picture's going away, since what
-// it shows would belong to other inputs.
+// back to the picture's pixels: the same readout, hint and highlight, the explorer's plane lit
+// as on the plot image, and the same turns by a drag or Ctrl with an arrow. Esc or F11 closes
+// it; so does the picture's going away, since what it shows would belong to other inputs.
 #pragma once
 
 #include "curve.h"
@@ -48,6 +48,7 @@ protected:
 
 private:
     void rasterChanged(bool hasRaster) override;
+    void pictureRedrawn() override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;

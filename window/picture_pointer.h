@@ -1,21 +1,31 @@
 // The pointer over a view of the picture model, the same over the plot image and the full
 // screen: what Qt tells of it, told to the model at the picture's pixel under it, and the
-// readout and the hint the model answers with, shown as tooltips where the pointer rested.
+// readout and the hint the model answers with, shown as tooltips where the pointer rested; a
+// drag with the left button (or one finger) turns the picture.
 #pragma once
 
+#include "turned_view.h"
+#include "view_turning.h"
+
+#include <QCursor>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+class QKeyEvent;
 class QWidget;
 
 namespace saddleplot {
 
 class PictureModel;
 class PictureView;
+
+// Ctrl with an arrow, the keys that turn a picture wherever it has the focus.
+std::optional<TurnKey> turnKeyOf(const QKeyEvent& event);
 
 class PicturePointer : public QObject {
     Q_OBJECT
@@ -32,6 +42,10 @@ public:
     void showHint() const;
     static void hideTooltip();
 
+signals:
+    // A drag across the picture asks for it to be seen so.
+    void viewRequested(const saddleplot::DrawingView& view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,6 +55,8 @@ private:
     PictureView& view_;
     const std::function<QPoint(QPointF)> pixelAt_;
     QPoint restedAt_; // on the screen
+    ViewDrag drag_;
+    QCursor cursorBeforeDrag_;
 };
 
 } // namespace saddleplot

@@ -5,14 +5,18 @@
 #include "readout.h"
 #include "surface_image.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <optional>
 
 namespace saddleplot {
 
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
     : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
+    connect(&pointer_, &PicturePointer::viewRequested, this, &PlotImage::requestView);
 }
 
 PlotImage::~PlotImage() = default;
@@ -73,8 +77,32 @@ void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void PlotImage::keyPressEvent(QKeyEvent* event) {
+    if (turnKeyPressed(*event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool PlotImage::turnKeyPressed(const QKeyEvent& event) {
+    const std::optional<TurnKey> key = turnKeyOf(event);
+    if (!key)
+        return false;
+    if (model_.hasRaster())
+        requestView(turnedByKey(model_.view(), *key));
+    return true;
+}
+
+void PlotImage::setView(const DrawingView& view) {
+    model_.setView(view);
+    update();
+}
+
 void PlotImage::rasterChanged(bool hasRaster) {
     emit hasRasterChanged(hasRaster);
+}
+
+void PlotImage::pictureRedrawn() {
+    update();
 }
 
 void PlotImage::showReadout(const std::string& text) {

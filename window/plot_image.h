@@ -1,13 +1,14 @@
 // The plot image of the window: shows the raster of the picture model one to one from its
 // top-left corner, the readout the model tells of as a tooltip with a highlight, and the
-// section explorer's plane lit over it. With no raster it paints nothing, so the window
-// background shows.
+// section explorer's plane lit over it; a drag across it and Ctrl with an arrow key turn it.
+// With no raster it paints nothing, so the window background shows.
 #pragma once
 
 #include "message_font_text.h"
 #include "picture_model.h"
 #include "picture_pointer.h"
 #include "section_highlight.h"
+#include "turned_view.h"
 
 #include <QImage>
 #include <QWidget>
@@ -50,6 +51,12 @@ public:
     // Tells assistive technology what the picture shows, or that there is none.
     void describePicture();
 
+    // The model keeps the view; a picture shown is drawn again in it. Raises what the drawing
+    // raises (far axes in the oblique view).
+    void setView(const DrawingView& view);
+    // Asks for the picture to be seen so: a drag across it or the full screen, or a key.
+    void requestView(const DrawingView& view) { emit viewRequested(view); }
+
     // The curve the readout shows and highlights, if any.
     std::optional<Curve> pointedCurve() const { return model_.pointedCurve(); }
     // The curve a pointer at a pixel of the picture points at, if any.
@@ -72,13 +79,20 @@ signals:
     void litPlaneChanged();
     // A double-click on a curve of the picture, or within two pixels of one.
     void curveDoubleClicked(Curve curve);
+    // The picture turned by a drag or a key: the form changes the view, as its handlers do.
+    void viewRequested(const saddleplot::DrawingView& view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Ctrl with an arrow turns a picture by kKeyTurn degrees; true when the key did.
+    bool turnKeyPressed(const QKeyEvent& event);
+
     void rasterChanged(bool hasRaster) override;
+    void pictureRedrawn() override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;

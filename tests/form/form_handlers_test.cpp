@@ -30,6 +30,9 @@ public:
         TestWindow::raster.reset();
         log.push_back("drop raster");
     }
+    void setView(const DrawingView& view) override {
+        log.push_back(view.turned ? "view turned" : "oblique view");
+    }
     void drawingEnded() override { log.push_back("drawing ended"); }
     void pictureShown(const PlotSurface& shown) override {
         const bool ours = &shown == TestWindow::raster.get() && shown.drawing;

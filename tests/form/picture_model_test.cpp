@@ -25,6 +25,7 @@ public:
     void rasterChanged(bool hasRaster) override {
         log.push_back(hasRaster ? "raster" : "no raster");
     }
+    void pictureRedrawn() override { log.push_back("redrawn"); }
     void showReadout(const std::string& text) override { log.push_back("readout " + text); }
     void showHighlight(const CurveHighlight& highlight) override {
         lastHighlight = highlight;
