@@ -1,6 +1,7 @@
 // The page's two menus: the picture's, at a right click or a long press on it, and the
 // explorer's picture menu under its button. What their items do, the keys that walk them, and
-// the picture menu's shortcuts anywhere on the page; its palette is kept for the next visit.
+// the picture menu's shortcuts anywhere on the page; its palette is kept for the next visit,
+// the view only while the page is open, as the window keeps it.
 import { control, float, followFullScreen } from "./page_dom.js";
 
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
@@ -23,6 +24,7 @@ function stepThroughMenu(list, event) {
 export class Menus {
     #menu = control("PictureMenu");
     #paletteItem = control("ColourBlindPalette");
+    #hiddenLinesItem = control("HiddenLines");
     #fullScreenItem = control("FullScreen");
     #picture = control("Picture"); // the canvases, the one thing shown in full-screen mode
     #sectionMenu = control("SectionMenu");
@@ -64,6 +66,7 @@ export class Menus {
             control(id).disabled = !form.HasPicture();
         this.#fullScreenItem.setAttribute("aria-checked",
                                           String(document.fullscreenElement === this.#picture));
+        this.#hiddenLinesItem.setAttribute("aria-checked", String(form.HiddenLinesShown()));
         float(this.#menu, x, y, y);
         this.#menu.querySelector("button:enabled")?.focus();
     }
@@ -94,6 +97,8 @@ export class Menus {
             SavePicturePrintSvg: () => files.savePictureSvg(true),
             CopyPicture: () => files.copyPicture(),
             ExploreSection: () => explorer.open(),
+            DefaultView: () => form.DefaultView(),
+            HiddenLines: () => form.HiddenLines(!form.HiddenLinesShown()),
             ColourBlindPalette: () => this.#togglePalette(),
             FullScreen: () => this.#toggleFullScreen(),
         };
@@ -153,8 +158,8 @@ export class Menus {
                 this.hideSectionMenu();
         });
 
-        // Ctrl+S, Ctrl+Shift+C and Ctrl+E anywhere on the page, by the keys' places, so any
-        // layout works.
+        // Ctrl+S, Ctrl+Shift+C, Ctrl+E, Ctrl+0 and Ctrl+I anywhere on the page, by the keys'
+        // places, so any layout works.
         document.addEventListener("keydown", (event) => {
             if (!(event.ctrlKey || event.metaKey) || event.altKey)
                 return;
@@ -168,6 +173,12 @@ export class Menus {
                 event.preventDefault();
                 if (!form.Stopped())
                     explorer.open();
+            } else if ((event.code === "Digit0" || event.code === "Numpad0") && !event.shiftKey) {
+                event.preventDefault();
+                form.DefaultView();
+            } else if (event.code === "KeyI" && !event.shiftKey) {
+                event.preventDefault();
+                form.HiddenLines(!form.HiddenLinesShown());
             }
         });
     }

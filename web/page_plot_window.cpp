@@ -37,6 +37,10 @@ PaletteChoice PagePlotWindow::palette() const {
     return page_.colourBlindPalette() ? PaletteChoice::ColourBlind : PaletteChoice::Standard;
 }
 
+DrawingView PagePlotWindow::view() const {
+    return image_.model().view();
+}
+
 void PagePlotWindow::setTransparent(bool transparent) {
     image_.model().setTransparent(transparent);
 }
@@ -55,6 +59,10 @@ const PlotSurface* PagePlotWindow::raster() const {
 
 void PagePlotWindow::dropRaster() {
     image_.model().dropRaster();
+}
+
+void PagePlotWindow::setView(const DrawingView& view) {
+    image_.model().setView(view);
 }
 
 void PagePlotWindow::drawingEnded() {

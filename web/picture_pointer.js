@@ -1,7 +1,8 @@
 // The picture under the pointer and the finger: the readout of a curve as a tooltip once the
 // pointer rests, the hint beside the curves, and on a touch screen the tap that reads a curve,
-// the long press that opens the picture's menu and the double tap that opens the explorer.
-// The core decides what each shows (web/page_form.h); this module times and places it.
+// the long press that opens the picture's menu and the double tap that opens the explorer; a
+// drag with the button or one finger, and Ctrl with an arrow key, turn the picture. The core
+// decides what each shows (web/page_form.h); this module times and places it.
 import { control, float, followFullScreen, imageOf, kPlotSize, placeOf } from "./page_dom.js";
 
 // The readout shows as the window's tooltips do: once the pointer has rested on the picture a
@@ -31,6 +32,9 @@ export class PicturePointer {
     #awakeUntil = 0; // performance.now() until which the readout shows at once
     #touchStart = null; // a finger on the picture: where and when it pressed
     #lastTap = null; // the last tap on the picture: where and when, for a double tap
+    // A drag across the picture: the pointer that pressed, whether it has turned the picture,
+    // and the place it moved to last, turned to at the next frame the screen shows.
+    #drag = null; // { pointerId, turning, place, frame }
 
     // The readout of a curve, and where no curve is near, the core's hint of how the picture
     // is used: only after a full rest, never in the moment the pointer passes between curves.
@@ -63,6 +67,7 @@ export class PicturePointer {
     // After Cancel in the error report: nothing shows any more.
     stop() {
         clearTimeout(this.#restTimer);
+        this.#endDrag();
         this.hideReadout();
     }
 
@@ -79,8 +84,13 @@ export class PicturePointer {
             menus.showPictureMenu(placeOf(event));
         });
 
-        // The readout, from the pixel under the pointer; a finger has none, it only presses.
+        // The readout, from the pixel under the pointer; a finger has none, it only presses. A
+        // drag turns the picture instead.
         image.addEventListener("pointermove", (event) => {
+            if (this.#drag?.pointerId === event.pointerId) {
+                this.#dragTo(event, form);
+                return;
+            }
             if (event.pointerType === "touch")
                 return;
             const { column, row } = this.#pixelOf(event);
@@ -108,15 +118,30 @@ export class PicturePointer {
                 this.#touchStart = { x: event.clientX, y: event.clientY, at: performance.now() };
                 this.#startLongPress(event, menus);
             }
+            if (event.button === 0 && event.isPrimary)
+                this.#startDrag(event, form);
         });
         image.addEventListener("pointerup", (event) => {
             this.#cancelLongPress();
-            if (event.pointerType === "touch")
+            const turned = this.#drag?.pointerId === event.pointerId && this.#drag.turning;
+            if (this.#drag?.pointerId === event.pointerId) {
+                this.#dragTo(event, form, true);
+                this.#endDrag(form);
+            }
+            if (event.pointerType === "touch" && !turned)
                 this.#tapped(event, form, explorer);
         });
-        image.addEventListener("pointercancel", () => {
+        image.addEventListener("pointercancel", (event) => {
             this.#cancelLongPress();
             this.#touchStart = null;
+            if (this.#drag?.pointerId === event.pointerId)
+                this.#endDrag(form);
+        });
+        // Ctrl with an arrow turns the picture wherever it has the focus.
+        image.addEventListener("keydown", (event) => {
+            if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey
+                && form.PictureTurnKey(event.key))
+                event.preventDefault();
         });
         // A double tap is told by the taps themselves, in every browser alike; some make a
         // dblclick of it too, which says so.
@@ -139,6 +164,53 @@ export class PicturePointer {
     #showTooltip(text) {
         this.#readout.textContent = text;
         float(this.#readout, this.#pointer.x + 2, this.#pointer.y + 16, this.#pointer.y - 4);
+    }
+
+    // A button or a finger went down on the picture: it may drag it round. The pointer stays
+    // the picture's until it lifts, wherever it goes.
+    #startDrag(event, form) {
+        const { column, row } = this.#placeOf(event);
+        form.PictureTurnStart(column, row);
+        this.#drag = { pointerId: event.pointerId, turning: false, place: null, frame: 0 };
+        this.#image.setPointerCapture(event.pointerId);
+    }
+
+    // The pointer moved in a drag: the picture turns to it at the next frame the screen shows,
+    // to the last place it moved to by then; at once when the pointer lifts.
+    #dragTo(event, form, now = false) {
+        const drag = this.#drag;
+        drag.place = this.#placeOf(event);
+        const turn = () => {
+            drag.frame = 0;
+            if (drag.place && form.PictureTurnTo(drag.place.column, drag.place.row)
+                && !drag.turning) {
+                drag.turning = true;
+                clearTimeout(this.#restTimer);
+                this.#cancelLongPress();
+            }
+        };
+        if (now) {
+            cancelAnimationFrame(drag.frame);
+            turn();
+        } else if (!drag.frame) {
+            drag.frame = requestAnimationFrame(turn);
+        }
+    }
+
+    #endDrag(form) {
+        if (!this.#drag)
+            return;
+        cancelAnimationFrame(this.#drag.frame);
+        this.#drag = null;
+        form?.PictureTurnEnd();
+    }
+
+    // Where the pointer is over the picture, in its pixels, fractions and all, and beyond its
+    // edges as a drag goes on.
+    #placeOf(event) {
+        const box = this.#image.getBoundingClientRect();
+        return { column: ((event.clientX - box.left) * kPlotSize) / box.width,
+                 row: ((event.clientY - box.top) * kPlotSize) / box.height };
     }
 
     // The picture's pixel under the pointer, at whatever size the canvas is shown.
