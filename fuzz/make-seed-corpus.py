@@ -3,7 +3,8 @@
 
 Run it again after changing the lists below; libFuzzer finds the rest. Whole-command inputs
 follow the format described in grafic_fuzzer.cpp: nine field texts separated by '\\n', then
-an options byte (1 axes, 2 "z = z0", 4 "inv") and the decimal separator.
+an options byte (1 axes, 2 "z = z0", 4 "inv"), the decimal separator, and for a view seen
+another way a view byte (1 turned, 2 hidden lines) with the azimuth and elevation as doubles.
 """
 import hashlib
 import pathlib
@@ -36,13 +37,18 @@ COUNT_TEXTS = [
 START_UP = ["", "", "0", "0", "0", "", "", "41", "40"]
 
 
-def command(fields=None, options=2, separator=".", quick=True):
+def command(fields=None, options=2, separator=".", quick=True, view=None, hidden=False):
     texts = list(START_UP)
     if quick:  # the fewest planes that still draw every pass, so mutants run fast
         texts[7:9] = ["3", "4"]
     for index, text in (fields or {}).items():
         texts[index - 1] = text
-    return ("\n".join(texts) + "\n").encode() + bytes([options]) + separator.encode()
+    data = ("\n".join(texts) + "\n").encode() + bytes([options]) + separator.encode()
+    if view is not None or hidden:
+        data += bytes([(1 if view is not None else 0) | (2 if hidden else 0)])
+        if view is not None:
+            data += struct.pack("<dd", *view)
+    return data
 
 
 AXES, LINES, INV, AS_VECTOR = 1, 2, 4, 8
@@ -102,6 +108,19 @@ COMMANDS = [
     {"fields": {4: "1e20"}, "options": AXES | AS_VECTOR},
     {"fields": {3: "-1e15", 4: "3e15"}, "options": AXES | AS_VECTOR},
     {"fields": {3: "-1.7e308", 6: "1.7e308", 5: "1.7e308"}, "options": AXES | AS_VECTOR},
+    # seen another way: turned, from the top and edge on, with hidden lines, far axes
+    {"view": (-60, 30)},
+    {"view": (-60, 30), "hidden": True, "options": AXES | LINES | AS_VECTOR},
+    {"hidden": True, "options": LINES | AS_VECTOR},
+    {"view": (-90, 90), "options": AXES | LINES},
+    {"view": (0, 0), "hidden": True},
+    {"view": (1e300, -1e300), "hidden": True},
+    {"view": (-60, 30), "hidden": True, "fields": {4: "1e20"}, "options": AXES | AS_VECTOR},
+    {"view": (30, 20), "hidden": True, "fields": {1: "0,1", 2: "10"}, "separator": ","},
+    {"view": (30, 20), "hidden": True, "fields": {1: "1e200", 6: "1e200"}, "options": AS_VECTOR},
+    {"view": (120, 25), "hidden": True,
+     "fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}},
+    {"view": (-110, -20), "fields": {8: "1001", 9: "1000"}, "quick": False},
 ]
 
 
@@ -188,6 +207,16 @@ RENDER_COMMANDS = [
     ["--b", "1e15", "--sweep", "z", "--frames", "3", "-o", "s.gif"],
     ["--a", "1e-300", "--b", "1e300", "--section", "x=1", "-o", "v.png"],
     ["--b", "1e-320", "--section", "y=0", "-o", "v.svg"],
+    # seen another way
+    ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
+    ["--hidden", "--axes", "-o", "p.pdf"], ["--view", "-90,90", "--describe-view"],
+    ["--describe-view", "--x0", "1e308", "--p", "1.7e308"],
+    ["--view", "1e300,-90", "--axes", "--at", "250,250", "--describe-view"],
+    ["--view", "0,0", "--hidden", "--section", "z=-0.5", "-o", "v.png"],
+    ["--view", "-60,30", "--hidden", "--sweep", "y", "--frames", "2", "-o", "s.gif"],
+    ["--spin", "--frames", "2", "-o", "s.gif"],
+    ["--view", "0,90", "--hidden", "--spin", "--frames", "3", "--b", "1e-320", "-o", "s.gif"],
+    ["--view", "nan,0", "-o", "p.png"], ["--view", "30", "-o", "p.png"],
 ]
 
 # The explorer's input that froze it (b = 2e20 + 4, 32 planes across Ox, then the level family
