@@ -256,7 +256,8 @@ void axes(C& canvas, const PlotParameters& p, const ViewFrame& frame, Rgb colour
 // ones: a pixel apart or closer, since the picture is 480 pixels across.
 constexpr int kStretchSamples = 1000;
 
-// A straight line from one point to another, relative to the saddle point, in any view but the
+// A straight line of space from one point to another, relative to the saddle point (the lines
+// of z = z0, the axes, and any other, such as a ruling of the surface), in any view but the
 // oblique one as it always was: a line between the pixels of its ends, none where an end lies
 // beyond the 64-bit range, far off the picture. Where the view hides lines, only the stretches
 // seen, told from the hidden ones by samples along it; a canvas that draws hidden lines is

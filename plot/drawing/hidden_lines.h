@@ -51,6 +51,8 @@ public:
         xTerm_ = (N(2) * dx_) / A2;
         yTerm_ = (N(2) * dy_) / B2;
         alpha_ = (dx_ * dx_) / A2 - (dy_ * dy_) / B2;
+        if (occlusion::sign(alpha_) != 0)
+            aheadPerBeta_ = -(N(1) / alpha_);
         const WideDouble nearest = WideDouble(occlusion::kSelfMeeting) / scale;
         if constexpr (std::is_same_v<N, double>)
             nearest_ = nearest.stored(); // the plain path's scale is a double of its range
@@ -60,13 +62,13 @@ public:
 
     // A point of the surface itself, as the passes sample it: gamma is taken as zero, so that
     // the root t = 0 is the point, whatever rounding did to its height; the other root,
-    // -beta/alpha, hides it. With alpha zero the ray runs along an asymptotic direction and
-    // meets the surface nowhere else.
+    // -beta/alpha, hides it (a product rather than a quotient: every sample asks). With alpha
+    // zero the ray runs along an asymptotic direction and meets the surface nowhere else.
     bool hidesSurfacePoint(double x, double y, double z) const {
         if (occlusion::sign(alpha_) == 0)
             return false;
         const N beta = (N(x) * xTerm_ - N(y) * yTerm_) - dz_;
-        return hidesAt(x, z, -beta / alpha_);
+        return hidesAt(x, z, beta * aheadPerBeta_);
     }
 
     // Any point, such as one of an axis: both roots.
@@ -102,7 +104,8 @@ private:
     N A_, B_, P_, Q_;
     N xTerm_ = 0, yTerm_ = 0; // 2 dx/A^2, 2 dy/B^2
     N alpha_ = 0;
-    N nearest_ = 0; // kSelfMeeting pixels, in units
+    N aheadPerBeta_ = 0; // -1/alpha
+    N nearest_ = 0;      // kSelfMeeting pixels, in units
 };
 
 // Whether the hidden lines' constants may run on plain doubles: the direction's nonzero
