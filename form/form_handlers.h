@@ -58,6 +58,10 @@ public:
     bool filterKey(Field field, char32_t character, bool fieldDeletesBackspace);
 
 private:
+    // After the picture was painted whole: it shows as it stands, and the explorer is told of
+    // it, or of none where a message left no picture.
+    void wholePictureShown();
+
     PlotWindow& window_;
     FormControls& controls_;
     const char decimalSeparator_;

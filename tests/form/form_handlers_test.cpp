@@ -136,7 +136,7 @@ TEST(FormHandlers, AChangeOfTheViewIsToldAsAPictureDrawnAgain) {
         Log log;
     } cases[] = {
         {"a picture shown", true, false, {"view turned", "drawing ended", "explorer: this picture"}},
-        {"no picture", false, false, {"view turned", "drawing ended"}},
+        {"no picture", false, false, {"view turned", "drawing ended", "explorer: none"}},
         {"drawn part way", true, true, {"view turned", "drawing ended", "explorer: none"}},
     };
     for (const auto& row : cases) {
