@@ -118,14 +118,21 @@ std::optional<PictureFormat> formatOf(const QString& outputFile) {
     return pictureFormatOf(outputFile);
 }
 
-// "410,15": a pixel of the picture, both within 0 ... 499.
-std::optional<PixelQuestion> pixelOf(const QString& text) {
+// "A,B": the two texts either side of one comma, without the blanks around them.
+std::optional<std::array<QString, 2>> twoParts(const QString& text) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
         return std::nullopt;
+    return std::array{parts[0].trimmed(), parts[1].trimmed()};
+}
+
+// "410,15": a pixel of the picture, both within 0 ... 499.
+std::optional<PixelQuestion> pixelOf(const QString& text) {
+    const auto parts = twoParts(text);
+    if (!parts)
+        return std::nullopt;
     bool columnRead = false, rowRead = false;
-    const PixelQuestion pixel{parts[0].trimmed().toInt(&columnRead),
-                              parts[1].trimmed().toInt(&rowRead)};
+    const PixelQuestion pixel{(*parts)[0].toInt(&columnRead), (*parts)[1].toInt(&rowRead)};
     const auto inside = [](int coordinate) { return coordinate >= 0 && coordinate < kPlotSize; };
     if (!columnRead || !rowRead || !inside(pixel.column) || !inside(pixel.row))
         return std::nullopt;
@@ -134,12 +141,12 @@ std::optional<PixelQuestion> pixelOf(const QString& text) {
 
 // "-60,30": an azimuth and an elevation in degrees, finite, the elevation within -90 ... 90.
 std::optional<ViewAngles> anglesOf(const QString& text) {
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 2)
+    const auto parts = twoParts(text);
+    if (!parts)
         return std::nullopt;
     bool azimuthRead = false, elevationRead = false;
-    const ViewAngles angles{parts[0].trimmed().toDouble(&azimuthRead),
-                            parts[1].trimmed().toDouble(&elevationRead)};
+    const ViewAngles angles{(*parts)[0].toDouble(&azimuthRead),
+                            (*parts)[1].toDouble(&elevationRead)};
     if (!azimuthRead || !elevationRead || !std::isfinite(angles.azimuth) ||
         !(angles.elevation >= -90 && angles.elevation <= 90))
         return std::nullopt;
