@@ -9,6 +9,16 @@
 
 namespace saddleplot {
 
+namespace {
+
+// Where a curve's readout is told: beside its top, or mid-picture where later curves hide all of
+// it.
+Pixel toldAt(const CurveHighlight& highlight) {
+    return highlight.pixels.empty() ? Pixel{kPlotSize / 2, kPlotSize / 2} : highlight.pixels.front();
+}
+
+} // namespace
+
 PictureModel::PictureModel(const TextRenderer& textRenderer, char decimalSeparator,
                            PictureView& view)
     : decimalSeparator_(decimalSeparator), views_{&view}, raster_(textRenderer) {}
@@ -88,6 +98,11 @@ std::optional<Curve> PictureModel::curveNear(int column, int row) const {
     return raster_ ? saddleplot::curveNear(*raster_, column, row) : std::nullopt;
 }
 
+std::string PictureModel::description() const {
+    return raster_ && raster_->drawing ? describePicture(*raster_->drawing, decimalSeparator_).text
+                                       : std::string();
+}
+
 void PictureModel::pointerMoved(int column, int row) {
     if (hintShown_ || (pointedCurve_ && !pointsAtSameSection(curveNear(column, row))))
         dropReadout();
@@ -109,12 +124,46 @@ void PictureModel::pointerRested(PictureView& view, int column, int row) {
     }
     hintShown_ = false;
     restingIn_ = &view;
+    current_ = curve;
     view.showReadout(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text);
     if (pointsAtSameSection(curve))
         return;
     pointedCurve_ = curve;
     const CurveHighlight highlight = curveHighlight(*raster_, *curve);
     tellViews([&](PictureView& each) { each.showHighlight(highlight); });
+}
+
+std::optional<Curve> PictureModel::currentCurve() const {
+    if (!raster_ || !raster_->drawing)
+        return std::nullopt;
+    return walkedTo(*raster_->drawing, current_, std::nullopt);
+}
+
+std::optional<Pixel> PictureModel::currentCurvePixel() const {
+    const std::optional<Curve> curve = currentCurve();
+    if (!curve)
+        return std::nullopt;
+    return toldAt(curveHighlight(*raster_, *curve));
+}
+
+bool PictureModel::walk(PictureView& view, std::optional<PictureKey> key) {
+    if (!raster_ || !raster_->drawing)
+        return false;
+    const std::optional<Curve> curve = walkedTo(*raster_->drawing, current_, key);
+    if (!curve)
+        return false;
+    current_ = curve;
+    const CurveHighlight highlight = curveHighlight(*raster_, *curve);
+    const Pixel at = toldAt(highlight);
+    if (!pointsAtSameSection(curve)) {
+        dropReadout();
+        pointedCurve_ = curve;
+        tellViews([&](PictureView& each) { each.showHighlight(highlight); });
+    }
+    hintShown_ = false;
+    restingIn_ = &view;
+    view.showCurrentCurve(describeCurve(*curve, *raster_->drawing, decimalSeparator_).text, at);
+    return true;
 }
 
 void PictureModel::dropReadout() {

@@ -1,11 +1,14 @@
 // The life of the picture on screen, the same in the window and the browser page: the raster
 // the drawing command paints into, created on demand and dropped on any change; its
-// see-through colour with «inv»; the view it is seen in, kept from picture to picture; and the
-// readout of the curve under a resting pointer with its highlight. Each edition only shows
-// what this model tells its views: the plot image, and in the window the full screen too.
+// see-through colour with «inv»; the view it is seen in, kept from picture to picture; the
+// readout of the curve under a resting pointer with its highlight; and the current curve,
+// which the keyboard walks from curve to curve. Each edition only shows what this model tells
+// its views: the plot image, and in the window the full screen too.
 #pragma once
 
 #include "curve.h"
+#include "curve_walk.h"
+#include "picture_description.h"
 #include "picture_raster.h"
 #include "plot_surface.h"
 #include "readout.h"
@@ -32,6 +35,9 @@ public:
     virtual void showHint() = 0;
     // The readout and its highlight, or the hint, are gone.
     virtual void hideReadout() = 0;
+    // The curve the keyboard walked to in this view: its readout beside `at`, a pixel of the
+    // picture on the curve (its highlight comes with showHighlight), told to screen readers.
+    virtual void showCurrentCurve(const std::string& text, Pixel at) = 0;
 
 protected:
     ~PictureView() = default;
@@ -88,8 +94,28 @@ public:
     // The curve near a pixel of the picture, as the pointer finds it; none without a raster.
     std::optional<Curve> curveNear(int column, int row) const;
 
+    // The picture took the keyboard's focus in a view: the current curve (the one the keys or
+    // the pointer reached last, the first of the first family at first) is lit and told there.
+    // False, and nothing shown, without a drawn picture.
+    bool focusTaken(PictureView& view) { return walk(view, std::nullopt); }
+    bool focusTaken() { return focusTaken(*views_.front()); }
+    // A key of the walk (curve_walk.h), in the view that has the focus: the curve it leads to
+    // is lit and told. False without a drawn picture.
+    bool pressKey(PictureView& view, PictureKey key) { return walk(view, key); }
+    bool pressKey(PictureKey key) { return pressKey(*views_.front(), key); }
+    // The curve the keys or the pointer reached last, where the picture has it: what Enter
+    // opens the explorer at. None without a drawn picture.
+    std::optional<Curve> currentCurve() const;
+    // A pixel on the current curve, where the picture's menu opens from the keyboard.
+    std::optional<Pixel> currentCurvePixel() const;
+
+    // The picture told in words (describePicture), as its accessible description; empty
+    // without a drawn raster.
+    std::string description() const;
+
 private:
     bool pointsAtSameSection(std::optional<Curve> curve) const;
+    bool walk(PictureView& view, std::optional<PictureKey> key);
     // Tells each view, even as one leaves while told (the full screen closes with its raster).
     template <class Tell> void tellViews(Tell tell);
 
@@ -100,6 +126,7 @@ private:
     DrawingView view_; // the oblique view at start-up, whatever the last run turned to
     bool stale_ = false;
     std::optional<Curve> pointedCurve_;
+    std::optional<Curve> current_; // reached last by the keys or the pointer
     bool hintShown_ = false;
     PictureView* restingIn_ = nullptr; // the view that shows the readout or the hint
 };

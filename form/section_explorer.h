@@ -32,6 +32,7 @@ inline constexpr std::string_view kExplorerTitle = "Сечение поверх�
 inline constexpr std::string_view kExploreAction = "Исследовать сечение…";
 inline constexpr std::string_view kPlayCaption = "Пуск";
 inline constexpr std::string_view kPauseCaption = "Пауза";
+inline constexpr std::string_view kSoundCaption = "Озвучить"; // the section heard
 inline constexpr double kSweepSeconds = 5; // one way across a family's range while playing
 inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements while playing
 

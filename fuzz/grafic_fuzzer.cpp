@@ -5,26 +5,30 @@
 // every pass, since a picture at the start-up counts costs ten times as much and short inputs
 // are most of what the search tries. After the ninth '\n', an optional trailer: the low three
 // bits of its first byte are the options (1 "Оси", 2 "z = z0", 4 "inv"; start-up: only
-// "z = z0") and its bit 8 draws the picture again as lines (an SVG), which costs more than
-// the raster; its second byte is the locale's decimal separator (default '.'); its third the
-// view (bit 1 turned, bit 2 hidden lines; start-up: neither), and with bit 1 the next sixteen
-// bytes the azimuth and the elevation as doubles (any finite ones: the elevation is held
-// within -90 ... 90); anything after is ignored.
+// "z = z0"), its bit 8 draws the picture again as lines (an SVG), which costs more than
+// the raster, and its bit 16 turns on «Прямолинейные образующие»; its second byte is the
+// locale's decimal separator (default '.'); its third the count of straight lines less one,
+// modulo 100 (default 10); its fourth the view (bit 1 turned, bit 2 hidden lines; start-up:
+// neither), and with bit 1 the next sixteen bytes the azimuth and the elevation as doubles
+// (any finite ones: the elevation is held within -90 ... 90); anything after is ignored.
 //
 // Every run must end in exactly one way: a picture, a message about one field (emptied and
-// focused), or one of the three error kinds; a turned view never stops at far axes. Fields change only by fill-in, count write-back
-// and emptying; a picture holds only the colours of the passes, the axes and their letters,
-// and the surface stays inside its frame. How long a run may take is libFuzzer's -timeout,
-// set by run-fuzzers.sh from the largest counts.
+// focused), or one of the three error kinds; a turned view never stops at far axes. Fields
+// change only by fill-in, count write-back and emptying; a picture holds only the colours of
+// the passes, the axes and their letters and the straight lines, and the surface stays inside
+// its frame. How long a run may take is libFuzzer's -timeout, set by run-fuzzers.sh from the
+// largest counts.
 #include "fuzz_check.h"
 #include "grafic.h"
 #include "number_text.h"
+#include "palette.h"
 #include "plot_errors.h"
 #include "plot_parameters.h"
 #include "plot_surface.h"
 #include "plot_window.h"
 #include "print_style.h"
 #include "readout.h"
+#include "rulings.h"
 #include "svg_path_data.h"
 #include "svg_picture.h"
 #include "test_window.h"
@@ -74,6 +78,7 @@ class FuzzWindow : public PlotWindow {
 public:
     std::array<std::string, kFields> texts;
     std::array<bool, 3> options{};
+    std::int32_t rulingCount = 0;
     std::vector<Event> events;
     PlotSurface* raster = nullptr;
     DrawingView seen;
@@ -91,6 +96,7 @@ public:
     bool optionChecked(Option option) const override {
         return options[static_cast<std::size_t>(option)];
     }
+    std::int32_t rulings() const override { return rulingCount; }
     void setTransparent(bool transparent) override {
         events.push_back({Event::Transparent, Field::Edit1, transparent ? "1" : "0"});
     }
@@ -106,6 +112,7 @@ struct Input {
     std::array<std::string, kFields> texts{"", "", "0", "0", "0", "", "", "3", "4"};
     std::array<bool, 3> options{false, true, false};
     bool asLines = false;
+    std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for off
     char separator = '.';
     DrawingView view;
 };
@@ -132,10 +139,15 @@ Input decode(std::string_view data) {
         input.asLines = (data[0] & 8) != 0;
         if (data.size() > 1)
             input.separator = data[1];
-        if (data.size() > 2) {
-            input.view.hiddenLines = (data[2] & 2) != 0;
-            if ((data[2] & 1) != 0)
-                input.view.turned = ViewAngles{angleOf(data, 3), angleOf(data, 11)};
+        if ((data[0] & 16) != 0) {
+            input.rulings = data.size() > 2
+                                ? 1 + static_cast<unsigned char>(data[2]) % kMostRulings
+                                : kDefaultRulings;
+        }
+        if (data.size() > 3) {
+            input.view.hiddenLines = (data[3] & 2) != 0;
+            if ((data[3] & 1) != 0)
+                input.view.turned = ViewAngles{angleOf(data, 4), angleOf(data, 12)};
         }
     }
     return input;
@@ -244,14 +256,17 @@ bool hasSubnormalHalfWidth(const std::array<std::string, kFields>& drawnTexts, c
     return narrowest.exponent() < -1022;
 }
 
-// Only the colours of the passes, and of the axes and their letters when asked for. The
-// surface proper maps into columns and rows 10 ... 490, so without axes the margin stays black.
+// Only the colours of the passes, and of the axes and their letters and the straight lines when
+// asked for. The surface proper maps into columns and rows 10 ... 490, so without axes the
+// margin stays black; the straight lines lie on the drawn region, but may round a pixel beyond
+// it where its sliver is narrower than a pixel.
 // A quarter of a million pixels a run: not worth coverage guards.
 __attribute__((no_sanitize("coverage"))) void
 checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFrame) {
     const auto [axes, highlighted, transparent] = input.options;
     const Rgb lines =
         highlighted ? (transparent ? colors::kBlue : colors::kYellow) : colors::kGreen;
+    const Palette palette = paletteFor(PaletteChoice::Standard, transparent);
     constexpr int kFirst = 10, kLast = 490; // pixels, the frame of the surface
     const Rgb* pixel = raster.pixels().data();
     for (int row = 0; row < kPlotSize; ++row) {
@@ -261,6 +276,12 @@ checkPicture(const PlotSurface& raster, const Input& input, bool redMayLeaveFram
                 continue;
             if (axes && colour == colors::kWhite)
                 continue; // the axes, and their letters: white boxes marked black
+            if (input.rulings > 0 &&
+                (colour == palette.rulingsFirst || colour == palette.rulingsSecond)) {
+                FUZZ_CHECK(column >= kFirst - 1 && column <= kLast + 1 && row >= kFirst - 1 &&
+                           row <= kLast + 1);
+                continue;
+            }
             FUZZ_CHECK(colour == colors::kRed || colour == colors::kGreen ||
                        colour == colors::kAqua || colour == lines);
             const bool inFrame =
@@ -284,7 +305,8 @@ checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised
         told[code] = true;
         const SectionReadout readout = describeCurve(*curve, *raster.drawing, input.separator);
         FUZZ_CHECK(!readout.text.empty() && readout.text.find("nan") == std::string::npos);
-        FUZZ_CHECK(readout.plane.has_value() == (curve->family != Family::Axis));
+        FUZZ_CHECK(readout.plane.has_value() == (factsOf(curve->family).plane != 0));
+        FUZZ_CHECK(readout.line.has_value() == rulingOf(*curve, *raster.drawing).has_value());
     }
     if (!input.asLines)
         return;
@@ -330,6 +352,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWindow window;
     window.texts = input.texts;
     window.options = input.options;
+    window.rulingCount = input.rulings;
     window.seen = input.view;
     ErrorKind error = ErrorKind::None;
     std::string errorText;

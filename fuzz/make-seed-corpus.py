@@ -3,8 +3,9 @@
 
 Run it again after changing the lists below; libFuzzer finds the rest. Whole-command inputs
 follow the format described in grafic_fuzzer.cpp: nine field texts separated by '\\n', then
-an options byte (1 axes, 2 "z = z0", 4 "inv"), the decimal separator, and for a view seen
-another way a view byte (1 turned, 2 hidden lines) with the azimuth and elevation as doubles.
+an options byte (1 axes, 2 "z = z0", 4 "inv", 8 the SVG, 16 the straight lines), the decimal
+separator, the count of straight lines less one, and for a view seen another way a view byte
+(1 turned, 2 hidden lines) with the azimuth and elevation as doubles.
 """
 import hashlib
 import pathlib
@@ -37,21 +38,24 @@ COUNT_TEXTS = [
 START_UP = ["", "", "0", "0", "0", "", "", "41", "40"]
 
 
-def command(fields=None, options=2, separator=".", quick=True, view=None, hidden=False):
+def command(fields=None, options=2, separator=".", quick=True, rulings=None, view=None,
+            hidden=False):
     texts = list(START_UP)
     if quick:  # the fewest planes that still draw every pass, so mutants run fast
         texts[7:9] = ["3", "4"]
     for index, text in (fields or {}).items():
         texts[index - 1] = text
-    data = ("\n".join(texts) + "\n").encode() + bytes([options]) + separator.encode()
+    trailer = bytes([options]) + separator.encode()
+    if rulings is not None or view is not None or hidden:  # the count of straight lines, less one
+        trailer += bytes([(rulings or 10) - 1])
     if view is not None or hidden:
-        data += bytes([(1 if view is not None else 0) | (2 if hidden else 0)])
+        trailer += bytes([(1 if view is not None else 0) | (2 if hidden else 0)])
         if view is not None:
-            data += struct.pack("<dd", *view)
-    return data
+            trailer += struct.pack("<dd", *view)
+    return ("\n".join(texts) + "\n").encode() + trailer
 
 
-AXES, LINES, INV, AS_VECTOR = 1, 2, 4, 8
+AXES, LINES, INV, AS_VECTOR, RULINGS = 1, 2, 4, 8, 16
 COMMANDS = [
     {"quick": False},
     {"options": LINES | AXES, "quick": False},
@@ -108,6 +112,16 @@ COMMANDS = [
     {"fields": {4: "1e20"}, "options": AXES | AS_VECTOR},
     {"fields": {3: "-1e15", 4: "3e15"}, "options": AXES | AS_VECTOR},
     {"fields": {3: "-1.7e308", 6: "1.7e308", 5: "1.7e308"}, "options": AXES | AS_VECTOR},
+    # with the straight lines
+    {"options": LINES | RULINGS},
+    {"options": LINES | RULINGS | AS_VECTOR, "rulings": 3},
+    {"options": AXES | INV | RULINGS, "rulings": 100},
+    {"fields": {1: "2", 2: "1.5", 6: "3", 7: "-4"}, "options": LINES | RULINGS, "rulings": 7},
+    {"fields": {1: "1e150", 2: "3e150", 6: "2e150", 7: "-1e150"}, "options": RULINGS | AS_VECTOR},
+    {"fields": {1: "1e-300", 6: "1e-300"}, "options": RULINGS},
+    {"fields": {2: "1e-320"}, "options": RULINGS | AS_VECTOR},
+    {"fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}, "options": RULINGS},
+    {"fields": {7: "-1e300"}, "options": RULINGS | AS_VECTOR, "rulings": 1},
     # seen another way: turned, from the top and edge on, with hidden lines, far axes
     {"view": (-60, 30)},
     {"view": (-60, 30), "hidden": True, "options": AXES | LINES | AS_VECTOR},
@@ -207,6 +221,25 @@ RENDER_COMMANDS = [
     ["--b", "1e15", "--sweep", "z", "--frames", "3", "-o", "s.gif"],
     ["--a", "1e-300", "--b", "1e300", "--section", "x=1", "-o", "v.png"],
     ["--b", "1e-320", "--section", "y=0", "-o", "v.svg"],
+    ["--rulings", "3", "-o", "p.png"], ["--rulings", "10", "--style", "print", "-o", "p.svg"],
+    ["--rulings", "100", "--palette", "cvd", "--inv", "-o", "p.pdf"],
+    ["--rulings", "1", "--at", "353,232", "--at", "250,175"], ["--rulings", "0", "-o", "p.png"],
+    ["--plane", "1,1,-1,0.5", "--describe"], ["--tangent", "1,0", "--describe"],
+    ["--a", "2", "--b", "1.5", "--plane", "1.5,-2,0,7", "--describe"],
+    ["--sep", ",", "--plane", "0;0;1;-0,5", "--describe"], ["--plane", "0,0,0,1", "--describe"],
+    ["--plane", "1e-300,1e300,1,1e300", "--describe"], ["--tangent", "1e200,-3", "--describe"],
+    ["--plane", "1,0,0,1", "--describe", "-o", "v.png"],
+]
+
+# cutting_plane_fuzzer's saddles and planes: a, b, x0, y0, z0, A, B, C, D as doubles, then the
+# tangent's byte. Planes across the axes, oblique, along a straight line, tangent, and far ends.
+CUTTING_PLANES = [
+    (1, 1, 0, 0, 0, 1, 1, -1, 0.5, 0), (2, 1.5, 1, -2, 0.5, 1, 0, 0, 3, 0),
+    (2, 1.5, 1, -2, 0.5, 0, 0, -2, 3, 0), (2, 1.5, 1, -2, 0.5, 1.5, -2, 0, 7, 0),
+    (1, 1, 0, 0, 0, 1, -0.5, -1, 0.1875, 0), (1, 1, 0, 0, 0, 0.5, 0.25, 0, 0, 1),
+    (2, 1.5, 1, -2, 0.5, 4, -3, 0, 0, 1), (1e200, 1e-200, 0, 0, 0, 1e-200, 1e200, 0, 0.5, 0),
+    (1e-300, 3e-300, 1e300, -1e300, 5e-324, 1, 2, 3, 4, 0), (1, 1e300, 0, 0, 0, 1e-300, 1, 1e300, 1, 0),
+    (5e-324, 5e-324, 0, 0, 0, 1, 1, 1, 0, 0), (1, 1, 0, 0, 0, 1e6, 0, 1, 5, 0),
     # seen another way
     ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
     ["--hidden", "--axes", "-o", "p.pdf"], ["--view", "-90,90", "--describe-view"],
@@ -240,6 +273,7 @@ write("count_field", [t.encode() for t in COUNT_TEXTS])
 write("wide_double", WIDE_OPERATIONS)
 write("grafic", [command(**c) for c in COMMANDS])
 write("render_command", ["\n".join(c).encode() for c in RENDER_COMMANDS])
+write("cutting_plane", [struct.pack("<9d", *c[:9]) + bytes([c[9]]) for c in CUTTING_PLANES])
 (HERE / "corpus" / "section_explorer").mkdir(parents=True, exist_ok=True)
 for number, data in enumerate(EXPLORER_FOUND):
     (HERE / "corpus" / "section_explorer" / f"regression-large-b-{number + 1}").write_bytes(data)

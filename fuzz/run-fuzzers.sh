@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -gt 0 ] ||
     targets=(real_field count_field wide_double grafic decimal_conversion section_explorer
-        render_command)
+        cutting_plane render_command)
 here=$(cd "$(dirname "$0")" && pwd)
 build=${FUZZ_BUILD_DIR:-$(cd "$here/.." && pwd)/build-fuzz}
 # The largest counts draw in about 1.5 s here under the sanitizers, on a loaded machine; a
@@ -51,6 +51,7 @@ for target in "${targets[@]}"; do
     case $target in
     grafic | section_explorer | render_command) max_len=4096 ;; # nine fields of 256 characters and more
     wide_double) max_len=21 ;;
+    cutting_plane) max_len=73 ;; # nine doubles and the tangent's byte
     *) max_len=1024 ;;
     esac
     mkdir -p "$runs/$target/corpus" "$runs/$target/artifacts"

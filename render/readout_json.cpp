@@ -2,13 +2,17 @@
 // window's tooltip tells it. Renderer (QtGui, no widgets).
 #include "readout_json.h"
 
+#include "cutting_plane_text.h"
 #include "plot_errors.h"
 #include "readout.h"
 #include "view_matrix.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace saddleplot {
@@ -66,6 +70,47 @@ void appendPair(std::string& out, double first, double second) {
     out += ']';
 }
 
+void appendPoint(std::string& out, PlaneCoordinates point) {
+    appendPair(out, point.u, point.v);
+}
+
+// [x,y,z]; with `finite` each coordinate must be a number, else infinite ones are null.
+void appendPoint(std::string& out, const SpaceVector& v, bool finite = true) {
+    out += '[';
+    for (double coordinate : {v.x, v.y, v.z}) {
+        if (out.back() != '[')
+            out += ',';
+        if (finite)
+            appendFinite(out, coordinate);
+        else
+            appendNumber(out, coordinate);
+    }
+    out += ']';
+}
+
+// [first,second]: two points of a plane or of space.
+template <class Point> void appendBoth(std::string& out, const std::array<Point, 2>& both) {
+    out += '[';
+    appendPoint(out, both[0]);
+    out += ',';
+    appendPoint(out, both[1]);
+    out += ']';
+}
+
+// ,"name":
+void appendKey(std::string& out, std::string_view name) {
+    out += ',';
+    appendString(out, name);
+    out += ':';
+}
+
+void appendLines(std::string& out, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    appendString(out, text);
+}
+
 } // namespace
 
 std::string viewJson(const Drawing& drawing) {
@@ -106,10 +151,7 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     out += ",\"kind\":";
     appendString(out, kinds[static_cast<int>(section.kind)]);
     out += ",\"text\":";
-    std::string text; // the explorer's lines
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\n") + line;
-    appendString(out, text);
+    appendLines(out, lines); // the explorer's lines
     if (section.kind == SectionKind::Parabola) {
         // z = v + k (w - u)^2, k = +-1/divisor^2
         const ParabolaShape& parabola = section.parabola;
@@ -148,6 +190,101 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     return out;
 }
 
+std::string generalSectionJson(const GeneralSection& section, char decimalSeparator) {
+    const char* const kinds[] = {"parabola", "hyperbola", "line-pair", "line"};
+    const std::vector<std::string> lines = generalCanonicalText(section, decimalSeparator);
+    const CuttingPlane& plane = section.plane;
+    std::string out = "{\"plane\":[";
+    for (double coefficient : {plane.A, plane.B, plane.C, plane.D}) {
+        if (out.back() != '[')
+            out += ',';
+        appendFinite(out, coefficient);
+    }
+    out += ']';
+    appendKey(out, "kind");
+    appendString(out, kinds[static_cast<int>(section.kind())]);
+    if (section.tangent)
+        out += ",\"tangent\":true";
+    appendKey(out, "text");
+    appendLines(out, lines);
+    appendKey(out, "normal");
+    appendPoint(out, section.frame.normal);
+    out += ",\"axes\":{\"u\":";
+    appendPoint(out, section.frame.u);
+    out += ",\"v\":";
+    appendPoint(out, section.frame.v);
+    out += '}';
+    appendKey(out, "origin");
+    appendPoint(out, section.frame.origin);
+    switch (section.kind()) {
+    case ConicKind::Parabola: {
+        const auto& parabola = std::get<ConicParabola>(section.conic);
+        appendKey(out, "vertex");
+        appendPoint(out, parabola.vertex);
+        appendKey(out, "vertexInSpace");
+        appendPoint(out, parabola.vertexInSpace);
+        appendKey(out, "parameter");
+        appendFinite(out, parabola.parameter);
+        appendKey(out, "opening");
+        appendString(out, parabola.opening > 0 ? "up" : "down");
+        break;
+    }
+    case ConicKind::Hyperbola: {
+        const auto& h = std::get<ConicHyperbola>(section.conic);
+        appendKey(out, "center");
+        appendPoint(out, h.centre);
+        appendKey(out, "centerInSpace");
+        appendPoint(out, h.centreInSpace);
+        appendKey(out, "realAxis");
+        appendString(out, std::string(1, h.realAxis));
+        out += ",\"semiAxesByRole\":{\"real\":";
+        appendFinite(out, h.realSemiAxis);
+        out += ",\"imaginary\":";
+        appendFinite(out, h.imaginarySemiAxis);
+        out += '}';
+        appendKey(out, "vertices");
+        appendBoth(out, h.vertices);
+        appendKey(out, "verticesInSpace");
+        appendBoth(out, h.verticesInSpace);
+        appendKey(out, "asymptoteSlopes");
+        appendPair(out, h.asymptoteSlope, -h.asymptoteSlope);
+        appendKey(out, "asymptoteDirectionsInSpace");
+        appendBoth(out, h.asymptoteDirections);
+        break;
+    }
+    case ConicKind::LinePair: {
+        const auto& pair = std::get<ConicLinePair>(section.conic);
+        appendKey(out, "center");
+        appendPoint(out, pair.centre);
+        appendKey(out, "centerInSpace");
+        appendPoint(out, pair.centreInSpace);
+        appendKey(out, "slopes");
+        appendPair(out, pair.slope, -pair.slope);
+        appendKey(out, "directionsInSpace");
+        appendBoth(out, pair.directions);
+        break;
+    }
+    case ConicKind::Line: {
+        const auto& line = std::get<ConicLine>(section.conic);
+        appendKey(out, "family");
+        appendString(out, line.ruling.family == RulingFamily::First ? "ruling-1" : "ruling-2");
+        appendKey(out, "k");
+        appendFinite(out, line.ruling.k);
+        appendKey(out, "point");
+        appendPoint(out, line.point);
+        appendKey(out, "direction");
+        appendPoint(out, line.direction);
+        appendKey(out, "pointInSpace");
+        appendPoint(out, line.pointInSpace);
+        appendKey(out, "directionInSpace");
+        appendPoint(out, line.directionInSpace);
+        break;
+    }
+    }
+    out += '}';
+    return out;
+}
+
 std::string readoutJson(const PlotSurface& picture, int column, int row, char decimalSeparator) {
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%06x",
@@ -172,7 +309,59 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
     }
     out += ",\"text\":";
     appendString(out, readout.text);
+    if (readout.line) {
+        appendKey(out, "pointInSpace");
+        appendPoint(out, readout.line->point, false);
+        appendKey(out, "directionInSpace");
+        appendPoint(out, readout.line->direction);
+    }
     out += "}}";
+    return out;
+}
+
+std::string pictureJson(const PictureDescription& description) {
+    std::string out = "{\"text\":";
+    appendString(out, description.text);
+    out += ",\"surface\":";
+    appendString(out, description.surface);
+    out += ",\"saddle\":[";
+    for (std::size_t k = 0; k < description.saddle.size(); ++k) {
+        out += k == 0 ? "" : ",";
+        appendNumber(out, description.saddle[k]);
+    }
+    out += "],\"bounds\":{";
+    for (std::size_t k = 0; k < description.bounds.size(); ++k) {
+        out += k == 0 ? "\"" : ",\"";
+        out += "xyz"[k];
+        out += "\":[";
+        appendNumber(out, description.bounds[k].from);
+        out += ',';
+        appendNumber(out, description.bounds[k].to);
+        out += ']';
+    }
+    out += "},\"families\":[";
+    for (std::size_t k = 0; k < description.families.size(); ++k) {
+        const FamilyDescription& family = description.families[k];
+        out += k == 0 ? "{\"family\":" : ",{\"family\":";
+        appendString(out, family.family->name);
+        out += ",\"plane\":";
+        if (family.plane)
+            appendString(out, std::string(1, *family.plane));
+        else
+            out += "null";
+        out += ",\"count\":" + std::to_string(family.count) + ",\"from\":";
+        if (family.plane)
+            appendNumber(out, family.planes.from);
+        else
+            out += "null";
+        out += ",\"to\":";
+        if (family.plane)
+            appendNumber(out, family.planes.to);
+        else
+            out += "null";
+        out += '}';
+    }
+    out += "]}";
     return out;
 }
 

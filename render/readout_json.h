@@ -1,7 +1,9 @@
 // saddleplot-render's JSON lines: the curve under a pixel (--at) and a section's elements
-// (--describe).
+// (--describe), and the picture told in words (--describe without --section).
 #pragma once
 
+#include "picture_description.h"
+#include "cutting_plane.h"
 #include "drawing.h"
 #include "plane_section.h"
 #include "plot_surface.h"
@@ -14,7 +16,8 @@ namespace saddleplot {
 // it last, with the plane in the user's coordinates and the window's tooltip text, or null
 // where no curve did:
 // {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola","index":1,
-//  "plane":"y","value":0,"text":"…"}}
+//  "plane":"y","value":0,"text":"…"}}; a straight line of the surface has no plane, and tells
+// its point in the plane x = x0 and its unit direction: "pointInSpace", "directionInSpace".
 std::string readoutJson(const PlotSurface& picture, int column, int row, char decimalSeparator);
 
 // One line of JSON on the section by a plane at `value` in the user's coordinates: its kind,
@@ -30,5 +33,16 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
 // {"azimuth":-60,"elevation":30,"matrix":[[…,…,…,…],[…,…,…,…]]}
 // Throws FloatingPointOverflow where an entry lies beyond the double range.
 std::string viewJson(const Drawing& drawing);
+// One line of JSON on the whole picture: its long description and the same facts as fields:
+// {"text":"…","surface":"z = x² − y²","saddle":[0,0,0],"bounds":{"x":[-1,1],"y":[…],"z":[…]},
+//  "families":[{"family":"x-sections","plane":"x","count":41,"from":-1,"to":1},…,
+//  {"family":"axes","plane":null,"count":3,"from":null,"to":null}]}
+std::string pictureJson(const PictureDescription& description);
+// One line of JSON on the section by any plane (--plane, --tangent): the plane, its kind
+// ("parabola", "hyperbola", "line-pair", "line"), its canonical text, the plane's unit normal,
+// axes and origin, and the kind's elements in the plane's coordinates (u, v) and in space:
+// {"plane":[1,0,-1,0.5],"kind":"hyperbola","text":"…","normal":[…],"axes":{"u":[…],"v":[…]},
+//  "origin":[…],"center":[…],"centerInSpace":[…],…}
+std::string generalSectionJson(const GeneralSection& section, char decimalSeparator);
 
 } // namespace saddleplot

@@ -1,7 +1,9 @@
 // saddleplot-render's run: it runs the drawing command on a window without a screen, then
-// prints what pixels show (--at) and writes the picture, the section's view or the sweep.
+// prints what pixels show (--at) or the picture told in words, and writes the picture, the
+// section's view or sound, or the sweep.
 #include "render_command.h"
 
+#include "cutting_plane.h"
 #include "error_report.h"
 #include "grafic.h"
 #include "locale_separator.h"
@@ -12,6 +14,7 @@
 #include "readout_json.h"
 #include "render_options.h"
 #include "render_window.h"
+#include "section_sound.h"
 #include "section_view_file.h"
 #include "see_through.h"
 #include "spin_gif.h"
@@ -24,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <variant>
+#include <vector>
 
 namespace saddleplot {
 
@@ -55,6 +59,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     for (const auto& [option, checked] : options.options)
         window.setOption(option, checked);
     window.setPalette(options.palette);
+    window.setRulings(options.rulings);
     window.setView(options.view);
 
     // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
@@ -65,8 +70,9 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     static char* qtArgv[] = {programName, nullptr};
     int qtArgc = 1;
     std::optional<QGuiApplication> application;
-    // A section's view is numbered in type, as PNG and PDF alike.
-    const bool sectionView = options.section && !options.outputFile.isEmpty();
+    // A section's view is numbered in type, as PNG and PDF alike; its sound needs no letters.
+    const bool sectionView =
+        options.section && !options.outputFile.isEmpty() && !options.section->sound;
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
@@ -100,6 +106,8 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     }
     for (const PixelQuestion& pixel : options.readouts)
         out << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
+    if (options.describePicture)
+        out << pictureJson(describePicture(*raster.drawing, separator)) << '\n';
     const auto cannotWrite = [&] {
         err << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
         return 1;
@@ -113,6 +121,28 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         if (spin.status != SweepStatus::Written) // giflib failed: no file at all
             return cannotWrite();
         return writeOutput(spin.bytes);
+    }
+    if (options.plane) {
+        try {
+            std::vector<double> numbers;
+            for (const std::string& text : options.plane->values)
+                numbers.push_back(parseRealField(text, separator));
+            const Saddle saddle = Saddle::of(raster.drawing->parameters);
+            const CuttingPlane plane{numbers[0], numbers[1], numbers.size() > 2 ? numbers[2] : 0,
+                                     numbers.size() > 3 ? numbers[3] : 0};
+            if (!options.plane->tangent && !isPlane(plane)) {
+                err << kNoPlaneMessage << '\n';
+                return 1;
+            }
+            out << generalSectionJson(options.plane->tangent
+                                          ? tangentSection(saddle, numbers[0], numbers[1])
+                                          : generalSection(saddle, plane),
+                                      separator)
+                << '\n';
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+        return 0;
     }
     if (options.sweep) {
         SweepFile sweep;
@@ -136,7 +166,12 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
             const double at = planeFromSaddle(saddle, plane, value);
             if (options.section->describe)
                 out << sectionJson(sectionAt(saddle, plane, at), value, separator) << '\n';
-            if (sectionView) {
+            if (options.section->sound) {
+                const std::vector<std::uint8_t> wav =
+                    wavFile(sectionSound(saddleplot::sectionView(drawing, plane, at, separator)));
+                bytes = QByteArray(reinterpret_cast<const char*>(wav.data()),
+                                   static_cast<qsizetype>(wav.size()));
+            } else if (sectionView) {
                 QCoreApplication::setLibraryPaths({});
                 bytes = sectionViewFileBytes(saddleplot::sectionView(drawing, plane, at, separator),
                                              options.format, MessageFontText());
@@ -144,7 +179,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
-        return sectionView ? writeOutput(bytes) : 0;
+        return sectionView || options.section->sound ? writeOutput(bytes) : 0;
     }
     if (options.outputFile.isEmpty())
         return 0;

@@ -2,6 +2,8 @@
 // texts, options and outputs, or a usage reply. Renderer (QtGui, no widgets).
 #include "render_options.h"
 
+#include "rulings.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -92,6 +94,10 @@ Examples:
   saddleplot-render --style print --sep , -o worksheet.svg
       on white paper, each family in its own grey and line style, the equation,
       the bounding planes and a legend under the picture
+  saddleplot-render --rulings 6 -o rulings.png
+      six straight lines of each family over the start-up picture
+  saddleplot-render --plane 1,1,-1,0.5 --describe
+      {"plane":[1,1,-1,0.5],"kind":"hyperbola",...} what the plane x + y - z = 0.5 cuts
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
@@ -99,6 +105,11 @@ Examples:
       seen from azimuth -60 and 30 degrees above, what the surface hides left out
   saddleplot-render --view -60,30 --spin -o turn.gif
       a full turn about Oz, a frame every 5 degrees
+  saddleplot-render --describe
+      {"text":"Гиперболический параболоид z = x² − y² …","families":[…]}
+      the picture told in words, with its families' counts and ranges
+  saddleplot-render --section z=-0.5 --sound -o section.wav
+      the section heard: left to right in 2 s, higher is higher (200 ... 1000 Hz)
 )";
 
 // ".png", ".png or .svg", ".png, .svg or .pdf"
@@ -168,6 +179,17 @@ std::optional<SectionQuestion> sectionOf(const QString& text) {
     return SectionQuestion{*plane, text.mid(2).toStdString(), false};
 }
 
+// "1,0,-1,0.5" or, where the decimal mark is a comma, "1;0;-1;0,5": `count` numbers' texts.
+std::optional<std::vector<std::string>> numbersOf(const QString& text, qsizetype count) {
+    const QStringList parts = text.split(text.contains(u';') ? u';' : u',');
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<std::string> values;
+    for (const QString& part : parts)
+        values.push_back(part.toStdString());
+    return values;
+}
+
 } // namespace
 
 std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList& arguments) {
@@ -200,9 +222,14 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         "the section by the plane x, y or z = VALUE (a number as the fields take it): -o "
         "writes its view in its own plane instead of the picture, --describe tells it",
         "PLANE=VALUE");
-    const QCommandLineOption describe("describe",
-                                      "print the --section's kind, canonical equation and "
-                                      "elements as a line of JSON (-o is then optional)");
+    const QCommandLineOption describe(
+        "describe",
+        "print the --section's kind, canonical equation and elements as a line of JSON; "
+        "without --section, the picture told in words, with its families' counts and ranges "
+        "(-o is then optional)");
+    const QCommandLineOption sound("sound",
+                                   "with --section: -o FILE.wav (or - for standard output) "
+                                   "gets the section heard, 2 s of 16-bit stereo at 44.1 kHz");
     const QCommandLineOption sweep("sweep",
                                    "write an animated GIF (-o FILE.gif) of the plane x, y or z "
                                    "moving across its range: the picture with the section on the "
@@ -210,6 +237,22 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "PLANE");
     const QCommandLineOption frames(
         "frames", "the sweep's frames, 2 ... 600 (default 50), or the spin's (default 72)", "N");
+    // The surface's straight lines and the planes at any angle.
+    const QCommandLineOption rulingsOption(
+        "rulings",
+        "draw N straight lines of each family of the surface over the picture, 1 ... 100 (the "
+        "window's \"Прямолинейные образующие\", 10 there unless set)",
+        "N");
+    const QCommandLineOption planeOption(
+        "plane",
+        "the section by the plane A*x + B*y + C*z = D (numbers as the fields take them, "
+        "separated by commas, or by ; where --sep is ,): --describe tells it",
+        "A,B,C,D");
+    const QCommandLineOption tangentOption(
+        "tangent",
+        "the section by the tangent plane at the surface's point "
+        "over (X, Y), its two straight lines: --describe tells it",
+        "X,Y");
     // How the picture is seen.
     const QCommandLineOption view("view",
                                   "see the surface from azimuth AZ (degrees about Oz, from +Ox "
@@ -228,8 +271,9 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                   "from --view's azimuth at its elevation (default -110,-20)");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
-    parser.addOptions({separator, palette, style, output, at, section, describe, sweep, frames,
-                       view, hidden, describeView, spin, help, version});
+    parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
+                       frames, rulingsOption, planeOption, tangentOption, view, hidden,
+                       describeView, spin, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -280,6 +324,35 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         if (known == kStyleNames.end())
             return usageError("--style takes screen or print, not " + name);
         result.style = known->style;
+    }
+    if (parser.isSet(rulingsOption)) {
+        bool read = false;
+        result.rulings = parser.value(rulingsOption).toInt(&read);
+        if (!read || result.rulings < 1 || result.rulings > kMostRulings)
+            return usageError("--rulings takes a count within 1 ... 100, not " +
+                              parser.value(rulingsOption));
+    }
+    if (parser.isSet(planeOption) || parser.isSet(tangentOption)) {
+        if (parser.isSet(planeOption) + parser.isSet(tangentOption) + parser.isSet(section) +
+                parser.isSet(sweep) >
+            1)
+            return usageError("--plane, --tangent, --section and --sweep ask one thing each: "
+                              "give one of them");
+        const bool isTangent = parser.isSet(tangentOption);
+        const QString text = parser.value(isTangent ? tangentOption : planeOption);
+        const auto values = numbersOf(text, isTangent ? 2 : 4);
+        if (!values) {
+            return usageError(isTangent ? "--tangent takes X,Y (X;Y where --sep is ,), not " + text
+                                        : "--plane takes A,B,C,D (A;B;C;D where --sep is ,), not " +
+                                              text);
+        }
+        if (parser.isSet(output))
+            return usageError("the view of a plane at any angle is not drawn yet: "
+                              "--plane and --tangent take --describe, without -o");
+        if (!parser.isSet(describe))
+            return usageError(
+                QStringLiteral("--%1 needs --describe").arg(isTangent ? "tangent" : "plane"));
+        result.plane = PlaneQuestion{isTangent, *values, true};
     }
     for (const QString& text : parser.values(at)) {
         const auto pixel = pixelOf(text);
@@ -332,18 +405,32 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(frames))
         return usageError("--frames needs --sweep or --spin");
+    if (result.plane)
+        return result;
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)
             return usageError("--section takes PLANE=VALUE, PLANE x, y or z, not " +
                               parser.value(section));
         result.section->describe = parser.isSet(describe);
-    } else if (parser.isSet(describe)) {
-        return usageError("--describe needs --section PLANE=VALUE");
+        result.section->sound = parser.isSet(sound);
+    } else if (parser.isSet(sound)) {
+        return usageError("--sound needs --section PLANE=VALUE");
+    } else {
+        result.describePicture = parser.isSet(describe);
     }
-    const bool describing = (result.section && result.section->describe) || result.describeView;
+    const bool describing = parser.isSet(describe);
+    if (result.section && result.section->sound) {
+        result.outputFile = parser.value(output);
+        if (result.outputFile != kStandardOutput &&
+            !result.outputFile.endsWith(".wav", Qt::CaseInsensitive))
+            return usageError("--sound writes a WAV file: -o FILE.wav, or - for standard output");
+        if (result.outputFile == kStandardOutput && describing)
+            return usageError("-o - and --describe would both write to standard output");
+        return result;
+    }
     if (!parser.isSet(output)) {
-        if (!result.readouts.empty() || describing)
+        if (!result.readouts.empty() || describing || result.describeView)
             return result;
         if (result.section)
             return usageError("--section needs --describe or -o FILE");
@@ -357,7 +444,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (result.outputFile == kStandardOutput && !result.readouts.empty())
         return usageError("-o - and --at would both write to standard output");
-    if (result.outputFile == kStandardOutput && result.section && result.section->describe)
+    if (result.outputFile == kStandardOutput && describing)
         return usageError("-o - and --describe would both write to standard output");
     if (result.outputFile == kStandardOutput && result.describeView)
         return usageError("-o - and --describe-view would both write to standard output");

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,16 @@ struct SectionQuestion {
     SectionPlane plane = SectionPlane::X;
     std::string value;
     bool describe = false; // print it as a line of JSON
+    bool sound = false;    // write it as sound, a WAV file, into outputFile
+};
+
+// A plane at any angle the command line asks about: A·x + B·y + C·z = D (--plane), or the
+// tangent plane at the surface's point over (x, y) (--tangent); the numbers' texts, read as the
+// fields read theirs once the separator is known.
+struct PlaneQuestion {
+    bool tangent = false;
+    std::vector<std::string> values; // A, B, C, D, or x, y
+    bool describe = false;           // print it as a line of JSON
 };
 
 // What the command line asks to draw: the texts typed into some fields, the options to change,
@@ -48,6 +59,9 @@ struct RenderOptions {
     PictureStyle style = PictureStyle::Screen;
     std::vector<PixelQuestion> readouts;
     std::optional<SectionQuestion> section;
+    bool describePicture = false; // print the picture told in words as a line of JSON
+    std::optional<PlaneQuestion> plane;
+    std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for none
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
     int sweepFrames = kDefaultSweepFrames;
     // How the picture is seen: turned (--view), with hidden lines (--hidden); its pixel mapping

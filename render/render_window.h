@@ -7,6 +7,7 @@
 #include "plot_window.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,12 +26,15 @@ public:
     void showMessage(const std::string& text) override { message_ = text; }
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override { return palette_; }
+    std::int32_t rulings() const override { return rulings_; }
     DrawingView view() const override { return view_; }
     void setTransparent(bool transparent) override { raster_.setTransparent(transparent); }
     PlotSurface& surface() override { return raster_.surface(); }
 
     void setOption(Option option, bool checked);
     void setPalette(PaletteChoice palette) { palette_ = palette; }
+    // «Прямолинейные образующие»: lines of each family, 0 for none.
+    void setRulings(std::int32_t rulings) { rulings_ = rulings; }
     void setView(const DrawingView& view) { view_ = view; }
     // The message the command stopped with, if it did.
     const std::optional<std::string>& message() const { return message_; }
@@ -41,6 +45,7 @@ private:
     std::array<std::string, 9> texts_;
     std::array<bool, 3> options_{};
     PaletteChoice palette_ = PaletteChoice::Standard;
+    std::int32_t rulings_ = 0;
     DrawingView view_;
     std::optional<std::string> message_;
     MessageFontText messageFont_; // outlives every raster that points to it

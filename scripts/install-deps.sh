@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation poppler-utils
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev fonts-liberation poppler-utils
     libgtest-dev libbenchmark-dev libmpfr-dev libgif-dev
     g++-aarch64-linux-gnu qemu-user
     clang libclang-rt-14-dev

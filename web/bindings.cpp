@@ -1,5 +1,6 @@
 // What the page's module sees of the core: the form and its handlers, and how the form starts.
 #include "page_form.h"
+#include "rulings.h"
 #include "startup_texts.h"
 
 #include <emscripten/bind.h>
@@ -17,18 +18,27 @@ bool startupCheckedAt(int option) {
 }
 
 // The explorer's captions, as the window shows them: its title, the picture menu's item that
-// opens it, «Пуск» and «Пауза», and the families in the order of its choice.
+// opens it, «Пуск», «Пауза» and «Озвучить», and the families in the order of its choice.
 emscripten::val explorerTexts() {
     emscripten::val texts = emscripten::val::object();
     texts.set("title", std::string(saddleplot::kExplorerTitle));
     texts.set("action", std::string(saddleplot::kExploreAction));
     texts.set("play", std::string(saddleplot::kPlayCaption));
     texts.set("pause", std::string(saddleplot::kPauseCaption));
+    texts.set("sound", std::string(saddleplot::kSoundCaption));
     emscripten::val families = emscripten::val::array();
     for (const saddleplot::ExplorerFamily& family : saddleplot::kExplorerFamilies)
         families.call<void>("push", std::string(family.caption));
     texts.set("families", families);
     return texts;
+}
+
+// How many straight lines of each family «Прямолинейные образующие» draws at first, and at most.
+emscripten::val rulingCounts() {
+    emscripten::val counts = emscripten::val::object();
+    counts.set("initial", saddleplot::kDefaultRulings);
+    counts.set("most", saddleplot::kMostRulings);
+    return counts;
 }
 
 } // namespace
@@ -38,12 +48,14 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
     emscripten::function("startupText", &startupTextAt);
     emscripten::function("startupChecked", &startupCheckedAt);
     emscripten::function("explorerTexts", &explorerTexts);
+    emscripten::function("rulingCounts", &rulingCounts);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()
         .function("Button1Click", &PageForm::Button1Click)
         .function("EditChange", &PageForm::EditChange)
         .function("CheckBoxChange", &PageForm::CheckBoxChange)
         .function("PaletteChange", &PageForm::PaletteChange)
+        .function("RulingsChange", &PageForm::RulingsChange)
         .function("EditKeyDown", &PageForm::EditKeyDown)
         .function("EditTextTyped", &PageForm::EditTextTyped)
         .function("Image2MouseMove", &PageForm::Image2MouseMove)
@@ -51,6 +63,10 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("Image2MouseLeave", &PageForm::Image2MouseLeave)
         .function("Image2MouseDown", &PageForm::Image2MouseDown)
         .function("Image2Tap", &PageForm::Image2Tap)
+        .function("Image2Focus", &PageForm::Image2Focus)
+        .function("Image2Key", &PageForm::Image2Key)
+        .function("Image2Blur", &PageForm::Image2Blur)
+        .function("Image2MenuPlace", &PageForm::Image2MenuPlace)
         .function("PictureTurnStart", &PageForm::PictureTurnStart)
         .function("PictureTurnTo", &PageForm::PictureTurnTo)
         .function("PictureTurnEnd", &PageForm::PictureTurnEnd)
@@ -62,6 +78,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
         .function("ExplorerOpen", &PageForm::ExplorerOpen)
         .function("ExplorerOpenAt", &PageForm::ExplorerOpenAt)
+        .function("ExplorerOpenAtCurrent", &PageForm::ExplorerOpenAtCurrent)
         .function("ExplorerClose", &PageForm::ExplorerClose)
         .function("ExplorerFamily", &PageForm::ExplorerFamily)
         .function("ExplorerStop", &PageForm::ExplorerStop)
@@ -73,6 +90,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerPlaying", &PageForm::ExplorerPlaying)
         .function("SectionSvg", &PageForm::SectionSvg)
         .function("SectionShown", &PageForm::SectionShown)
+        .function("SectionSound", &PageForm::SectionSound)
         .function("HasPicture", &PageForm::HasPicture)
         .function("Stopped", &PageForm::Stopped);
 }

@@ -1,8 +1,12 @@
 // The section explorer as a panel of the page: a plane moving through the surface, its section
 // seen face on, its equation and the plane lit over the picture. The core's explorer decides
 // all of it (web/page_explorer.h); the panel shows what it is told, carries its controls' events
-// to the core, and sweeps on the screen's frames while «Пуск» plays.
-import { control, imageOf, kPlotSize } from "./page_dom.js";
+// to the core, sweeps on the screen's frames while «Пуск» plays, and plays the section heard
+// (the core's samples) with the Web Audio API at «Озвучить». Over the full-screen picture it
+// goes with it.
+import { control, followFullScreen, imageOf, kPlotSize } from "./page_dom.js";
+
+const kSoundRate = 44100; // samples a second in each channel, as the core makes them
 
 const kNoPicture = "Рисунка нет: постройте график."; // where the equation stands
 
@@ -16,8 +20,11 @@ export class ExplorerPanel {
     #equation = control("SectionEquation");
     #announcement = control("SectionAnnouncement");
     #planeHighlight = control("PlaneHighlight").getContext("2d");
-    #controls = [this.#family, this.#slider, this.#value, this.#play,
+    #sound = control("ExplorerSound");
+    #controls = [this.#family, this.#slider, this.#value, this.#play, this.#sound,
                  control("SectionMenuButton")];
+    #audio = null; // the AudioContext, made at the first «Озвучить», which the browser allows
+    #playing = null; // the sound playing, to cut short
     #texts; // the explorer's captions, from the core
     #opener = null; // what had the focus before the panel opened
     #sweepFrame = 0; // the animation frame requested while the explorer sweeps
@@ -29,6 +36,7 @@ export class ExplorerPanel {
         this.#texts = texts;
         control("ExplorerTitle").textContent = texts.title;
         this.#play.textContent = texts.play;
+        this.#sound.textContent = texts.sound;
         for (const caption of texts.families)
             this.#family.add(new Option(caption));
     }
@@ -67,6 +75,7 @@ export class ExplorerPanel {
     // No picture: nothing to explore until the next one.
     showNoSection() {
         this.#stopSweep();
+        this.#stopSound();
         this.#menus.hideSectionMenu();
         for (const element of this.#controls)
             element.disabled = true;
@@ -86,7 +95,9 @@ export class ExplorerPanel {
     // After Cancel in the error report: the panel goes and stops sweeping.
     stop() {
         this.#panel.hidden = true;
+        document.body.classList.remove("exploring");
         this.#stopSweep();
+        this.#stopSound();
     }
 
     // Opened from the picture's menu or by Ctrl+E, at the family and plane last shown; or at
@@ -97,6 +108,35 @@ export class ExplorerPanel {
 
     openAt(column, row) {
         this.#show(this.#form.ExplorerOpenAt(column, row));
+    }
+
+    // By Enter on the picture, at the curve its keys reached.
+    openAtCurrent() {
+        this.#show(this.#form.ExplorerOpenAtCurrent());
+    }
+
+    // «Озвучить» and Ctrl+Shift+O: the section shown, heard, from the core's samples.
+    playSound() {
+        if (this.#panel.hidden || this.#form.Stopped())
+            return;
+        const samples = this.#form.SectionSound(); // a view of the core's memory: copied at once
+        const frames = samples.length / 2;
+        if (frames === 0)
+            return;
+        const channels = [new Float32Array(frames), new Float32Array(frames)];
+        for (let frame = 0; frame < frames; ++frame) {
+            channels[0][frame] = samples[2 * frame] / 32768;
+            channels[1][frame] = samples[2 * frame + 1] / 32768;
+        }
+        this.#audio ??= new AudioContext();
+        const buffer = this.#audio.createBuffer(2, frames, kSoundRate);
+        channels.forEach((channel, number) => buffer.copyToChannel(channel, number));
+        this.#stopSound();
+        const source = this.#audio.createBufferSource();
+        source.buffer = buffer;
+        source.connect(this.#audio.destination);
+        source.start();
+        this.#playing = source;
     }
 
     // form: the core's handlers; menus: the panel's picture menu, which goes with the panel.
@@ -111,10 +151,15 @@ export class ExplorerPanel {
         this.#slider.addEventListener("input", () => form.ExplorerStop(Number(this.#slider.value)));
         this.#value.addEventListener("change", () => form.ExplorerValue(this.#value.value));
         this.#play.addEventListener("click", () => this.#playOrPause());
+        this.#sound.addEventListener("click", () => this.playSound());
         control("ExplorerClose").addEventListener("click", () => this.#close());
+        // Over the full-screen picture the panel goes with it, and back after; Esc there is the
+        // browser's, which leaves the full screen and keeps the panel.
+        document.addEventListener("fullscreenchange", () => followFullScreen(this.#panel));
         this.#panel.addEventListener("keydown", (event) => {
             if (event.key === "Escape") {
-                this.#close();
+                if (!document.fullscreenElement)
+                    this.#close();
             } else if (event.target !== this.#value && !event.ctrlKey && !event.metaKey
                        && !event.altKey && form.ExplorerKey(event.key, event.shiftKey)) {
                 event.preventDefault();
@@ -129,12 +174,17 @@ export class ExplorerPanel {
         if (this.#panel.hidden) {
             this.#opener = document.activeElement;
             this.#panel.hidden = false;
+            document.body.classList.add("exploring"); // a narrow screen shows both at once
+            if (matchMedia("(max-width: 819.98px)").matches)
+                control("Picture").scrollIntoView({ block: "start" });
         }
-        this.#slider.focus();
+        this.#slider.focus({ preventScroll: true });
     }
 
     #close() {
         this.#stopSweep();
+        this.#stopSound();
+        document.body.classList.remove("exploring");
         this.#menus.hideSectionMenu();
         this.#form.ExplorerClose();
         this.#panel.hidden = true;
@@ -164,5 +214,10 @@ export class ExplorerPanel {
 
     #stopSweep() {
         cancelAnimationFrame(this.#sweepFrame);
+    }
+
+    #stopSound() {
+        this.#playing?.stop();
+        this.#playing = null;
     }
 }

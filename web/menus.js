@@ -1,7 +1,8 @@
-// The page's two menus: the picture's, at a right click or a long press on it, and the
-// explorer's picture menu under its button. What their items do, the keys that walk them, and
-// the picture menu's shortcuts anywhere on the page; its palette is kept for the next visit,
-// the view only while the page is open, as the window keeps it.
+// The page's two menus: the picture's, at a right click or a long press on it (or from the
+// keys, at the current curve), and the explorer's picture menu under its button. What their
+// items do, the keys that walk them, and every item's shortcut (each item names its own); the
+// palette is kept for the next visit, and the count of straight lines and the view for this
+// one, as the window keeps them.
 import { control, float, followFullScreen } from "./page_dom.js";
 
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
@@ -25,6 +26,9 @@ export class Menus {
     #menu = control("PictureMenu");
     #paletteItem = control("ColourBlindPalette");
     #hiddenLinesItem = control("HiddenLines");
+    #rulingsItem = control("Rulings");
+    #rulingCounts = { initial: 0, most: 0 }; // from the core, in connect()
+    #rulingCount = 0; // of each family, while the item is on
     #fullScreenItem = control("FullScreen");
     #picture = control("Picture"); // the canvases, the one thing shown in full-screen mode
     #sectionMenu = control("SectionMenu");
@@ -43,6 +47,11 @@ export class Menus {
 
     colourBlindPalette() {
         return this.#paletteItem.getAttribute("aria-checked") === "true";
+    }
+
+    // The straight lines of each family the picture shows: none while the item is off.
+    rulings() {
+        return this.#rulingsItem.getAttribute("aria-checked") === "true" ? this.#rulingCount : 0;
     }
 
     pictureMenuShown() {
@@ -84,9 +93,12 @@ export class Menus {
     }
 
     // form: the core's handlers; files takes the pictures off the page, explorer opens from
-    // the picture's menu and by Ctrl+E.
-    connect(form, files, explorer) {
+    // the picture's menu and by Ctrl+E; rulingCounts: the straight lines' count at first and
+    // at most.
+    connect(form, files, explorer, rulingCounts) {
         this.#form = form;
+        this.#rulingCounts = rulingCounts;
+        this.#rulingCount = rulingCounts.initial;
         const menu = this.#menu;
         const sectionMenu = this.#sectionMenu;
         const sectionMenuButton = this.#sectionMenuButton;
@@ -100,6 +112,8 @@ export class Menus {
             DefaultView: () => form.DefaultView(),
             HiddenLines: () => form.HiddenLines(!form.HiddenLinesShown()),
             ColourBlindPalette: () => this.#togglePalette(),
+            Rulings: () => this.#toggleRulings(),
+            RulingCount: () => this.#chooseRulingCount(),
             FullScreen: () => this.#toggleFullScreen(),
         };
         for (const [id, act] of Object.entries(pictureItems)) {
@@ -158,28 +172,54 @@ export class Menus {
                 this.hideSectionMenu();
         });
 
-        // Ctrl+S, Ctrl+Shift+C, Ctrl+E, Ctrl+0 and Ctrl+I anywhere on the page, by the keys'
-        // places, so any layout works.
+        // The shortcuts, by the keys' places, so that any layout works: the picture's anywhere
+        // on the page, a field's own filter dropping the character; the explorer's picture
+        // menu's in its panel, but in its field, where Ctrl+Alt may be AltGr typing a letter.
+        const panel = control("Explorer");
+        const value = control("ExplorerValue");
+        const pictureShortcuts = {
+            "KeyS": () => files.savePicture(),
+            "Shift+KeyS": () => files.savePictureSvg(false),
+            "KeyP": () => files.savePictureSvg(true),
+            "Shift+KeyC": () => files.copyPicture(),
+            "KeyE": () => explorer.open(),
+            "Digit0": () => form.DefaultView(),
+            "Numpad0": () => form.DefaultView(),
+            "KeyI": () => form.HiddenLines(!form.HiddenLinesShown()),
+            "Shift+KeyL": () => this.#togglePalette(),
+            "Shift+KeyK": () => this.#toggleRulings(),
+            "Shift+KeyO": () => explorer.playSound(),
+        };
+        // Ctrl+Alt+K asks the count of straight lines anywhere but in a text field, where
+        // Ctrl+Alt may be AltGr typing a letter.
+        const pictureAltShortcuts = {
+            "KeyK": () => this.#chooseRulingCount(),
+        };
+        const sectionShortcuts = {
+            "KeyS": () => files.saveSectionSvg(),
+            "KeyP": () => files.saveSectionPng(),
+        };
         document.addEventListener("keydown", (event) => {
-            if (!(event.ctrlKey || event.metaKey) || event.altKey)
+            if (event.key === "F11" && !event.ctrlKey && !event.metaKey && !event.altKey
+                && !event.shiftKey && document.fullscreenEnabled) {
+                event.preventDefault();
+                if (!form.Stopped() && (form.HasPicture() || document.fullscreenElement))
+                    this.#toggleFullScreen();
                 return;
-            if (event.code === "KeyS" && !event.shiftKey) {
-                event.preventDefault();
-                files.savePicture();
-            } else if (event.code === "KeyC" && event.shiftKey) {
-                event.preventDefault();
-                files.copyPicture();
-            } else if (event.code === "KeyE" && !event.shiftKey) {
-                event.preventDefault();
-                if (!form.Stopped())
-                    explorer.open();
-            } else if ((event.code === "Digit0" || event.code === "Numpad0") && !event.shiftKey) {
-                event.preventDefault();
-                form.DefaultView();
-            } else if (event.code === "KeyI" && !event.shiftKey) {
-                event.preventDefault();
-                form.HiddenLines(!form.HiddenLinesShown());
             }
+            if (!(event.ctrlKey || event.metaKey) || form.Stopped())
+                return;
+            const chord = (event.shiftKey ? "Shift+" : "") + event.code;
+            const inPanel = !panel.hidden && panel.contains(event.target) && event.target !== value;
+            const typing = event.target instanceof HTMLInputElement;
+            const act = event.altKey
+                ? !event.shiftKey && ((inPanel && sectionShortcuts[chord]) ||
+                                      (!typing && pictureAltShortcuts[chord]))
+                : pictureShortcuts[chord];
+            if (!act)
+                return;
+            event.preventDefault();
+            act();
         });
     }
 
@@ -204,6 +244,33 @@ export class Menus {
             // Storage blocked: the choice holds until the page is left.
         }
         this.#form.PaletteChange();
+    }
+
+    // Like any option, the straight lines wipe the picture as they come and go.
+    #toggleRulings() {
+        const on = this.#rulingsItem.getAttribute("aria-checked") !== "true";
+        this.#rulingsItem.setAttribute("aria-checked", String(on));
+        this.#form.RulingsChange();
+    }
+
+    // A count of lines of each family, asked in the browser's own small dialog; a picture that
+    // shows them is wiped for the new count.
+    #chooseRulingCount() {
+        const most = this.#rulingCounts.most;
+        const text = prompt(`Число образующих каждого семейства (1 … ${most}):`,
+                            String(this.#rulingCount));
+        if (text === null)
+            return;
+        const count = Number(text.trim());
+        if (!Number.isInteger(count) || count < 1 || count > most) {
+            alert(`Введите целое число от 1 до ${most}`);
+            return;
+        }
+        if (count === this.#rulingCount)
+            return;
+        this.#rulingCount = count;
+        if (this.rulings() > 0)
+            this.#form.RulingsChange();
     }
 
     // The picture alone fills the screen, or the page comes back. The browser may refuse, as

@@ -17,6 +17,7 @@ enum class Function {
     errorReportIgnored,
     optionChecked,
     colourBlindPalette,
+    rulings,
     showPicture,
     clearPicture,
     showReadout,
@@ -31,16 +32,17 @@ enum class Function {
     showPlaneHighlight,
     showNoSection,
     announceSection,
+    showCurrentCurve,
 };
 
-constexpr std::array<const char*, 21> kFunctionNames{
+constexpr std::array<const char*, 23> kFunctionNames{
     "fieldText",     "setFieldText",  "focusField",  "showMessage", "errorReportIgnored",
-    "optionChecked", "colourBlindPalette", "showPicture", "clearPicture", "showReadout",
+    "optionChecked", "colourBlindPalette", "rulings", "showPicture", "clearPicture", "showReadout",
     "showHighlight", "hideReadout",   "showHint",    "renderText",  "backspace",
     "stopProgram",   "showSection",   "showSectionView", "showPlaneHighlight",
-    "showNoSection", "announceSection",
+    "showNoSection", "announceSection", "showCurrentCurve",
 };
-static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::announceSection) + 1);
+static_assert(kFunctionNames.size() == static_cast<std::size_t>(Function::showCurrentCurve) + 1);
 
 const char* nameOf(Function function) {
     return kFunctionNames[static_cast<std::size_t>(function)];
@@ -100,6 +102,10 @@ bool Page::colourBlindPalette() const {
     return call<bool>(page_, Function::colourBlindPalette);
 }
 
+std::int32_t Page::rulings() const {
+    return call<std::int32_t>(page_, Function::rulings);
+}
+
 void Page::showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const {
     call(page_, Function::showPicture, viewOf(rgba), description);
 }
@@ -114,6 +120,10 @@ void Page::showReadout(const std::string& text) const {
 
 void Page::showHighlight(const std::vector<std::uint8_t>& rgba) const {
     call(page_, Function::showHighlight, viewOf(rgba));
+}
+
+void Page::showCurrentCurve(const std::string& text, int column, int row) const {
+    call(page_, Function::showCurrentCurve, text, column, row);
 }
 
 void Page::showHint(const std::string& text) const {

@@ -27,6 +27,8 @@ public:
     bool errorReportIgnored(const std::string& text) const;
     bool optionChecked(Option option) const;
     bool colourBlindPalette() const;
+    // «Прямолинейные образующие»: the lines of each family to draw, 0 while the item is off.
+    std::int32_t rulings() const;
 
     // rgba: 500 x 500 pixels, row by row, shown at once from the module's memory.
     void showPicture(const std::vector<std::uint8_t>& rgba, const std::string& description) const;
@@ -36,6 +38,9 @@ public:
     // The picture's hint, once the pointer has rested long enough.
     void showHint(const std::string& text) const;
     void hideReadout() const;
+    // The readout of the curve the keys reached, beside a pixel of the picture on it, and told
+    // to screen readers through the picture's live region.
+    void showCurrentCurve(const std::string& text, int column, int row) const;
 
     // The text in the picture's letter font on a white box: {width, height, pixels (RGBA),
     // ascent, family, size, colour}, as TextImage and its TextFont hold them.

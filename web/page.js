@@ -167,6 +167,7 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
         errorReportIgnored: (text) => confirm(text),
         optionChecked: (option) => fields.checked(option),
         colourBlindPalette: () => menus.colourBlindPalette(),
+        rulings: () => menus.rulings(),
 
         showPicture: (rgba, description) => picture.show(rgba, description),
         clearPicture: () => picture.clear(),
@@ -174,6 +175,7 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
         showHint: (text) => pointer.showHint(text),
         showHighlight: (rgba) => pointer.showHighlight(rgba),
         hideReadout: () => pointer.hideReadout(),
+        showCurrentCurve: (text, column, row) => pointer.showCurrentCurve(text, column, row),
         renderText: (text) => picture.renderText(text),
         backspace: (field) => fields.backspace(field),
 
@@ -210,7 +212,7 @@ const form = new core.PageForm(page, localeSeparator());
 fields.connect(form);
 // The menus before the pointer: in full-screen mode the readout lies over the menu, as on the
 // page.
-menus.connect(form, new Files(form), explorer);
+menus.connect(form, new Files(form), explorer, core.rulingCounts());
 pointer.connect(form, menus, explorer);
 explorer.connect(form, menus);
 fields.open();

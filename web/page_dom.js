@@ -19,6 +19,14 @@ export function placeOf(event) {
         : { x: event.pageX, y: event.pageY };
 }
 
+// The middle of a pixel of the picture as a place (see placeOf), at whatever size it is shown.
+export function placeOfPixel(column, row) {
+    const box = control("Image2").getBoundingClientRect();
+    const x = box.left + ((column + 0.5) * box.width) / kPlotSize;
+    const y = box.top + ((row + 0.5) * box.height) / kPlotSize;
+    return document.fullscreenElement ? { x, y } : { x: x + window.scrollX, y: y + window.scrollY };
+}
+
 // A floating box goes where it can show: onto the picture while it fills the screen, back
 // onto the page after.
 export function followFullScreen(box) {

@@ -6,6 +6,7 @@
 #include "key_action.h"
 #include "number_text.h"
 #include "page_keys.h"
+#include "section_sound.h"
 #include "section_view.h"
 #include "svg_picture.h"
 #include "vector_picture.h"
@@ -34,6 +35,11 @@ void PageForm::CheckBoxChange(int option) {
 
 // The picture is in the other colours.
 void PageForm::PaletteChange() {
+    handle([this] { handlers_.clearPlot(); });
+}
+
+// The picture shows the straight lines, or not, or as many.
+void PageForm::RulingsChange() {
     handle([this] { handlers_.clearPlot(); });
 }
 
@@ -126,6 +132,44 @@ void PageForm::HiddenLines(bool hidden) {
 
 void PageForm::changeView(const DrawingView& view) {
     handle([&] { handlers_.changeView(view); });
+}
+
+bool PageForm::Image2Focus() {
+    bool lit = false;
+    handle([&] { lit = image_.model().focusTaken(); });
+    return lit;
+}
+
+bool PageForm::Image2Key(const std::string& key) {
+    const auto walk = pictureKeyOf(key);
+    if (!walk)
+        return false;
+    handle([&] { image_.model().pressKey(*walk); });
+    return true;
+}
+
+void PageForm::Image2Blur() {
+    handle([this] { image_.model().dropReadout(); });
+}
+
+emscripten::val PageForm::Image2MenuPlace() {
+    std::optional<Pixel> pixel;
+    handle([&] { pixel = image_.model().currentCurvePixel(); });
+    if (!pixel)
+        return emscripten::val::null();
+    emscripten::val place = emscripten::val::object();
+    place.set("column", static_cast<int>(pixel->column));
+    place.set("row", static_cast<int>(pixel->row));
+    return place;
+}
+
+bool PageForm::ExplorerOpenAtCurrent() {
+    bool opened = false;
+    handle([&] {
+        const auto curve = image_.model().currentCurve();
+        opened = curve && explorer_.explorer().openAt(*curve);
+    });
+    return opened;
 }
 
 bool PageForm::ExplorerOpen() {
@@ -225,6 +269,19 @@ std::string PageForm::SectionSvg() {
         svg = svgDocument(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
     });
     return svg;
+}
+
+emscripten::val PageForm::SectionSound() {
+    sound_.clear();
+    handle([&] {
+        const PlotSurface* raster = image_.model().raster();
+        if (!SectionShown() || !raster || !raster->drawing)
+            return;
+        const ExplorerState& state = *explorer_.explorer().state();
+        sound_ = sectionSound(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_))
+                     .samples;
+    });
+    return emscripten::val(emscripten::typed_memory_view(sound_.size(), sound_.data()));
 }
 
 void PageForm::handle(const std::function<void()>& handler) {

@@ -14,8 +14,10 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace saddleplot {
 
@@ -32,6 +34,8 @@ public:
     void CheckBoxChange(int option);
     // The palette item of the picture's menu, toggled: the page remembers the choice.
     void PaletteChange();
+    // «Прямолинейные образующие» toggled, or their count changed while shown.
+    void RulingsChange();
     // A key going down in a field (see keyDownCharacter), and text about to be typed into it.
     // Each answers true to swallow it.
     bool EditKeyDown(int field, const std::u32string& key, const std::u32string& code, bool ctrl,
@@ -45,6 +49,14 @@ public:
     void Image2MouseDown();
     // A tap of a finger on the picture: the readout of the curve under it, or none.
     void Image2Tap(int column, int row);
+    // The picture from the keyboard: it took the focus (its current curve lit and told), a
+    // key went down on it (true when the walk took it: the arrows, Home and End), the focus
+    // left it (the keys' readout goes); where the picture's menu opens from the keyboard,
+    // {column, row} of a pixel on the current curve, or null without a picture.
+    bool Image2Focus();
+    bool Image2Key(const std::string& key);
+    void Image2Blur();
+    emscripten::val Image2MenuPlace();
     // The picture turned: a drag across it, with the button or a finger, from where it pressed
     // (in the picture's pixels, fractions and all) to where it is now, true once it turns the
     // picture rather than being a click; Ctrl with an arrow while it has the focus, by the
@@ -70,6 +82,8 @@ public:
     // there is none, or an axis); closed by its button.
     bool ExplorerOpen();
     bool ExplorerOpenAt(int column, int row);
+    // By Enter on the picture, at its current curve (false for an axis, or without a picture).
+    bool ExplorerOpenAtCurrent();
     void ExplorerClose();
     // Its controls: the family by its place in kExplorerFamilies, the slider at a stop, the
     // field's text, a key going down in the panel (its key value, as the browser names it;
@@ -88,6 +102,9 @@ public:
     // none (closed, no picture, or a plane beyond the double range).
     std::string SectionSvg();
     bool SectionShown() const;
+    // The section shown, heard (section_sound.h): its samples, left and right interleaved, as
+    // an Int16Array to copy at once; empty while no section is shown.
+    emscripten::val SectionSound();
 
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
@@ -110,6 +127,7 @@ private:
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
     ViewDrag drag_;
     bool stopped_ = false;
+    std::vector<std::int16_t> sound_; // the samples last handed to the page
 };
 
 } // namespace saddleplot

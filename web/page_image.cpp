@@ -22,7 +22,7 @@ void PageImage::update() {
     }
     model_.shown();
     // Told even when the drawing stopped with an error: what was painted stays on screen.
-    page_.showPicture(rgba_, raster.drawing ? describePicture(*raster.drawing) : "");
+    page_.showPicture(rgba_, model_.description());
 }
 
 void PageImage::rasterChanged(bool hasRaster) {
@@ -42,6 +42,10 @@ void PageImage::showHighlight(const CurveHighlight& highlight) {
 
 void PageImage::showHint() {
     page_.showHint(std::string(kPictureHint));
+}
+
+void PageImage::showCurrentCurve(const std::string& text, Pixel at) {
+    page_.showCurrentCurve(text, static_cast<int>(at.column), static_cast<int>(at.row));
 }
 
 void PageImage::hideReadout() {

@@ -29,6 +29,7 @@ private:
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;
     void hideReadout() override;
+    void showCurrentCurve(const std::string& text, Pixel at) override;
 
     const Page& page_;
     PictureModel model_;

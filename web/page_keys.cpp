@@ -58,4 +58,17 @@ std::optional<ExplorerKey> explorerKeyOf(std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<PictureKey> pictureKeyOf(std::string_view key) {
+    if (const auto along = explorerKeyOf(key)) {
+        constexpr PictureKey kSame[] = {PictureKey::Left, PictureKey::Right, PictureKey::Home,
+                                        PictureKey::End};
+        return kSame[static_cast<int>(*along)];
+    }
+    if (key == "ArrowUp")
+        return PictureKey::Up;
+    if (key == "ArrowDown")
+        return PictureKey::Down;
+    return std::nullopt;
+}
+
 } // namespace saddleplot

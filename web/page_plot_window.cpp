@@ -37,6 +37,10 @@ PaletteChoice PagePlotWindow::palette() const {
     return page_.colourBlindPalette() ? PaletteChoice::ColourBlind : PaletteChoice::Standard;
 }
 
+std::int32_t PagePlotWindow::rulings() const {
+    return page_.rulings();
+}
+
 DrawingView PagePlotWindow::view() const {
     return image_.model().view();
 }

@@ -24,6 +24,7 @@ public:
     void showMessage(const std::string& text) override;
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override;
+    std::int32_t rulings() const override;
     DrawingView view() const override;
     void setTransparent(bool transparent) override;
     PlotSurface& surface() override;

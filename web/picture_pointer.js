@@ -1,9 +1,12 @@
-// The picture under the pointer and the finger: the readout of a curve as a tooltip once the
-// pointer rests, the hint beside the curves, and on a touch screen the tap that reads a curve,
-// the long press that opens the picture's menu and the double tap that opens the explorer; a
-// drag with the button or one finger, and Ctrl with an arrow key, turn the picture. The core
-// decides what each shows (web/page_form.h); this module times and places it.
-import { control, float, followFullScreen, imageOf, kPlotSize, placeOf } from "./page_dom.js";
+// The picture under the pointer, the finger and the keys: the readout of a curve as a tooltip
+// once the pointer rests, the hint beside the curves, on a touch screen the tap that reads a
+// curve, the long press that opens the picture's menu and the double tap that opens the
+// explorer, and on the focused picture the keys that walk its curves, Enter that explores the
+// current one and the Menu key or Shift+F10 that opens the menu there; a drag with the button
+// or one finger, and Ctrl with an arrow key, turn the picture. The core decides what each
+// shows (web/page_form.h); this module times and places it.
+import { control, float, followFullScreen, imageOf, kPlotSize, placeOf, placeOfPixel }
+    from "./page_dom.js";
 
 // The readout shows as the window's tooltips do: once the pointer has rested on the picture a
 // moment; then, while one has shown in the last two seconds, as soon as the pointer stops, so
@@ -35,6 +38,9 @@ export class PicturePointer {
     // A drag across the picture: the pointer that pressed, whether it has turned the picture,
     // and the place it moved to last, turned to at the next frame the screen shows.
     #drag = null; // { pointerId, turning, place, frame }
+    #announcement = control("PictureAnnouncement");
+    #keyMenuAt = -Infinity; // performance.now() when the keys opened the menu
+    #tabbed = false; // the last key pressed on the page was Tab: the focus came by it
 
     // The readout of a curve, and where no curve is near, the core's hint of how the picture
     // is used: only after a full rest, never in the moment the pointer passes between curves.
@@ -50,6 +56,15 @@ export class PicturePointer {
             this.#hintTimer = setTimeout(() => this.#showTooltip(text), wait);
         else
             this.#showTooltip(text);
+    }
+
+    // The curve the keys reached: its readout beside a pixel on it, and told to screen readers.
+    showCurrentCurve(text, column, row) {
+        clearTimeout(this.#hintTimer);
+        const { x, y } = placeOfPixel(column, row);
+        this.#readout.textContent = text;
+        float(this.#readout, x + 2, y + 16, y - 4);
+        this.#announcement.textContent = text;
     }
 
     // rgba: a view of the core's memory, used at once (see web/page_image.cpp).
@@ -78,11 +93,26 @@ export class PicturePointer {
         const image = this.#image;
 
         // A long press is a right click on a touch screen; some browsers say so themselves.
+        // The Menu key's own context menu event comes after the keys opened it.
         image.addEventListener("contextmenu", (event) => {
             event.preventDefault();
             this.#cancelLongPress();
-            menus.showPictureMenu(placeOf(event));
+            if (performance.now() - this.#keyMenuAt > 1000)
+                menus.showPictureMenu(placeOf(event));
         });
+
+        // The keys, while the picture has the focus: its branch of the keys of its own.
+        image.addEventListener("keydown", (event) => this.#walk(event, form, menus, explorer));
+        // Reached by Tab, the current curve is lit and told at once; a click, or the focus
+        // given back by the explorer's panel, lights nothing.
+        document.addEventListener("keydown", (event) => { this.#tabbed = event.key === "Tab"; },
+                                  true);
+        document.addEventListener("pointerdown", () => { this.#tabbed = false; }, true);
+        image.addEventListener("focus", () => {
+            if (this.#tabbed)
+                form.Image2Focus();
+        });
+        image.addEventListener("blur", () => form.Image2Blur());
 
         // The readout, from the pixel under the pointer; a finger has none, it only presses. A
         // drag turns the picture instead.
@@ -158,6 +188,27 @@ export class PicturePointer {
             form.Image2MouseLeave();
             followFullScreen(this.#readout);
         });
+    }
+
+    // ← → ↑ ↓ Home End walk the curves; Enter opens the explorer at the current one; the Menu
+    // key and Shift+F10 open the picture's menu there. Chords with Ctrl turn the view.
+    #walk(event, form, menus, explorer) {
+        if (event.ctrlKey || event.metaKey || event.altKey)
+            return;
+        if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+            event.preventDefault();
+            this.#keyMenuAt = performance.now();
+            const place = form.Image2MenuPlace();
+            if (place)
+                menus.showPictureMenu(placeOfPixel(place.column, place.row));
+        } else if (event.shiftKey) {
+            return;
+        } else if (event.key === "Enter") {
+            event.preventDefault();
+            explorer.openAtCurrent();
+        } else if (form.Image2Key(event.key)) {
+            event.preventDefault();
+        }
     }
 
     // The tooltip's text below and right of the pointer, as a tooltip sits.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace saddleplot {
 
@@ -38,6 +39,10 @@ public:
     // chosen filter's, unless another was typed. Empty when the user gave up.
     virtual QString fileToSave(const QString& title, const QStringList& nameFilters,
                                const QString& suggestedName) = 0;
+    // Asks for a whole number within minimum ... maximum in a small modal dialog, starting at
+    // value; none when the user gave up.
+    virtual std::optional<int> wholeNumber(const QString& title, const QString& label, int value,
+                                           int minimum, int maximum) = 0;
     // Ends the program at once: no clean-up, no further events.
     virtual void endProgram(int exitStatus) = 0;
 };

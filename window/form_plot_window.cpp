@@ -48,6 +48,10 @@ PaletteChoice FormPlotWindow::palette() const {
                                                        : PaletteChoice::Standard;
 }
 
+std::int32_t FormPlotWindow::rulings() const {
+    return form_.rulings();
+}
+
 DrawingView FormPlotWindow::view() const {
     return form_.Image2->model().view();
 }

@@ -26,6 +26,7 @@ FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
     setCursor(Qt::CrossCursor);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // while the explorer over it is active too
     model_.addView(*this);
     connect(&image, &PlotImage::litPlaneChanged, this, qOverload<>(&QWidget::update));
     connect(&pointer_, &PicturePointer::viewRequested, &image, &PlotImage::requestView);
@@ -93,15 +94,40 @@ void FullScreenPicture::paintEvent(QPaintEvent*) {
 }
 
 void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F11) {
+    if (turnKeyPressed(*event))
+        return;
+    const std::optional<PictureKey> walk = pictureKey(event->key());
+    if (event->key() == Qt::Key_Escape) {
         close();
-        return;
+    } else if (!image_ || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const auto curve = model_.currentCurve())
+            emit curveChosen(*curve);
+    } else if (walk) {
+        model_.pressKey(*this, *walk);
+    } else {
+        QWidget::keyPressEvent(event);
     }
-    if (const std::optional<TurnKey> key = turnKeyOf(*event); key && image_) {
+}
+
+// Ctrl with an arrow turns the picture, as on the plot image.
+bool FullScreenPicture::turnKeyPressed(const QKeyEvent& event) {
+    const std::optional<TurnKey> key = turnKeyOf(event);
+    if (!key)
+        return false;
+    if (image_)
         image_->requestView(turnedByKey(model_.view(), *key));
+    return true;
+}
+
+void FullScreenPicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint pixel = picturePixelAt(event->position());
+    if (const auto curve = image_ ? model_.curveNear(pixel.x(), pixel.y()) : std::nullopt) {
+        emit curveChosen(*curve);
         return;
     }
-    QWidget::keyPressEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void FullScreenPicture::closeEvent(QCloseEvent* event) {
@@ -146,9 +172,16 @@ void FullScreenPicture::showHint() {
     pointer_.showHint();
 }
 
+void FullScreenPicture::showCurrentCurve(const std::string& text, Pixel at) {
+    const QRectF square = pictureRect();
+    const double scale = square.width() / kPlotSize;
+    const QPointF place = square.topLeft() + QPointF(double(at.column), double(at.row)) * scale;
+    pointer_.showReadoutAt(QString::fromStdString(text), mapToGlobal(place.toPoint()));
+}
+
 void FullScreenPicture::hideReadout() {
     highlightColour_.reset();
-    PicturePointer::hideTooltip();
+    pointer_.hideReadout();
     update();
 }
 

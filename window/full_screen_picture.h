@@ -1,9 +1,11 @@
 // The picture filling the screen, for a projector: the plot image's drawing painted again from
 // its curves at the screen's scale, sharp rather than the 500-pixel raster magnified, with the
 // same colours and letters. A second view of the plot image's picture model, the pointer mapped
-// back to the picture's pixels: the same readout, hint and highlight, the explorer's plane lit
-// as on the plot image, and the same turns by a drag or Ctrl with an arrow. Esc or F11 closes
-// it; so does the picture's going away, since what it shows would belong to other inputs.
+// back to the picture's pixels: the same readout, hint and highlight, and the explorer's plane
+// lit as on the plot image. The keys walk the curves as on the plot image; a double-click on a
+// curve or Enter on the current one opens the explorer over it; a drag or Ctrl with an arrow
+// turns it as on the plot image. Esc or F11 closes it; so does the picture's going away, since
+// what it shows would belong to other inputs.
 #pragma once
 
 #include "curve.h"
@@ -40,19 +42,26 @@ public:
 
 signals:
     void closed();
+    // A double-click on a curve, or Enter on the current one: the explorer opens at it.
+    void curveChosen(Curve curve);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Ctrl with an arrow turns the picture by kKeyTurn degrees; true when the key did.
+    bool turnKeyPressed(const QKeyEvent& event);
+
     void rasterChanged(bool hasRaster) override;
     void pictureRedrawn() override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;
     void hideReadout() override;
+    void showCurrentCurve(const std::string& text, Pixel at) override;
     // Told nothing more by the model: closed, or gone.
     void leaveModel();
     // The painter in the picture's 500 x 500 units, over the square it fills.

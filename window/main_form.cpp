@@ -45,6 +45,8 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     QToolTip::setFont(tipFont);
     setBackgroundRole(QPalette::Button);
     setFrameShape(QFrame::NoFrame);
+    // The picture's readout while the explorer beside it is the active window too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Tab belongs to the controls; the scroll area itself never takes the focus.
     setFocusPolicy(Qt::NoFocus);
 
@@ -61,15 +63,21 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     defaultViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     hiddenLinesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     hiddenLinesAction->setCheckable(true);
+    colourBlindPaletteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    rulingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    rulingsAction->setCheckable(true);
+    rulingCountAction->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
     colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
+    sectionExplorer->keepInSight(Image2);
     placeControls();
     fitCaptionsToText();
     nameControlsForAssistiveTechnology();
     setWidget(content_);
     setTabOrders();
     connectHandlers();
+    Edit1->setFocus(); // where the window opens, whatever the order its widgets were made in
 
     resize(kContentSize);
     move(-4, -4);
@@ -127,12 +135,13 @@ void TForm1::nameControlsForAssistiveTechnology() {
         label->setBuddy(edit);
     Image1->setAccessibleName(QStringLiteral("Формула поверхности"));
     Image1->setAccessibleDescription(QStringLiteral("z = (x − x0)²/a² − (y − y0)²/b² + z0"));
-    Image2->setAccessibleName(QStringLiteral("Рисунок поверхности"));
 }
 
 void TForm1::setTabOrders() {
-    QWidget* const order[] = {Edit1, Edit2, Edit3,   Edit4,     Edit5,     Edit6,     Edit7,
-                              Edit8, Edit9, Button1, CheckBox1, CheckBox2, CheckBox3, Button2};
+    // The picture is the last stop, after the controls the form has always had.
+    QWidget* const order[] = {Edit1,     Edit2,     Edit3,     Edit4,   Edit5,
+                              Edit6,     Edit7,     Edit8,     Edit9,   Button1,
+                              CheckBox1, CheckBox2, CheckBox3, Button2, Image2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -175,6 +184,8 @@ void TForm1::connectHandlers() {
             }));
         // An input method would hand over its text without key presses, past the filter.
         field.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        field.edit->installEventFilter(this); // the picture's shortcuts pass it
+
     }
 
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Change));
@@ -193,12 +204,16 @@ void TForm1::connectHandlers() {
         addAction(action);
     }
     Image2->addAction(colourBlindPaletteAction);
-    Image2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(colourBlindPaletteAction);
+    for (QAction* action : {rulingsAction, rulingCountAction}) {
+        Image2->addAction(action);
+        addAction(action); // its shortcut, anywhere in the window
+    }
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
-    connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::openFullScreen));
+    connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::toggleFullScreen));
     connect(exploreAction, &QAction::triggered, this, guarded(&TForm1::openExplorer));
-    connect(Image2, &PlotImage::curveDoubleClicked, this, [this](Curve curve) {
+    connect(Image2, &PlotImage::curveChosen, this, [this](Curve curve) {
         runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
     });
     connect(Image2, &PlotImage::viewRequested, this, [this](const DrawingView& view) {
@@ -215,6 +230,8 @@ void TForm1::connectHandlers() {
     connect(colourBlindPaletteAction, &QAction::toggled, this, [this](bool checked) {
         runGuarded(desktop_, [this, checked] { colourBlindPaletteToggled(checked); });
     });
+    connect(rulingsAction, &QAction::toggled, this, guarded(&TForm1::rulingsToggled));
+    connect(rulingCountAction, &QAction::triggered, this, guarded(&TForm1::chooseRulingCount));
 }
 
 void TForm1::Button1Click() {
@@ -318,12 +335,45 @@ void TForm1::colourBlindPaletteToggled(bool checked) {
     handlers_.clearPlot(); // the picture is in the other colours
 }
 
-void TForm1::openFullScreen() {
-    if (fullScreen_ || !Image2->hasRaster())
+// Like any option: the picture shows the lines or it does not.
+void TForm1::rulingsToggled() {
+    handlers_.clearPlot();
+}
+
+void TForm1::chooseRulingCount() {
+    const std::optional<int> count = desktop_.wholeNumber(
+        QStringLiteral("Прямолинейные образующие"),
+        QStringLiteral("Число образующих каждого семейства (1 … %1):").arg(kMostRulings),
+        rulingCount_, 1, kMostRulings);
+    if (!count || *count == rulingCount_)
+        return;
+    rulingCount_ = *count;
+    if (rulingsAction->isChecked())
+        handlers_.clearPlot(); // the picture shows the other count
+}
+
+void TForm1::toggleFullScreen() {
+    if (fullScreen_) {
+        fullScreen_->close();
+        return;
+    }
+    if (!Image2->hasRaster())
         return;
     fullScreen_ = new FullScreenPicture(*Image2, this);
-    // Back to the window, its fields and shortcuts, once the class has seen the picture.
-    connect(fullScreen_, &FullScreenPicture::closed, this, [this] { activateWindow(); });
+    // The picture's shortcuts work there too: Ctrl+E opens the explorer over it, F11 returns.
+    fullScreen_->addActions(Image2->actions());
+    connect(fullScreen_, &FullScreenPicture::curveChosen, this, [this](Curve curve) {
+        runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
+    });
+    // Back to the window, its fields and shortcuts, once the class has seen the picture; an
+    // explorer open over the full screen stays open, beside the window again.
+    connect(fullScreen_, &FullScreenPicture::closed, this, [this] {
+        sectionExplorer->showOver(nullptr);
+        if (sectionExplorer->isVisible())
+            sectionExplorer->open();
+        else
+            activateWindow();
+    });
     fullScreen_->setScreen(screen());
     // Covering the screen even where no window manager carries out the request (a kiosk).
     fullScreen_->setGeometry(screen()->geometry());
@@ -342,12 +392,30 @@ void TForm1::hiddenLinesToggled(bool checked) {
 }
 
 void TForm1::openExplorer() {
-    if (Image2->hasRaster())
-        sectionExplorer->open();
+    if (!Image2->hasRaster())
+        return;
+    sectionExplorer->showOver(fullScreen_);
+    sectionExplorer->open();
 }
 
 void TForm1::openExplorerAt(Curve curve) {
+    sectionExplorer->showOver(fullScreen_);
     sectionExplorer->openAt(curve);
+}
+
+// The shortcuts the picture's actions carry are the window's, whichever field has the focus;
+// every other chord, Ctrl+V among them, stays the field's, for its key filter to drop.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const QList<QAction*> shortcuts = actions();
+        if (std::any_of(shortcuts.begin(), shortcuts.end(), [&](const QAction* action) {
+                return action->isEnabled() && action->shortcut() == pressed;
+            }))
+            return true; // not taken by the field: the shortcut goes to its action
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 bool TForm1::filterKey(Field field, const QKeyEvent& event) {

@@ -7,6 +7,7 @@
 #include "full_screen_picture.h"
 #include "plot_image.h"
 #include "plot_window.h"
+#include "rulings.h"
 #include "section_explorer_window.h"
 #include "startup_texts.h"
 
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cstdint>
 
 namespace saddleplot {
 
@@ -81,11 +84,19 @@ public:
     // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
     QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
     QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
-    // Also in the plot image's context menu: colours told apart by colour-blind eyes too.
+    // Also in the plot image's context menu: colours told apart by colour-blind eyes too;
+    // Ctrl+Shift+L.
     QAction* const colourBlindPaletteAction =
         new QAction(QStringLiteral("Палитра для дальтоников"), this);
-    // The picture filling the screen, for a projector; also F11. Enabled only while a picture
-    // is shown.
+    // Also in the plot image's context menu, and Ctrl+Shift+K anywhere in the window: the
+    // surface's straight lines drawn over the picture; «Число образующих…» (Ctrl+Alt+K) asks
+    // how many of each family (kDefaultRulings at first).
+    QAction* const rulingsAction = new QAction(QStringLiteral("Прямолинейные образующие"), this);
+    QAction* const rulingCountAction = new QAction(QStringLiteral("Число образующих…"), this);
+    // The lines of each family the picture shows: 0 while «Прямолинейные образующие» is off.
+    std::int32_t rulings() const { return rulingsAction->isChecked() ? rulingCount_ : 0; }
+    // The picture filling the screen, for a projector; also F11, which there returns. Enabled
+    // only while a picture is shown.
     QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
     // How the picture is seen, also in the plot image's context menu: back to the oblique view
     // (Ctrl+0), and what lies behind the surface left out or not (Ctrl+I). A drag across the
@@ -97,13 +108,19 @@ public:
     FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
     // The section explorer beside the window: «Исследовать сечение…» in the plot image's
     // context menu and Ctrl+E, enabled only while a picture is shown, open it at the family
-    // last shown; a double-click on a curve opens it at that curve's plane.
+    // last shown; a double-click on a curve, or Enter on the picture's current curve, opens it
+    // at that curve's plane. Over the full screen while that is shown.
     QAction* const exploreAction = new QAction(QString::fromUtf8(kExploreAction), this);
     SectionExplorerWindow* const sectionExplorer =
         new SectionExplorerWindow(decimalSeparator_, desktop_, this);
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
+
+protected:
+    // The picture's shortcuts from the fields, which would otherwise keep some chords
+    // (Ctrl+E) for their own editing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeControls();
@@ -139,7 +156,9 @@ private:
     void savePicture();
     void copyPicture();
     void colourBlindPaletteToggled(bool checked);
-    void openFullScreen();
+    void rulingsToggled();
+    void chooseRulingCount();
+    void toggleFullScreen();
     void openExplorer();
     void openExplorerAt(Curve curve);
     void showDefaultView();
@@ -148,6 +167,7 @@ private:
     bool filterKey(Field field, const QKeyEvent& event);
 
     QPointer<FullScreenPicture> fullScreen_;
+    std::int32_t rulingCount_ = kDefaultRulings;
     FormPlotWindow controls_{*this, desktop_};
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
 };

@@ -7,10 +7,13 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace saddleplot {
@@ -96,6 +99,29 @@ void PicturePointer::showReadout(const std::string& text) const {
                        std::numeric_limits<int>::max());
 }
 
+void PicturePointer::showReadoutAt(const QString& text, QPoint globalPosition) {
+    QToolTip::hideText();
+    if (!keysReadout_) {
+        keysReadout_ = new QLabel(&widget_, Qt::ToolTip | Qt::FramelessWindowHint);
+        keysReadout_->setObjectName(QStringLiteral("CurveReadout"));
+        keysReadout_->setForegroundRole(QPalette::ToolTipText);
+        keysReadout_->setBackgroundRole(QPalette::ToolTipBase);
+        keysReadout_->setPalette(QToolTip::palette());
+        keysReadout_->setFont(QToolTip::font());
+        keysReadout_->setFrameShape(QFrame::Box);
+        keysReadout_->setMargin(2);
+        keysReadout_->setAutoFillBackground(true);
+    }
+    keysReadout_->setText(text);
+    keysReadout_->adjustSize();
+    // Below and right of the curve's top, as a tooltip sits, inside the screen.
+    const QRect area = widget_.screen()->availableGeometry();
+    const QPoint place(std::min(globalPosition.x() + 2, area.right() + 1 - keysReadout_->width()),
+                       std::min(globalPosition.y() + 16, area.bottom() + 1 - keysReadout_->height()));
+    keysReadout_->move(place);
+    keysReadout_->show();
+}
+
 void PicturePointer::showHint() const {
     QToolTip::showText(
         restedAt_,
@@ -103,8 +129,10 @@ void PicturePointer::showHint() const {
         &widget_);
 }
 
-void PicturePointer::hideTooltip() {
+void PicturePointer::hideReadout() {
     QToolTip::hideText();
+    if (keysReadout_)
+        keysReadout_->hide();
 }
 
 } // namespace saddleplot

@@ -1,7 +1,8 @@
 // The pointer over a view of the picture model, the same over the plot image and the full
 // screen: what Qt tells of it, told to the model at the picture's pixel under it, and the
-// readout and the hint the model answers with, shown as tooltips where the pointer rested; a
-// drag with the left button (or one finger) turns the picture.
+// readout and the hint the model answers with, shown as tooltips where the pointer rested, or
+// beside the curve the keys reached; a drag with the left button (or one finger) turns the
+// picture.
 #pragma once
 
 #include "turned_view.h"
@@ -17,6 +18,7 @@
 #include <string>
 
 class QKeyEvent;
+class QLabel;
 class QWidget;
 
 namespace saddleplot {
@@ -39,8 +41,11 @@ public:
 
     // Shown until the model drops it, so that tooltip and highlight go together.
     void showReadout(const std::string& text) const;
+    // The same beside a place on the screen the keys reached rather than the pointer: in a
+    // label of the tooltip's look that, unlike a tooltip, stays while keys are pressed.
+    void showReadoutAt(const QString& text, QPoint globalPosition);
     void showHint() const;
-    static void hideTooltip();
+    void hideReadout();
 
 signals:
     // A drag across the picture asks for it to be seen so.
@@ -57,6 +62,7 @@ private:
     QPoint restedAt_; // on the screen
     ViewDrag drag_;
     QCursor cursorBeforeDrag_;
+    QLabel* keysReadout_ = nullptr; // made when first shown, a child of the widget
 };
 
 } // namespace saddleplot

@@ -17,10 +17,14 @@
 
 namespace saddleplot {
 
+// The walk's key a Qt key is (← → ↑ ↓ Home End), on the plot image and the full screen alike.
+std::optional<PictureKey> pictureKey(int key);
+
 // Holds the raster the drawing command paints into, created on demand and dropped whenever an
 // input changes. Where the pointer rests on a curve, or within two pixels of one, a tooltip
 // tells its cutting plane and its equation, and the curve is highlighted on screen (never in
-// the raster or the saved picture) while the tooltip shows.
+// the raster or the saved picture) while the tooltip shows, whichever window is active. It
+// takes the keyboard's focus too, after the form's controls: the keys walk the curves.
 class PlotImage : public QWidget, private PictureView {
     Q_OBJECT
 
@@ -56,6 +60,8 @@ public:
     void setView(const DrawingView& view);
     // Asks for the picture to be seen so: a drag across it or the full screen, or a key.
     void requestView(const DrawingView& view) { emit viewRequested(view); }
+    // The picture's menu at the current curve, as the Menu key and Shift+F10 open it.
+    void openMenuAtCurrentCurve();
 
     // The curve the readout shows and highlights, if any.
     std::optional<Curve> pointedCurve() const { return model_.pointedCurve(); }
@@ -77,8 +83,11 @@ signals:
     void hasRasterChanged(bool hasRaster);
     // The explorer's plane was lit anew, or went.
     void litPlaneChanged();
-    // A double-click on a curve of the picture, or within two pixels of one.
-    void curveDoubleClicked(Curve curve);
+    // A double-click on a curve of the picture, or within two pixels of one, or Enter on the
+    // current curve: the explorer opens at it.
+    void curveChosen(Curve curve);
+    // The current curve's readout, told to screen readers as the keys reach it.
+    void announced(const QString& text);
     // The picture turned by a drag or a key: the form changes the view, as its handlers do.
     void viewRequested(const saddleplot::DrawingView& view);
 
@@ -86,6 +95,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Ctrl with an arrow turns a picture by kKeyTurn degrees; true when the key did.
@@ -97,6 +109,11 @@ private:
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;
     void hideReadout() override;
+    void showCurrentCurve(const std::string& text, Pixel at) override;
+    // ← → ↑ ↓ Home End walk the curves, Enter opens the explorer at the current one, the Menu
+    // key and Shift+F10 open the picture's menu there; true when the key was one of them.
+    bool walkCurves(const QKeyEvent& event);
+    void showMenu(QPoint globalPosition);
 
     MessageFontText textRenderer_; // outlives every raster that points to it
     PictureModel model_;
@@ -105,6 +122,8 @@ private:
     QImage image_;          // the raster as last shown
     QImage highlight_;      // the pointed curve, drawn over the picture on screen only
     QImage planeHighlight_; // the explorer's plane, under the pointed curve
+    bool focusFrame_ = false; // the focus came from the keyboard: it shows as a frame
+    bool toldByKeys_ = false; // the readout shown is the current curve's, reached by the keys
 };
 
 } // namespace saddleplot

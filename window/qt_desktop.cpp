@@ -4,9 +4,11 @@
 
 #include "picture_folder_setting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QUrl>
 
 #include <cstdlib>
@@ -153,6 +155,14 @@ QString QtDesktop::fileToSave(const QString& title, const QStringList& nameFilte
                               const QString& suggestedName) {
     const auto dialog = makeFileDialog(title, nameFilters, suggestedName);
     return dialog->exec() == QDialog::Accepted ? chosenFileName(*dialog) : QString();
+}
+
+std::optional<int> QtDesktop::wholeNumber(const QString& title, const QString& label, int value,
+                                          int minimum, int maximum) {
+    bool accepted = false;
+    const int chosen = QInputDialog::getInt(QApplication::activeWindow(), title, label, value,
+                                            minimum, maximum, 1, &accepted);
+    return accepted ? std::optional(chosen) : std::nullopt;
 }
 
 void QtDesktop::endProgram(int exitStatus) {

@@ -20,6 +20,8 @@ public:
     PictureFileChoice pictureFile() override;
     QString fileToSave(const QString& title, const QStringList& nameFilters,
                        const QString& suggestedName) override;
+    std::optional<int> wholeNumber(const QString& title, const QString& label, int value,
+                                   int minimum, int maximum) override;
     [[noreturn]] void endProgram(int exitStatus) override;
 };
 

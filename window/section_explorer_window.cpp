@@ -3,6 +3,7 @@
 #include "section_explorer_window.h"
 
 #include "desktop.h"
+#include "full_screen_picture.h"
 #include "key_press_filter.h"
 #include "picture_file.h"
 #include "saved_file.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -61,6 +64,11 @@ std::optional<ExplorerKey> explorerKey(int key) {
 }
 
 const QString kNoPicture = QStringLiteral("Рисунка нет: постройте график в главном окне.");
+const QString kNoSound =
+    QStringLiteral("Сечение не озвучить: у компьютера нет устройства вывода звука.");
+
+// The view no smaller than this, even on the smallest screen: its numbers must stay legible.
+constexpr double kSmallestViewScale = 0.5;
 
 } // namespace
 
@@ -93,6 +101,10 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
     menuButton->setText(QStringLiteral("Рисунок"));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     saveViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveSweepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    soundButton->setText(soundAction->text());
+    soundButton->setToolTip(soundAction->shortcut().toString(QKeySequence::NativeText));
 
     placeControls();
     nameControlsForAssistiveTechnology();
@@ -103,14 +115,19 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
 SectionExplorerWindow::~SectionExplorerWindow() = default;
 
 void SectionExplorerWindow::placeControls() {
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(familyBox);
-    controls->addWidget(valueLabel);
-    controls->addWidget(valueEdit, 1);
-    controls->addWidget(playButton);
-    controls->addWidget(menuButton);
+    // Two rows, so that the window narrows with its view on a small screen.
+    auto* plane = new QHBoxLayout;
+    plane->addWidget(familyBox);
+    plane->addWidget(valueLabel);
+    plane->addWidget(valueEdit, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(playButton);
+    buttons->addWidget(soundButton);
+    buttons->addWidget(menuButton);
+    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(plane);
+    layout->addLayout(buttons);
     layout->addWidget(planeSlider);
     layout->addWidget(viewLabel);
     layout->addWidget(equationLabel);
@@ -150,16 +167,18 @@ void SectionExplorerWindow::connectHandlers() {
     connect(&frameTimer_, &QTimer::timeout, this, guarded(&SectionExplorerWindow::nextFrame));
     connect(saveViewAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveView));
     connect(saveSweepAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveSweep));
-    addAction(saveViewAction); // its shortcut, anywhere in the window
+    connect(soundAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::playSound));
+    connect(soundButton, &QPushButton::clicked, soundAction, &QAction::trigger);
+    addActions({saveViewAction, saveSweepAction, soundAction}); // their shortcuts, anywhere here
     viewLabel->addActions({saveViewAction, saveSweepAction});
     viewLabel->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &QWidget::close);
+            &SectionExplorerWindow::escape);
 
     // The arrows, Home and End move the plane wherever the focus is, but in the value field,
     // which edits its text with them; the slider and the family's box would take them too.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{familyBox, planeSlider, playButton, menuButton}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{familyBox, planeSlider, playButton,
+                                                            soundButton, menuButton}) {
         control->installEventFilter(new KeyPressFilter(
             control, [this](const QKeyEvent& event) { return pressKey(event); }));
     }
@@ -183,10 +202,51 @@ void SectionExplorerWindow::open() {
             placeBesideParent();
         show();
         planeSlider->setFocus();
-    } else {
-        raise();
     }
+    stayAbove();
+    raise();
     activateWindow();
+}
+
+void SectionExplorerWindow::showOver(QWidget* fullScreen) {
+    if (fullScreen == fullScreen_)
+        return;
+    fullScreen_ = fullScreen;
+    if (fullScreen_) {
+        const auto* screen = static_cast<const FullScreenPicture*>(fullScreen_.data());
+        const QRectF square = screen->pictureRect();
+        placeBeside(QRect(screen->mapToGlobal(square.topLeft().toPoint()), square.size().toSize()));
+    } else if (placed_) {
+        placeBesideParent();
+    }
+    if (isVisible())
+        stayAbove();
+}
+
+// Transient for the window under it, the window manager keeps the explorer on top of it: over
+// the full screen while that is shown.
+void SectionExplorerWindow::stayAbove() {
+    QWidget* under = fullScreen_ ? fullScreen_.data() : parentWidget() ? parentWidget()->window() : nullptr;
+    if (under && windowHandle() && under->windowHandle())
+        windowHandle()->setTransientParent(under->windowHandle());
+}
+
+// Esc leaves the full screen first, the explorer staying open over the window.
+void SectionExplorerWindow::escape() {
+    if (fullScreen_)
+        fullScreen_->close();
+    else
+        close();
+}
+
+void SectionExplorerWindow::setViewScale(double scale) {
+    viewScale_ = std::clamp(scale, kSmallestViewScale, 1.0);
+    const QSize size(qRound(kSectionViewWidth * viewScale_), qRound(kSectionViewHeight * viewScale_));
+    viewLabel->setFixedSize(size);
+    equationLabel->setFixedWidth(size.width());
+    if (!viewImage_.isNull())
+        showViewImage();
+    adjustSize();
 }
 
 bool SectionExplorerWindow::openAt(Curve curve) {
@@ -196,18 +256,58 @@ bool SectionExplorerWindow::openAt(Curve curve) {
     return true;
 }
 
-// To the right of the main window where the screen has room, else against the screen's
-// right edge; left where the user moves it after that.
+// The view one to one, or smoothed down to the label's size on a small screen.
+void SectionExplorerWindow::showViewImage() {
+    viewLabel->setPixmap(QPixmap::fromImage(
+        viewScale_ == 1 ? viewImage_
+                        : viewImage_.scaled(viewLabel->size(), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation)));
+}
+
+// Beside the main window's picture, its top level with the window's; left where the user moves
+// it after that.
 void SectionExplorerWindow::placeBesideParent() {
     placed_ = true;
     if (!parentWidget())
         return;
     const QWidget* main = parentWidget()->window();
-    const QRect area = main->screen()->availableGeometry();
-    adjustSize();
-    const QRect beside = main->frameGeometry();
-    const int x = std::max(area.left(), std::min(beside.right() + 1, area.right() + 1 - width()));
-    const int y = std::max(area.top(), std::min(beside.top(), area.bottom() + 1 - height()));
+    const QWidget* picture = picture_ ? picture_.data() : main;
+    placeBeside(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
+    move(x(), std::max(screen()->availableGeometry().top(),
+                       std::min(main->frameGeometry().top(),
+                                screen()->availableGeometry().bottom() + 1 - frameGeometry().height())));
+}
+
+// The screen's strips right and left of the picture: the explorer at its own size in the right
+// one where it fits, else in the wider one with its view scaled down to fit (covering the
+// fields, which the lesson does not need meanwhile). Only where even the smallest view does not
+// fit does it reach over the picture.
+void SectionExplorerWindow::placeBeside(QRect picture) {
+    const QScreen* on = QGuiApplication::screenAt(picture.center());
+    const QRect area = (on ? on : screen())->availableGeometry();
+    // The window manager's frame, as it frames the main window until this one is framed.
+    const QWidget* framed = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    const QSize frameExtra = framed->frameGeometry().size() - framed->size();
+    ensurePolished(); // measured in the style and fonts it is shown in
+    setViewScale(1);
+    const QSize whole = sizeHint() + frameExtra;
+    const int right = area.right() - picture.right(), left = picture.left() - area.left();
+    const bool toRight = right >= whole.width() || right >= left;
+    const int room = toRight ? right : left;
+    const double widthScale = double(room - (whole.width() - kSectionViewWidth)) / kSectionViewWidth;
+    const double heightScale =
+        double(area.height() - (whole.height() - kSectionViewHeight)) / kSectionViewHeight;
+    setViewScale(std::min({1.0, widthScale, heightScale}));
+    // The controls and the margins take what they take at any scale: what is still too wide
+    // comes off the view.
+    const int excess = width() + frameExtra.width() - room;
+    if (!toRight || right < whole.width())
+        if (excess > 0)
+            setViewScale(viewScale_ - double(excess) / kSectionViewWidth);
+    const QSize placed = size() + frameExtra;
+    const int x = toRight ? std::min(picture.right() + 1, area.right() + 1 - placed.width())
+                          : std::max(area.left(), picture.left() - placed.width());
+    const int y = std::max(area.top(), std::min(picture.top(), area.bottom() + 1 - placed.height()));
     move(x, y);
 }
 
@@ -226,7 +326,8 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
         valueEdit->setText(QString::fromStdString(state.valueText));
     planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
     playButton->setText(QString::fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
-    viewLabel->setPixmap(QPixmap::fromImage(viewImage(state.view)));
+    viewImage_ = viewImage(state.view);
+    showViewImage();
     QStringList lines;
     for (const std::string& line : state.equation)
         lines << QString::fromStdString(line);
@@ -235,6 +336,8 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
         control->setEnabled(true);
     saveViewAction->setEnabled(!state.planeText.empty()); // nothing to draw past the double range
+    soundAction->setEnabled(!state.planeText.empty());
+    soundButton->setEnabled(!state.planeText.empty());
     saveSweepAction->setEnabled(true);
     if (state.playing && !frameTimer_.isActive()) {
         const qreal rate = screen()->refreshRate();
@@ -247,6 +350,8 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
 
 void SectionExplorerWindow::showNothing() {
     frameTimer_.stop();
+    player_.stop();
+    viewImage_ = QImage();
     viewLabel->clear();
     equationLabel->setText(kNoPicture);
     playButton->setText(QString::fromUtf8(kPlayCaption));
@@ -254,6 +359,8 @@ void SectionExplorerWindow::showNothing() {
         control->setEnabled(false);
     saveViewAction->setEnabled(false);
     saveSweepAction->setEnabled(false);
+    soundAction->setEnabled(false);
+    soundButton->setEnabled(false);
     emit planeHighlightGone();
 }
 
@@ -297,6 +404,7 @@ void SectionExplorerWindow::showEvent(QShowEvent* event) {
 }
 
 void SectionExplorerWindow::hideEvent(QHideEvent* event) {
+    player_.stop();
     explorer_.close();
     QWidget::hideEvent(event);
 }
@@ -372,6 +480,17 @@ void SectionExplorerWindow::saveSweep() {
         return;
     progress.reset();
     saveWholeFile(desktop_, fileName, sweep.bytes); // none where giflib failed: the message
+}
+
+// The section shown, heard; where the computer has no audio output, a message says so.
+void SectionExplorerWindow::playSound() {
+    const std::optional<ExplorerState>& state = explorer_.state();
+    if (!raster_ || !state || state->planeText.empty())
+        return;
+    const SectionSound sound = sectionSound(
+        sectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_));
+    if (!player_.play(sound))
+        desktop_.showMessage(kNoSound);
 }
 
 void SectionExplorerWindow::nextFrame() {

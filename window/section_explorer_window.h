@@ -6,12 +6,15 @@
 
 #include "message_font_text.h"
 #include "section_explorer.h"
+#include "section_sound_player.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -46,6 +49,17 @@ public:
     // Opens at the plane of a curve of the picture; false, and nothing opens, for an axis.
     bool openAt(Curve curve);
 
+    // The main window's picture, which the explorer never covers where the screen leaves room:
+    // it opens beside it, its view scaled down as far as it must.
+    void keepInSight(QWidget* picture) { picture_ = picture; }
+    // Over the full-screen picture while that is shown (on top of it, beside the picture as
+    // far as the screen allows, and movable), where Esc leaves the full screen rather than
+    // the explorer; beside the main window again with none.
+    void showOver(QWidget* fullScreen);
+    // The view's pixels at this scale, 1 or less: the explorer fits where the screen is small.
+    void setViewScale(double scale);
+    double viewScale() const { return viewScale_; }
+
     // What the window shows; none while it is closed or there is no picture.
     const std::optional<ExplorerState>& state() const { return explorer_.state(); }
 
@@ -61,15 +75,20 @@ public:
     QLabel* const valueLabel = new QLabel(this);
     QLineEdit* const valueEdit = new QLineEdit(this);
     QPushButton* const playButton = new QPushButton(this);
+    QPushButton* const soundButton = new QPushButton(this); // «Озвучить»
     QToolButton* const menuButton = new QToolButton(this);
     QSlider* const planeSlider = new QSlider(Qt::Horizontal, this);
     QLabel* const viewLabel = new QLabel(this);     // the section view, one to one
     QLabel* const equationLabel = new QLabel(this); // the canonical equation, a line each
 
-    // The explorer's picture menu: the view as PNG, SVG or PDF (also Ctrl+S), the sweep as GIF.
+    // The explorer's picture menu: the view as PNG, SVG or PDF (also Ctrl+S), the sweep as GIF
+    // (Ctrl+Shift+S).
     QAction* const saveViewAction = new QAction(QStringLiteral("Сохранить сечение…"), this);
     QAction* const saveSweepAction =
         new QAction(QStringLiteral("Сохранить развёртку в GIF…"), this);
+    // The section heard (section_sound.h), from «Озвучить» or Ctrl+Shift+O; where there is no
+    // audio output, a message says so.
+    QAction* const soundAction = new QAction(QString::fromUtf8(kSoundCaption), this);
 
 signals:
     // The plane lit over the main picture at the current value, while the explorer is open.
@@ -104,13 +123,25 @@ private:
     void nextFrame();
     void saveView();
     void saveSweep();
+    void playSound();
+    void escape();
+    // Beside the picture to keep in sight, in the wider of the screen's strips either side of
+    // it, scaled to fit there.
+    void placeBeside(QRect picture);
     void placeBesideParent();
+    void stayAbove();
+    void showViewImage();
     double now() const; // a steady clock, in seconds
 
     const PlotSurface* raster_ = nullptr;
     QElapsedTimer clock_;
     QTimer frameTimer_; // ticks at the screen's rate while playing
     bool placed_ = false;
+    QPointer<QWidget> picture_;    // the main window's, kept in sight
+    QPointer<QWidget> fullScreen_; // shown under the explorer, if any
+    double viewScale_ = 1;
+    QImage viewImage_; // the view at its own size, as last shown
+    SectionSoundPlayer player_;
 };
 
 } // namespace saddleplot

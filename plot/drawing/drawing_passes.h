@@ -1,4 +1,5 @@
-// The six passes that paint the surface as families of plane sections. They are templates
+// The six passes that paint the surface as families of plane sections, and the straight lines
+// drawn over them on request. They are templates
 // over the canvas so that tests can count and trace every pixel a pass paints; the program
 // paints on PlotSurface. Later passes overwrite earlier ones. What a pass draws for one plane
 // is a function of its own, so that the section explorer lights any plane as the pass would.
@@ -10,6 +11,7 @@
 #include "palette.h"
 #include "plot_parameters.h"
 #include "plot_surface.h"
+#include "rulings.h"
 #include "stored_double.h"
 #include "view_frame.h"
 
@@ -340,6 +342,30 @@ void axes(C& canvas, const PlotParameters& p, const View& view, Rgb colour) {
     }
 }
 
+// After the passes, with «Прямолинейные образующие»: `count` straight lines of each family,
+// evenly spaced by their k across the drawn region, each sampled from one side of the region to
+// the other. Few lines, so always on the wide numbers. In any view, as the sections are.
+template <Canvas C, class View>
+void rulings(C& canvas, const PlotParameters& p, const View& view, std::int32_t count,
+             Rgb firstColour, Rgb secondColour) {
+    for (const RulingFamily family : {RulingFamily::First, RulingFamily::Second}) {
+        const bool first = family == RulingFamily::First;
+        for (std::int32_t index = 1; index <= count; ++index) {
+            canvas.beginCurve({first ? Family::RulingFirst : Family::RulingSecond, index});
+            const Ruling line = pictureRuling(p, frameOf(view), family, index, count);
+            const std::optional<RulingStretch> stretch = drawnStretch(p, line);
+            if (!stretch)
+                continue;
+            for (int step = 0; step <= kRulingSteps; ++step) {
+                const SpaceVector point =
+                    rulingPoint(p.A, p.B, line, stretchSample(*stretch, step));
+                plot<WideDouble>(canvas, view, Branch::Whole, point.x, point.y, point.z,
+                                 first ? firstColour : secondColour);
+            }
+        }
+    }
+}
+
 } // namespace passes
 
 // Whether the sample passes may run on plain doubles: only where no intermediate of theirs
@@ -356,7 +382,8 @@ inline Rgb familyColour(const DrawingOptions& options, Family family) {
 }
 
 // The six passes in their order, seen in the view (the oblique frame, or another view of
-// drawing_view.h), the sample passes on the number type N.
+// drawing_view.h), the sample passes on the number type N, then the straight lines when asked
+// for.
 template <class N, Canvas C, class View>
 void paintPasses(C& canvas, const PlotParameters& p, const View& view,
                  const DrawingOptions& options) {
@@ -368,6 +395,10 @@ void paintPasses(C& canvas, const PlotParameters& p, const View& view,
     passes::parabolaOfSaddlePlane<N>(canvas, p, view, colourOf(Family::Parabola));
     if (options.axes)
         passes::axes(canvas, p, view, colourOf(Family::Axis));
+    if (options.rulings > 0) {
+        passes::rulings(canvas, p, view, options.rulings, colourOf(Family::RulingFirst),
+                        colourOf(Family::RulingSecond));
+    }
 }
 
 // Runs sample.template operator()<N>() with N the number type the picture's samples are taken

@@ -4,6 +4,9 @@
 
 #include "drawing_passes.h"
 #include "plot_window.h"
+#include "rulings.h"
+
+#include <algorithm>
 
 namespace saddleplot {
 
@@ -17,7 +20,7 @@ void GRAFIC(PlotWindow& window, char decimalSeparator) {
     const DrawingOptions options{window.optionChecked(Option::CheckBox1),
                                  window.optionChecked(Option::CheckBox2),
                                  window.optionChecked(Option::CheckBox3), window.palette(),
-                                 window.view()};
+                                 std::clamp(window.rulings(), 0, kMostRulings), window.view()};
     window.setTransparent(options.transparentBackground);
     PlotSurface& surface = window.surface();
     surface.drawing = Drawing{p, frame, options};

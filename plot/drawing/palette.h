@@ -19,6 +19,8 @@ struct Palette {
     Rgb levels = 0;      // and the lines of z = z0 when not
     Rgb parabola = 0;
     Rgb axes = 0;
+    Rgb rulingsFirst = 0; // the straight lines of the first family, when drawn
+    Rgb rulingsSecond = 0;
 };
 
 // The colours for the black raster, or with "inv" for the window's light background.

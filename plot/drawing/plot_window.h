@@ -5,6 +5,7 @@
 #include "palette.h"
 #include "turned_view.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
     // The colours the user chose for the families; a window without the choice has the
     // standard ones.
     virtual PaletteChoice palette() const { return PaletteChoice::Standard; }
+    // How many straight lines of each family «Прямолинейные образующие» draws over the picture,
+    // 0 ... kMostRulings: 0 while the option is off, and in a window without it.
+    virtual std::int32_t rulings() const { return 0; }
     // How the user has turned the picture, and whether lines behind the surface are hidden; a
     // window without the choice shows the oblique view.
     virtual DrawingView view() const { return {}; }

@@ -44,6 +44,9 @@ PrintLook printLookOf(Family family, bool highlightSaddleLines) {
         return PrintLook::Levels;
     case Family::Parabola:
         return PrintLook::Parabola;
+    case Family::RulingFirst:
+    case Family::RulingSecond:
+        return PrintLook::Rulings;
     case Family::Axis:
         break;
     }
@@ -67,6 +70,8 @@ PrintSheet printSheet(const Drawing& drawing, char separator) {
     looks.insert(looks.end(), {PrintLook::Levels, PrintLook::Parabola});
     if (drawing.options.axes)
         looks.push_back(PrintLook::Axes);
+    if (drawing.options.rulings > 0)
+        looks.push_back(PrintLook::Rulings);
     for (std::size_t at = 0; at < looks.size(); ++at) {
         if (at % 2 == 0)
             baseline += kLineSpacing;

@@ -20,13 +20,15 @@ namespace saddleplot {
 enum class PictureStyle : std::uint8_t { Screen, Print };
 
 // The families as paper tells them apart. The levels below and above the saddle point look
-// alike, as on screen, and so do the lines of z = z0 with "z = z0" off.
-enum class PrintLook : std::uint8_t { Sections, SaddleLines, Levels, Parabola, Axes };
+// alike, as on screen, and so do the lines of z = z0 with "z = z0" off; the straight lines of
+// both families look alike too, their two directions telling them apart.
+enum class PrintLook : std::uint8_t { Sections, SaddleLines, Levels, Parabola, Axes, Rulings };
 
 struct PrintLookFacts {
     PrintLook look;
     // Every two looks' lightness (CIELAB L*) lies more than 15 apart, so that a greyscale copy
-    // keeps them apart too, and each has a contrast of at least 3:1 against white.
+    // keeps them apart too, and each but the straight lines' has a contrast of at least 3:1
+    // against white: 3:1 leaves lightnesses up to 61, which the five others fill.
     Rgb colour;
     double width;                 // units
     std::array<double, 4> dashes; // units: on, off, on, off; all 0 for a solid line
@@ -35,13 +37,16 @@ struct PrintLookFacts {
 };
 
 // The lines of z = z0, the point of a lesson on ruled surfaces, are the thickest, and darkest
-// after the black axes.
-inline constexpr std::array<PrintLookFacts, 5> kPrintLooks{{
+// after the black axes. The straight lines drawn on request are the one light colour, made up
+// for by a wide dashed line.
+inline constexpr std::array<PrintLookFacts, 6> kPrintLooks{{
     {PrintLook::Sections, 0xD51E1E, 1, {}, "Сечения x = const"},          // red, L* 46
     {PrintLook::SaddleLines, 0x0B1F64, 2.5, {}, "Пара прямых z = z0"},    // navy, L* 15
     {PrintLook::Levels, 0x2DAA2A, 1, {6, 3, 6, 3}, "Сечения z = const"},  // green, L* 61
     {PrintLook::Parabola, 0x025151, 2, {10, 3, 2, 3}, "Парабола y = y0"}, // teal, L* 31
     {PrintLook::Axes, colors::kBlack, 1, {}, "Оси координат"},            // L* 0
+    // amber, L* 78
+    {PrintLook::Rulings, 0xFFB300, 2, {12, 4, 12, 4}, "Прямолинейные образующие"},
 }};
 
 constexpr const PrintLookFacts& factsOf(PrintLook look) {

@@ -30,6 +30,7 @@ void VectorCanvas::beginCurve(Curve curve) {
     picture_.curves.push_back(
         {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}, {}});
     section_ = sectionOf(curve, drawing_);
+    straight_ = rulingOf(curve, drawing_).has_value();
 }
 
 VectorCurve& VectorCanvas::current() {
@@ -58,11 +59,14 @@ void VectorCanvas::takeSample(Branch branch, SectionPoint point, bool hidden, Rg
 }
 
 void VectorCanvas::drawBranches() {
-    if (section_) {
-        for (const std::vector<Stretch>& branch : stretches_) {
-            for (const Stretch& stretch : branch) {
-                (stretch.hidden ? current().hidden : current().branches)
-                    .push_back(sectionArc(*section_, *map_, stretch.first, stretch.last));
+    for (const std::vector<Stretch>& branch : stretches_) {
+        for (const Stretch& stretch : branch) {
+            std::vector<VectorPath>& paths = stretch.hidden ? current().hidden : current().branches;
+            if (section_) {
+                paths.push_back(sectionArc(*section_, *map_, stretch.first, stretch.last));
+            } else if (straight_) {
+                const VectorPoint from = map_->place(stretch.first), to = map_->place(stretch.last);
+                paths.push_back({from, {{PathSegment::Kind::Line, {to, {}, {}}}}});
             }
         }
     }

@@ -27,8 +27,9 @@ struct VectorLetter {
 };
 
 // One curve: its branches (a level's halves or quarters, the parabola's halves, one for a
-// section) as paths, or a straight line as a path of one line, with an axis's letter. Where
-// the surface hides parts of it, branches holds the stretches seen and hidden the others.
+// section) as paths, or a straight line as a path of one line, with an axis's letter. A
+// straight line of the surface runs exactly from its first sample to its last. Where the
+// surface hides parts of a curve, branches holds the stretches seen and hidden the others.
 struct VectorCurve {
     Curve curve;
     std::string title; // its plane in the user's coordinates, "x = 0.35"; an axis's name
@@ -79,6 +80,7 @@ private:
     VectorPicture picture_;
     VectorPoint position_;
     std::optional<PlaneSection> section_; // of the curve begun last
+    bool straight_ = false;               // the curve begun last is a straight line
     // A stretch of a branch, seen or hidden, from its first sample to its last.
     struct Stretch {
         SectionPoint first, last;

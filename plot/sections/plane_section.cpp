@@ -23,8 +23,9 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// "x − 1", "x + 2", "x": a coordinate from its centre.
-std::string shifted(char variable, double centre, char separator) {
+} // namespace
+
+std::string shiftedVariable(char variable, double centre, char separator) {
     const std::string_view name(&variable, 1);
     if (centre > 0)
         return concat({name, kSpacedMinus, sectionNumber(centre, separator)});
@@ -33,9 +34,8 @@ std::string shifted(char variable, double centre, char separator) {
     return std::string(name);
 }
 
-// (x - x0)^2/a^2 as a teacher writes it: x^2 at x0 = 0, (x + 2)^2 for x0 = -2, no /1^2.
 std::string squareTerm(char variable, double centre, double divisor, char separator) {
-    const std::string from = shifted(variable, centre, separator);
+    const std::string from = shiftedVariable(variable, centre, separator);
     std::string term = centre == 0 ? concat({from, "²"}) : concat({"(", from, ")²"});
     if (divisor != 1) {
         const std::string d = sectionNumber(divisor, separator);
@@ -44,6 +44,8 @@ std::string squareTerm(char variable, double centre, double divisor, char separa
     }
     return term;
 }
+
+namespace {
 
 // constant + term, or constant - term, with no "0 +" and no "+ -".
 std::string constantAnd(double constant, bool plus, const std::string& term, char separator) {
@@ -55,7 +57,7 @@ std::string constantAnd(double constant, bool plus, const std::string& term, cha
 // y - y0 = +-(b/a)(x - x0), the slope written out: "y + 2 = ±0,75·(x − 1)", "y = ±x".
 std::string lineEquations(const HyperbolaShape& h, char separator) {
     const double slope = h.asymptoteSlope().stored();
-    const std::string across = shifted('x', h.centreX, separator);
+    const std::string across = shiftedVariable('x', h.centreX, separator);
     const bool bare = h.centreX == 0;
     std::string right;
     if (slope == 1)
@@ -63,7 +65,7 @@ std::string lineEquations(const HyperbolaShape& h, char separator) {
     else
         right = concat({sectionNumber(slope, separator), "·", bare ? "" : "(", across,
                         bare ? "" : ")"});
-    return concat({shifted('y', h.centreY, separator), " = ±", right});
+    return concat({shiftedVariable('y', h.centreY, separator), " = ±", right});
 }
 
 } // namespace
@@ -169,6 +171,8 @@ std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing) {
         section = sectionAt(saddle, SectionPlane::Y, 0);
         break;
     case Family::Axis:
+    case Family::RulingFirst:
+    case Family::RulingSecond:
         return std::nullopt;
     }
     section.named = true;

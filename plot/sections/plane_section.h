@@ -94,12 +94,17 @@ struct PlaneSection {
 // The section by the plane at a place relative to the saddle point, any place.
 PlaneSection sectionAt(const Saddle& saddle, SectionPlane plane, double at);
 
-// The section a curve of the picture lies in; none for an axis.
+// The section a curve of the picture lies in; none for an axis or a straight line of the surface.
 std::optional<PlaneSection> sectionOf(Curve curve, const Drawing& drawing);
 
 // A number as the section's texts write it: as the messages do, with a typeset minus; "∞"
 // far beyond the double range.
 std::string sectionNumber(double value, char decimalSeparator);
+
+// "x − 1", "x + 2", "x": a coordinate measured from a centre.
+std::string shiftedVariable(char variable, double centre, char decimalSeparator);
+// (x − x0)²/a² as a teacher writes it: x² at x0 = 0, (x + 2)² for x0 = −2, no /1².
+std::string squareTerm(char variable, double centre, double divisor, char decimalSeparator);
 
 // "(1; −2)": a point of a plane, as a Russian textbook writes it.
 std::string pointText(double u, double v, char decimalSeparator);

@@ -1,17 +1,40 @@
 // The picture explains itself: the curve near a pixel, its plane and equation in the user's
-// numbers, its highlight, and the picture summed up in a sentence. Core, standard C++ only.
+// numbers, and its highlight. Core, standard C++ only.
 #include "readout.h"
 
+#include "cutting_plane_text.h"
 #include "plane_section.h"
+#include "plot_errors.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
-#include <string_view>
 
 namespace saddleplot {
 
+namespace {
+
+SectionReadout describeRuling(const Ruling& line, const Drawing& drawing, char separator) {
+    const Saddle saddle = Saddle::of(drawing.parameters);
+    SectionReadout readout;
+    readout.planeText = rulingEquations(saddle, line, separator);
+    readout.text = std::string(rulingName(line.family)) + ":\n" + readout.planeText;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    readout.line = LineInSpace{{kFar, kFar, kFar}, rulingDirection(saddle.A, saddle.B, line)};
+    try {
+        readout.line = rulingInSpace(saddle, line);
+    } catch (const FloatingPointOverflow&) {
+        // its point in the plane x = x0 lies beyond the double range: infinite
+    }
+    return readout;
+}
+
+} // namespace
+
 SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator) {
+    if (const std::optional<Ruling> line = rulingOf(curve, drawing))
+        return describeRuling(*line, drawing, separator);
     SectionReadout readout;
     const std::optional<PlaneSection> section = sectionOf(curve, drawing);
     if (!section) {
@@ -27,38 +50,6 @@ SectionReadout describeCurve(Curve curve, const Drawing& drawing, char separator
     readout.text =
         "Сечение плоскостью " + readout.planeText + "\n" + equationText(*section, separator);
     return readout;
-}
-
-namespace {
-
-// The Russian noun that goes with a count: 1 сечение, 2 сечения, 5 сечений, 21 сечение.
-std::string_view agreeing(std::int64_t count, std::string_view one, std::string_view few,
-                          std::string_view many) {
-    const std::int64_t lastTwo = count % 100, last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return many;
-    if (last == 1)
-        return one;
-    if (last >= 2 && last <= 4)
-        return few;
-    return many;
-}
-
-} // namespace
-
-std::string describePicture(const Drawing& drawing) {
-    const PlotParameters& p = drawing.parameters;
-    const std::int64_t sections = 2 * std::int64_t{p.NX} + 1, levels = 2 * std::int64_t{p.NZ} - 1;
-    std::string text = std::to_string(sections) + " ";
-    text.append(agreeing(sections, "сечение", "сечения", "сечений"))
-        .append(" плоскостями x = const, ")
-        .append(std::to_string(levels))
-        .append(" ")
-        .append(agreeing(levels, "уровень", "уровня", "уровней"))
-        .append(" z = const, пара прямых в плоскости z = z0, парабола в плоскости y = y0");
-    if (drawing.options.axes)
-        text += ", оси координат";
-    return text;
 }
 
 std::optional<Pixel> nearestPaintedPixel(const PlotSurface& surface, int column, int row,

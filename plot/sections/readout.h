@@ -3,6 +3,7 @@
 #pragma once
 
 #include "curve.h"
+#include "cutting_plane.h"
 #include "drawing.h"
 #include "plot_surface.h"
 #include "view_frame.h"
@@ -15,21 +16,23 @@
 namespace saddleplot {
 
 struct SectionReadout {
-    std::optional<char> plane; // 'x', 'z' or 'y': the cutting plane; none for an axis
-    double value = 0;          // where that plane lies: x0 + X, z0 + c, z0 or y0
-    // The plane ("x = 0,35", "z = z0 = 0"), or for an axis its name ("Ось Ox").
+    // 'x', 'z' or 'y': the cutting plane; none for an axis or a straight line of the surface
+    std::optional<char> plane;
+    double value = 0; // where that plane lies: x0 + X, z0 + c, z0 or y0
+    // The plane ("x = 0,35", "z = z0 = 0"), for an axis its name ("Ось Ox"), for a straight
+    // line its two equations.
     std::string planeText;
     // Two lines in Russian: the cutting plane, then what the curve is with its equation in
-    // that plane, written as on a blackboard ("Парабола z = 0,1225 − y²"); an axis's name.
+    // that plane, written as on a blackboard ("Парабола z = 0,1225 − y²"); an axis's name; for
+    // a straight line its family, then its equations.
     std::string text;
+    // A straight line in the user's coordinates: its point in the plane x = x0, infinite where
+    // that lies beyond the double range, and its direction.
+    std::optional<LineInSpace> line;
 };
 
 // decimalSeparator writes the numbers as the messages do.
 SectionReadout describeCurve(Curve curve, const Drawing& drawing, char decimalSeparator);
-
-// What the picture shows, in a sentence for those who cannot see it: the families and their
-// counts ("41 сечение плоскостями x = const, 39 уровней z = const, …").
-std::string describePicture(const Drawing& drawing);
 
 // What the picture tells a pointer resting where no curve is near: that the curves explain
 // themselves, and how its menu opens, with the mouse or on a touch screen.

@@ -17,6 +17,7 @@ struct Inputs {
     const char* name;
     std::map<Field, std::string> texts;
     bool axes = false;
+    std::int32_t rulings = 0; // «Прямолинейные образующие»
 };
 
 const Inputs kInputs[] = {
@@ -59,6 +60,9 @@ const Inputs kInputs[] = {
      true},
     {"axes beyond 64 bits", {{Field::Edit4, "1e20"}}, true},
     {"frame overflow", {{Field::Edit6, "1e155"}}},
+    {"straight lines", {}, true, 10},
+    {"straight lines, huge a and p", {{Field::Edit1, "1e200"}, {Field::Edit6, "1e200"}}, false, 10},
+    {"straight lines, subnormal b", {{Field::Edit2, "1e-321"}}, false, 7},
 };
 
 // FNV-1a over the colours, row by row.
@@ -79,6 +83,7 @@ int main() {
     for (const Inputs& input : kInputs) {
         testing::TestWindow window;
         window.options[0] = input.axes;
+        window.rulingCount = input.rulings;
         for (const auto& [field, text] : input.texts)
             window.text(field) = text;
         std::string outcome;

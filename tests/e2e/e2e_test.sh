@@ -194,6 +194,14 @@ readonly clicked=(195 144)      # on the section x = −0,4
 readonly next_section=(203 150) # on the next one, x = −0,35, away from the first
 lit() { [[ $(screen_pixel "$1" "$2") == "#FFFFFF" ]]; }
 unlit() { ! lit "$@"; }
+# x = −0,4 is lit and x = −0,35 not; → lights the one and not the other.
+expect_right_lights_the_next_section() {
+    unlit "${next_section[@]}" || fail "the next section is lit before →"
+    press Right
+    poll 20 lit "${next_section[@]}" ||
+        fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
+    poll 20 unlit "${clicked[@]}" || fail "→ left the section before lit"
+}
 start_program
 click "${draw_button[@]}"
 expect_picture "defaults drawn before exploring a section"
@@ -206,10 +214,35 @@ eval "$(xdotool getwindowgeometry --shell "$explorer")"
 xdotool mousemove $((X + 20)) $((Y + 60))
 sleep 0.5 # the readout's own light, gone with the pointer, must not pass for the explorer's
 poll 20 lit "${clicked[@]}" || fail "the section double-clicked is not lit ($(screen_pixel "${clicked[@]}"))"
-unlit "${next_section[@]}" || fail "the next section is lit before →"
-press Right
-poll 20 lit "${next_section[@]}" ||
-    fail "→ did not light the next section ($(screen_pixel "${next_section[@]}"))"
-poll 20 unlit "${clicked[@]}" || fail "→ left the section double-clicked lit"
+expect_right_lights_the_next_section
 echo "ok: a double-click opens the explorer, → moves the lit section on"
+stop_program
+
+# 6. The keyboard alone: Enter in z = draws, Ctrl+E with the focus still in the field opens the
+# explorer; Tab on from there reaches the picture after «Справка» and lights its first curve,
+# and → walks to the next plane.
+readonly edit_q=(140 351)
+start_program
+click "${edit_q[@]}"
+type_text "-1"
+press Return
+expect_picture "drawn by Enter in z =" --q -1
+press ctrl+e
+poll 20 visible_window "$explorer_title" || fail "Ctrl+E from the field opened no explorer"
+explorer=$(xdotool search --onlyvisible --name "$explorer_title" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$explorer")"
+xdotool mousemove $((X + 20)) $((Y + 60))
+press Escape
+poll 20 no_visible_window "$explorer_title" || fail "Esc did not close the explorer"
+# Back in z = (without a window manager only a click gives the window the keys again), then
+# z = → по оси Ox → … → «Справка» → the picture: eight stops on.
+click "${edit_q[@]}"
+press Tab Tab Tab Tab Tab Tab Tab Tab
+first_section=(158 180) # on x = −1, away from the readout beside its top
+poll 20 lit "${first_section[@]}" ||
+    fail "Tab onto the picture did not light its first curve ($(screen_pixel "${first_section[@]}"))"
+for ((step = 0; step < 12; ++step)); do press Right; done # x = −1 + 12 · 0.05 = −0.4
+poll 20 lit "${clicked[@]}" || fail "→ did not walk to x = −0,4 ($(screen_pixel "${clicked[@]}"))"
+expect_right_lights_the_next_section
+echo "ok: Enter in z = draws, Ctrl+E opens the explorer, Tab reaches the picture, → walks on"
 stop_program

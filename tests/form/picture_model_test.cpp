@@ -22,6 +22,7 @@ class RecordingView : public PictureView {
 public:
     std::vector<std::string> log;
     CurveHighlight lastHighlight;
+    Pixel lastAt{-1, -1};
 
     void rasterChanged(bool hasRaster) override {
         log.push_back(hasRaster ? "raster" : "no raster");
@@ -34,6 +35,10 @@ public:
     }
     void showHint() override { log.push_back("hint"); }
     void hideReadout() override { log.push_back("hide"); }
+    void showCurrentCurve(const std::string& text, Pixel at) override {
+        lastAt = at;
+        log.push_back("current " + text);
+    }
 };
 
 // The tests' window, its picture kept by the model as an edition keeps it.
@@ -244,6 +249,42 @@ TEST_F(PictureModelTest, AViewLeavingAsItIsToldMissesNothingForTheOthers) {
     press();
     EXPECT_EQ(leaving.log, (std::vector<std::string>{"no raster"}));
     EXPECT_EQ(last.log, (std::vector<std::string>{"no raster", "raster"}));
+}
+
+TEST_F(PictureModelTest, TheKeysCurrentCurveIsLitAndToldBesideItsTop) {
+    EXPECT_FALSE(model.focusTaken()); // no picture, nothing to walk
+    EXPECT_FALSE(model.currentCurve());
+    press();
+
+    ASSERT_TRUE(model.focusTaken());
+    EXPECT_EQ(view.log, (std::vector<std::string>{
+                            "highlight", "current Сечение плоскостью x = −1\nПарабола z = 1 − y²"}));
+    // its highlight is the readout's, and the readout stands at its topmost pixel
+    EXPECT_EQ(view.lastHighlight.pixels,
+              curveHighlight(*model.raster(), {Family::XSection, -20}).pixels);
+    EXPECT_EQ(view.lastAt, view.lastHighlight.pixels.front());
+    EXPECT_EQ(model.currentCurvePixel(), view.lastAt);
+
+    view.log.clear();
+    ASSERT_TRUE(model.pressKey(PictureKey::Right));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide", "highlight",
+                                                  "current Сечение плоскостью x = −0,95\n"
+                                                  "Парабола z = 0,9025 − y²"}));
+    EXPECT_EQ(model.currentCurve(), (Curve{Family::XSection, -19}));
+    EXPECT_EQ(model.pointedCurve(), (Curve{Family::XSection, -19}));
+
+    // The pointer resting on a curve makes it the current one: the keys go on from there.
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    EXPECT_EQ(model.currentCurve(), (Curve{Family::Parabola, 1}));
+    ASSERT_TRUE(model.pressKey(PictureKey::Down));
+    EXPECT_EQ(model.currentCurve(), (Curve{Family::Z0Line, 1}));
+    EXPECT_EQ(view.log.back(), "current Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0");
+
+    // A new picture of the same counts keeps the place; wiping it leaves nothing to walk.
+    GRAFIC(window, ',');
+    EXPECT_EQ(model.currentCurve(), (Curve{Family::Z0Line, 1}));
+    model.dropRaster();
+    EXPECT_FALSE(model.pressKey(PictureKey::Left));
 }
 
 } // namespace

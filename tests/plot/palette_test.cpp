@@ -137,8 +137,9 @@ double distance(Rgb one, Rgb two, const Vision& vision) {
 // The smallest distance between two families, or a family and the background, under any of
 // the visions.
 double worstDistance(const Palette& palette, Rgb background) {
-    const Rgb families[] = {palette.xSections, palette.saddleLines, palette.levels,
-                            palette.parabola, palette.axes};
+    const Rgb families[] = {palette.xSections,    palette.saddleLines, palette.levels,
+                            palette.parabola,     palette.axes,        palette.rulingsFirst,
+                            palette.rulingsSecond};
     double worst = 1e9;
     for (const Vision& vision : kVisions) {
         for (std::size_t i = 0; i < std::size(families); ++i) {
@@ -166,7 +167,9 @@ std::vector<NamedColour> familiesOf(const Palette& palette) {
             {"lines of z = z0", palette.saddleLines},
             {"levels", palette.levels},
             {"parabola", palette.parabola},
-            {"axes", palette.axes}};
+            {"axes", palette.axes},
+            {"straight lines of the first family", palette.rulingsFirst},
+            {"straight lines of the second family", palette.rulingsSecond}};
 }
 
 // The test pairs published with the formula's implementation notes: G. Sharma, W. Wu and
@@ -282,7 +285,8 @@ TEST(Palette, TheLinesOfTheSaddleLevelAreTheMostVisibleCurvesOfTheSurface) {
                 worst = std::min(worst, contrastRatio(colour, background));
             return worst;
         };
-        for (Rgb other : {palette.xSections, palette.levels, palette.parabola})
+        for (Rgb other : {palette.xSections, palette.levels, palette.parabola, palette.rulingsFirst,
+                          palette.rulingsSecond})
             EXPECT_GT(contrast(palette.saddleLines), contrast(other))
                 << (inverted ? "inv, " : "black, ") << std::hex << other;
     }
@@ -295,9 +299,10 @@ TEST(Palette, ThePaletteChangesColoursNeverPlaces) {
     for (bool transparentBackground : {false, true}) {
         SCOPED_TRACE(transparentBackground ? "inv" : "black background");
         PlotSurface standard(boxText), colourBlind(boxText);
-        paintPasses<double>(standard, p, frame, {true, true, transparentBackground, PaletteChoice::Standard});
+        paintPasses<double>(standard, p, frame,
+                            {true, true, transparentBackground, PaletteChoice::Standard, 4});
         paintPasses<double>(colourBlind, p, frame,
-                            {true, true, transparentBackground, PaletteChoice::ColourBlind});
+                            {true, true, transparentBackground, PaletteChoice::ColourBlind, 4});
         // the same pixels, painted last by the same curves
         ASSERT_EQ(standard.curveCodes(), colourBlind.curveCodes());
         // in their family's colour; an axis's letter box keeps its white and black
@@ -306,7 +311,9 @@ TEST(Palette, ThePaletteChangesColoursNeverPlaces) {
                                              {Family::Z0Line, palette.saddleLines},
                                              {Family::LevelBelow, palette.levels},
                                              {Family::LevelAbove, palette.levels},
-                                             {Family::Parabola, palette.parabola}};
+                                             {Family::Parabola, palette.parabola},
+                                             {Family::RulingFirst, palette.rulingsFirst},
+                                             {Family::RulingSecond, palette.rulingsSecond}};
         int axisPixels = 0;
         for (int row = 0; row < kPlotSize; ++row) {
             for (int column = 0; column < kPlotSize; ++column) {

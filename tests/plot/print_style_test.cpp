@@ -60,8 +60,11 @@ PlotParameters teachersSaddle() {
 TEST(PrintStyle, LooksDifferInGreyscaleAndReadOnWhite) {
     for (const PrintLookFacts& one : kPrintLooks) {
         SCOPED_TRACE(one.legend);
-        // WCAG's 3:1 for graphics against white paper
-        EXPECT_GE(1.05 / (luminance(one.colour) + 0.05), 3.0) << hex(one.colour);
+        // WCAG's 3:1 for graphics against white paper, but for the straight lines: 3:1 leaves
+        // lightnesses up to 61, which the others fill at 15 apart
+        if (one.look != PrintLook::Rulings) {
+            EXPECT_GE(1.05 / (luminance(one.colour) + 0.05), 3.0) << hex(one.colour);
+        }
         for (const PrintLookFacts& other : kPrintLooks) {
             if (&one != &other) {
                 EXPECT_GT(std::abs(lightness(one.colour) - lightness(other.colour)), 15.0)
@@ -74,6 +77,11 @@ TEST(PrintStyle, LooksDifferInGreyscaleAndReadOnWhite) {
     EXPECT_TRUE(factsOf(PrintLook::Levels).dashed());
     EXPECT_TRUE(factsOf(PrintLook::Parabola).dashed());
     EXPECT_NE(factsOf(PrintLook::Levels).dashes, factsOf(PrintLook::Parabola).dashes);
+    // the light straight lines in dashes of their own, and wider than the thin lines
+    EXPECT_TRUE(factsOf(PrintLook::Rulings).dashed());
+    for (PrintLook other : {PrintLook::Levels, PrintLook::Parabola})
+        EXPECT_NE(factsOf(PrintLook::Rulings).dashes, factsOf(other).dashes);
+    EXPECT_GT(factsOf(PrintLook::Rulings).width, factsOf(PrintLook::Sections).width);
     for (const PrintLookFacts& look : kPrintLooks) {
         if (look.look != PrintLook::SaddleLines) {
             EXPECT_LT(look.width, factsOf(PrintLook::SaddleLines).width) << look.legend;
@@ -95,6 +103,8 @@ TEST(PrintStyle, FamiliesTakeTheirLooks) {
         {Family::LevelAbove, true, PrintLook::Levels},
         {Family::Parabola, true, PrintLook::Parabola},
         {Family::Axis, true, PrintLook::Axes},
+        {Family::RulingFirst, true, PrintLook::Rulings},
+        {Family::RulingSecond, false, PrintLook::Rulings},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(printLookOf(c.family, c.highlight), c.look)
@@ -106,7 +116,8 @@ TEST(PrintStyle, SvgOnWhitePaperWithEveryFamilyInItsLook) {
     testing::BoxText boxText;
     for (const bool inv : {false, true}) {
         SCOPED_TRACE(inv ? "inv" : "black");
-        const Drawing drawing = drawingOf(testing::plotParameters(), {true, true, inv});
+        const Drawing drawing =
+            drawingOf(testing::plotParameters(), {true, true, inv, PaletteChoice::Standard, 4});
         const VectorPicture picture = vectorPicture(drawing, boxText);
         const PrintSheet sheet = printSheet(drawing, '.');
         const std::string svg = svgDocument(picture, sheet);
@@ -134,12 +145,15 @@ TEST(PrintStyle, SvgOnWhitePaperWithEveryFamilyInItsLook) {
              "stroke-dasharray=\"10 3 2 3\" d=",
              1 + 1},
             {"stroke=\"#000000\" d=", 3 + 1},
+            {"stroke=\"#ffb300\" stroke-width=\"2\" stroke-linecap=\"butt\" "
+             "stroke-dasharray=\"12 4 12 4\" d=",
+             4 + 4 + 1},
         };
         for (const auto& [stroke, paths] : strokes)
             EXPECT_EQ(count(svg, "<path " + stroke), paths) << stroke;
         // the letters in black on their white boxes
         EXPECT_EQ(count(svg, "fill=\"#ffffff\" stroke=\"none\"/>\n<text "), 3u);
-        EXPECT_EQ(count(svg, "px\" fill=\"#000000\" stroke=\"none\">"), 3u + 2 + 5);
+        EXPECT_EQ(count(svg, "px\" fill=\"#000000\" stroke=\"none\">"), 3u + 2 + 6);
     }
 }
 
@@ -190,7 +204,8 @@ TEST(PrintStyle, SheetLaysCaptionAndLegendUnderThePictureWithinItsWidth) {
     PlotParameters huge = teachersSaddle();
     huge.X0 = 1.23456789012345e-5, huge.Y0 = -9.87654321098765e-7, huge.Z0 = 1e-300;
     for (const PlotParameters& p : {teachersSaddle(), huge}) {
-        const PrintSheet sheet = printSheet(drawingOf(p, {true, true, false}), ',');
+        const PrintSheet sheet = printSheet(
+            drawingOf(p, {true, true, false, PaletteChoice::Standard, kDefaultRulings}), ',');
         double lowest = kPlotSize;
         for (const PrintText& text : sheet.caption) {
             EXPECT_GT(text.baseline.y, lowest + text.pixelSize / 2) << text.text;

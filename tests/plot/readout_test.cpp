@@ -339,32 +339,6 @@ TEST(Readout, TextsWriteThePlaneAndTheEquationAsOnABlackboard) {
     }
 }
 
-TEST(Readout, ThePictureIsSummedUpWithRussianCountsAgreeing) {
-    const struct {
-        std::int32_t NX, NZ;
-        bool axes;
-        const char* text;
-    } cases[] = {
-        {20, 20, false,
-         "41 сечение плоскостями x = const, 39 уровней z = const, пара прямых в плоскости "
-         "z = z0, парабола в плоскости y = y0"},
-        {1, 1, true,
-         "3 сечения плоскостями x = const, 1 уровень z = const, пара прямых в плоскости "
-         "z = z0, парабола в плоскости y = y0, оси координат"},
-        {5, 11, false,
-         "11 сечений плоскостями x = const, 21 уровень z = const, пара прямых в плоскости "
-         "z = z0, парабола в плоскости y = y0"},
-        {500, 2, false,
-         "1001 сечение плоскостями x = const, 3 уровня z = const, пара прямых в плоскости "
-         "z = z0, парабола в плоскости y = y0"},
-    };
-    for (const auto& c : cases) {
-        Drawing drawing = drawingOf(plotParameters(1, 1, 1, -1, c.NX, c.NZ));
-        drawing.options.axes = c.axes;
-        EXPECT_EQ(describePicture(drawing), c.text);
-    }
-}
-
 TEST(Readout, ThePointerFindsTheNearestPaintedPixelWithinTwoPixels) {
     testing::BoxText boxText;
     PlotSurface surface(boxText);

@@ -194,8 +194,11 @@ TEST_P(EverySample, TheRasterPaintsLiesWithinFiveHundredthsOfAPixelOfItsPath) {
     testing::BoxText boxText;
     {
         const Input& input = GetParam();
-        const Drawing drawing{input.p, ViewFrame::from(input.p),
-                              {false, true, false, PaletteChoice::Standard, input.view}};
+        // with the straight lines, which take their samples as the sections do
+        const Drawing drawing{
+            input.p,
+            ViewFrame::from(input.p),
+            {false, true, false, PaletteChoice::Standard, kDefaultRulings, input.view}};
         SampleRecorder canvas(drawing, boxText);
         paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
         EXPECT_EQ(canvas.offTheirPixel, 0);
@@ -301,6 +304,9 @@ TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
                 return {2, Kind::Quadratic, colors::kAqua};
             case Family::Axis:
                 return {1, Kind::Line, colors::kWhite};
+            case Family::RulingFirst:
+            case Family::RulingSecond:
+                break; // none without «Прямолинейные образующие»
             }
             return {};
         }();
@@ -332,6 +338,37 @@ TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
     EXPECT_EQ(y.text, "y");
     EXPECT_EQ(y.topLeft.x, 193);
     EXPECT_EQ(y.topLeft.y, 232);
+}
+
+TEST(VectorPicture, TheStraightLinesAreOneLineEachInTheirFamilysGroup) {
+    testing::BoxText boxText;
+    const VectorPicture picture =
+        vectorPicture(defaults({false, true, false, PaletteChoice::Standard, 3}), boxText);
+    const Palette palette = paletteFor(PaletteChoice::Standard, false);
+    std::vector<std::string> titles;
+    for (const VectorCurve& curve : picture.curves) {
+        const bool first = curve.curve.family == Family::RulingFirst;
+        if (!first && curve.curve.family != Family::RulingSecond)
+            continue;
+        titles.push_back(curve.title);
+        EXPECT_EQ(curve.colour, first ? palette.rulingsFirst : palette.rulingsSecond);
+        ASSERT_EQ(curve.branches.size(), 1u);
+        ASSERT_EQ(curve.branches[0].segments.size(), 1u);
+        EXPECT_EQ(curve.branches[0].segments[0].kind, PathSegment::Kind::Line);
+    }
+    // three of each family, k = -R/2, 0, R/2 with R = 1 + sqrt(2): the middle ones are the
+    // lines of z = z0
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{
+                  "x − y = −1.20710678118654; z = −1.20710678118654·(x + y)", "x − y = 0; z = 0",
+                  "x − y = 1.20710678118654; z = 1.20710678118654·(x + y)",
+                  "x + y = −1.20710678118654; z = −1.20710678118654·(x − y)", "x + y = 0; z = 0",
+                  "x + y = 1.20710678118654; z = 1.20710678118654·(x − y)"}));
+    const std::string svg = svgDocument(picture);
+    EXPECT_NE(
+        svg.find("<g id=\"ruling-1\"><title>Прямолинейные образующие первого семейства</title>"),
+        std::string::npos);
+    EXPECT_NE(svg.find("<g id=\"ruling-2\">"), std::string::npos);
 }
 
 TEST(VectorPicture, SvgHasAGroupPerFamilyAndAPathPerCurveWithTitles) {

@@ -3,6 +3,7 @@
 #include "grafic.h"
 #include "render_options.h"
 #include "render_window.h"
+#include "section_sound.h"
 #include "section_view.h"
 
 #include <QFile>
@@ -52,6 +53,13 @@ private slots:
     void sectionQuestionsThatFail_data();
     void sectionQuestionsThatFail();
     void sectionViewsInEachFormat();
+    void thePictureIsDescribed();
+    void aSectionIsHeardAsTheCoreSoundsIt();
+    void planesAreDescribed_data();
+    void planesAreDescribed();
+    void planeQuestionsThatFail_data();
+    void planeQuestionsThatFail();
+    void straightLinesInEveryFormat();
     void sweepsAreAnimatedGifs();
     void linesInTheFormatOfTheExtension_data();
     void linesInTheFormatOfTheExtension();
@@ -73,6 +81,8 @@ private:
     // The renderer as a script starts it, in the test's folder and the given locale; nothing
     // else of the caller's environment (QT_QPA_PLATFORM, DISPLAY, LANG…) reaches it.
     Run render(const QStringList& arguments, const QString& locale = "C");
+    // The row's arguments end with its exit status, and standard error says its error.
+    void questionFails();
     QTemporaryDir folder;
 };
 
@@ -187,6 +197,12 @@ void RenderTest::usageErrors_data() {
     QTest::newRow("pixel that is no number") << QStringList{"--at", "x,y"} << "--at takes";
     QTest::newRow("readouts and a picture on standard output")
         << QStringList{"--at", "1,1", "-o", "-"} << "would both write to standard output";
+    QTest::newRow("no straight lines") << QStringList{"--rulings", "0", "-o", "x.png"}
+                                       << "--rulings takes a count within 1 ... 100, not 0";
+    QTest::newRow("too many straight lines")
+        << QStringList{"--rulings", "101", "-o", "x.png"} << "--rulings takes";
+    QTest::newRow("straight lines that are no count")
+        << QStringList{"--rulings", "ten", "-o", "x.png"} << "--rulings takes";
     // the view
     QTest::newRow("view of one angle") << QStringList{"--view", "30", "-o", "x.png"} << "--view takes";
     QTest::newRow("view of three angles")
@@ -384,6 +400,19 @@ void RenderTest::readoutsTellTheCurves_data() {
     QTest::newRow("the colour-blind palette")
         << QStringList{"--palette", "cvd", "--at", "410,15"}
         << R"({"column":410,"row":15,"colour":"#bc9697","section":)" + parabola + "}\n";
+    // one line of each family, k = 0: the lines of z = z0, drawn over them
+    QTest::newRow("straight lines, their point and direction")
+        << QStringList{"--rulings", "1", "--at", "353,232", "--at", "250,175"}
+        << R"({"column":353,"row":232,"colour":"#ff8c00","section":{"family":"ruling-1",)"
+           R"("index":1,"plane":null,"value":null,)"
+           R"("text":"Образующая первого семейства:\nx − y = 0; z = 0",)"
+           R"("pointInSpace":[0,0,0],"directionInSpace":[0.7071067811865475,0.7071067811865475,0]}})"
+           "\n"
+           R"({"column":250,"row":175,"colour":"#b266ff","section":{"family":"ruling-2",)"
+           R"("index":1,"plane":null,"value":null,)"
+           R"("text":"Образующая второго семейства:\nx + y = 0; z = 0",)"
+           R"("pointInSpace":[0,0,0],"directionInSpace":[0.7071067811865475,-0.7071067811865475,0]}})"
+           "\n";
 }
 
 void RenderTest::readoutsTellTheCurves() {
@@ -652,8 +681,15 @@ void RenderTest::sectionQuestionsThatFail_data() {
                                         << "saddleplot-render: --sweep writes only";
     QTest::newRow("frames without a sweep") << QStringList{"--frames", "5", "-o", "s.png"} << 2
                                             << "saddleplot-render: --frames needs --sweep";
-    QTest::newRow("--describe alone")
-        << QStringList{"--describe"} << 2 << "saddleplot-render: --describe needs --section";
+    QTest::newRow("sound without a section")
+        << QStringList{"--sound", "-o", "s.wav"} << 2 << "saddleplot-render: --sound needs --section";
+    QTest::newRow("sound into a PNG") << QStringList{"--section", "z=1", "--sound", "-o", "s.png"}
+                                      << 2 << "saddleplot-render: --sound writes a WAV file";
+    QTest::newRow("sound and its description both on standard output")
+        << QStringList{"--section", "z=1", "--sound", "--describe", "-o", "-"} << 2
+        << "saddleplot-render: -o - and --describe would both write";
+    QTest::newRow("the picture described, of values the window rejects")
+        << QStringList{"--b", "0", "--describe"} << 1 << "Введите b>0 \n";
     QTest::newRow("a value that is no number")
         << QStringList{"--section", "z=abc", "--describe"} << 1 << "\"abc\" is an invalid float.\n";
     QTest::newRow("a field the window rejects")
@@ -667,6 +703,10 @@ void RenderTest::sectionQuestionsThatFail_data() {
 }
 
 void RenderTest::sectionQuestionsThatFail() {
+    questionFails();
+}
+
+void RenderTest::questionFails() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitStatus);
     QFETCH(QString, error);
@@ -677,6 +717,144 @@ void RenderTest::sectionQuestionsThatFail() {
         QCOMPARE(run.standardError, error);
     }
     QVERIFY(run.standardOutput.isEmpty());
+}
+
+void RenderTest::planesAreDescribed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("expected"); // some of the keys
+    QTest::addColumn<QString>("secondLine");   // of "text": the canonical equation
+
+    // a = 2, b = 1.5, the saddle at (1, -2, 0.5)
+    const QStringList shifted{"--a",     "2",    "--b", "1.5", "--x0", "1",
+                              "--y0=-2", "--z0", "0.5", "--p", "3",    "--describe"};
+    const double a = 2, b = 1.5, x0 = 1, y0 = -2, z0 = 0.5;
+    QTest::newRow("the plane x = 3, in the coordinates (y, z) of the section across Ox")
+        << (QStringList{"--plane", "1,0,0,3"} + shifted)
+        << QJsonObject{{"plane", QJsonArray{1, 0, 0, 3}},
+                       {"kind", "parabola"},
+                       {"normal", QJsonArray{1, 0, 0}},
+                       {"axes", QJsonObject{{"u", QJsonArray{0, 1, 0}}, {"v", QJsonArray{0, 0, 1}}}},
+                       {"vertex", pair(y0, z0 + 1)},
+                       {"vertexInSpace", QJsonArray{3, y0, z0 + 1}},
+                       {"parameter", b * b / 2},
+                       {"opening", "down"}}
+        << QString("Парабола (u + 2)² = −2.25·(v − 1.5)");
+    // z − z0 = m(x − x0) + d: a hyperbola whose real axis runs up the slope, semi-axes
+    // a·sqrt((1 + m²)κ) and b·sqrt(κ), κ = m²a²/4 + d, centred at x0 + m·a²/2
+    const double m = 0.8, d = 0.3, kappa = m * m * a * a / 4 + d;
+    QTest::newRow("an oblique plane, with a decimal comma and semicolons")
+        << (QStringList{"--sep", ",", "--plane", "-0,8;0;1;0"} +
+            QStringList(shifted).replaceInStrings(".", ","))
+        << QJsonObject{{"kind", "hyperbola"},
+                       {"realAxis", "u"},
+                       {"semiAxesByRole", QJsonObject{{"real", a * std::sqrt((1 + m * m) * kappa)},
+                                                      {"imaginary", b * std::sqrt(kappa)}}},
+                       {"centerInSpace",
+                        QJsonArray{x0 + m * a * a / 2, y0, z0 + m * (m * a * a / 2) + d}}}
+        << QString("Гипербола (u − 3,32962460346508)²/2,483223711227² − (v + 2)²/1,45430395722489² = 1");
+    // at (3, -1): X = 2, Y = 1; the lines x/a ∓ y/b = k through it have k = 1/3 and 5/3, and
+    // run along (a, ±b, 2k)
+    const auto unit = [](double x, double y, double z) {
+        const double length = std::sqrt(x * x + y * y + z * z);
+        return QJsonArray{x / length, y / length, z / length};
+    };
+    QTest::newRow("the tangent plane: the two straight lines through its point")
+        << (QStringList{"--tangent", "3,-1"} + shifted)
+        << QJsonObject{{"kind", "line-pair"},
+                       {"tangent", true},
+                       {"centerInSpace", QJsonArray{3, -1, z0 + 1 - 1 / (b * b)}},
+                       {"directionsInSpace", QJsonArray{unit(a, b, 2.0 / 3), unit(a, -b, 10.0 / 3)}}}
+        << QString("Пара прямых v − 0.56344955339791 = ±0.67933749978899·(u − 2.81416235179482)");
+    QTest::newRow("a vertical plane along a straight line of the first family")
+        << (QStringList{"--plane", "1.5,-2,0,7"} + shifted)
+        << QJsonObject{{"kind", "line"}, {"family", "ruling-1"}, {"k", 0.5}}
+        << QString("Прямая — образующая первого семейства");
+}
+
+void RenderTest::planesAreDescribed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, expected);
+    QFETCH(QString, secondLine);
+    const Run run = render(arguments);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.standardOutput.count('\n'), 1);
+    QVERIFY(!run.standardOutput.contains("inf") && !run.standardOutput.contains("nan"));
+    const QJsonObject got = QJsonDocument::fromJson(run.standardOutput).object();
+    QCOMPARE(got.value("text").toString().split('\n').value(1), secondLine);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (it.value().isObject()) {
+            const QJsonObject inner = it.value().toObject();
+            for (auto in = inner.begin(); in != inner.end(); ++in)
+                QVERIFY2(sameJson(got.value(it.key()).toObject().value(in.key()), in.value()),
+                         qPrintable(it.key() + "." + in.key()));
+        } else {
+            QVERIFY2(sameJson(got.value(it.key()), it.value()), qPrintable(it.key()));
+        }
+    }
+}
+
+void RenderTest::planeQuestionsThatFail_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("error"); // what standard error starts with
+
+    QTest::newRow("three numbers for a plane") << QStringList{"--plane", "1,0,0", "--describe"}
+                                               << 2 << "saddleplot-render: --plane takes A,B,C,D";
+    QTest::newRow("a decimal comma among commas")
+        << QStringList{"--sep", ",", "--plane", "1,5,0,0,1", "--describe"} << 2
+        << "saddleplot-render: --plane takes A,B,C,D (A;B;C;D where --sep is ,)";
+    QTest::newRow("one number for a point") << QStringList{"--tangent", "1", "--describe"} << 2
+                                            << "saddleplot-render: --tangent takes X,Y";
+    QTest::newRow("a plane and a section")
+        << QStringList{"--plane", "1,0,0,1", "--section", "z=1", "--describe"} << 2
+        << "saddleplot-render: --plane, --tangent, --section and --sweep ask one thing each";
+    QTest::newRow("a plane's view, not drawn yet")
+        << QStringList{"--plane", "1,0,0,1", "--describe", "-o", "v.png"} << 2
+        << "saddleplot-render: the view of a plane at any angle is not drawn yet";
+    QTest::newRow("a plane with nothing to write") << QStringList{"--tangent", "1,1"} << 2
+                                                   << "saddleplot-render: --tangent needs --describe";
+    QTest::newRow("no plane: A, B and C all 0")
+        << QStringList{"--plane", "0,0,0,1", "--describe"} << 1
+        << "Плоскость не задана: A, B и C не могут быть все равны 0\n";
+    QTest::newRow("a number that is no number")
+        << QStringList{"--plane", "1,x,0,1", "--describe"} << 1 << "\"x\" is an invalid float.\n";
+    QTest::newRow("a number beyond the double range")
+        << QStringList{"--tangent", "1e999,0", "--describe"} << 1 << "Floating point overflow.\n";
+    QTest::newRow("a vertex beyond the double range")
+        << QStringList{"--plane", "1,0,0,1e200", "--describe"} << 1
+        << "Floating point overflow.\n";
+}
+
+void RenderTest::planeQuestionsThatFail() {
+    questionFails();
+}
+
+// The straight lines in each format and style: drawn in the PNG over the same pixels as
+// before, as a group of their own in the SVG, in their look on paper.
+void RenderTest::straightLinesInEveryFormat() {
+    const QString plain = folder.filePath("plain.png"), lines = folder.filePath("lines.png");
+    QCOMPARE(render({"-o", plain}).exitCode, 0);
+    QCOMPARE(render({"--rulings", "4", "-o", lines}).exitCode, 0);
+    const QImage without(plain), with(lines);
+    int changed = 0;
+    for (int row = 0; row < with.height(); ++row) {
+        for (int column = 0; column < with.width(); ++column) {
+            const QRgb colour = with.pixel(column, row);
+            if (colour == without.pixel(column, row))
+                continue;
+            ++changed;
+            QVERIFY(colour == qRgb(0xFF, 0x8C, 0x00) || colour == qRgb(0xB2, 0x66, 0xFF));
+        }
+    }
+    QVERIFY(changed > 800);
+    const Run print = render({"--rulings", "4", "--style", "print", "-o", "lines.svg"});
+    QCOMPARE(print.exitCode, 0);
+    const QByteArray file = contents(folder.filePath("lines.svg"));
+    QCOMPARE(file.count("<g id=\"ruling-1\">"), 1);
+    QCOMPARE(file.count("<g id=\"ruling-2\">"), 1);
+    QCOMPARE(file.count("stroke=\"#ffb300\""), 4 + 4 + 1); // and the legend's sample
+    QVERIFY(file.contains(">Прямолинейные образующие</text>"));
 }
 
 // The view of a section in each format: a PNG of the view's size whose curve is drawn in its
@@ -720,6 +898,66 @@ void RenderTest::sectionViewsInEachFormat() {
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+}
+
+// Without --section, --describe tells the whole picture: the long description and its facts.
+void RenderTest::thePictureIsDescribed() {
+    const Run run = render({"--a", "2", "--x0", "1", "--p", "3", "--ox", "11", "--axes", "--sep",
+                            ",", "--describe", "--at", "5,5"});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.standardOutput.split('\n');
+    QCOMPARE(lines.size(), 3); // the readout, the description, and the end of the last line
+    const QJsonObject got = QJsonDocument::fromJson(lines[1]).object();
+    QVERIFY(got.value("text").toString().startsWith(
+        "Гиперболический параболоид z = (x − 1)²/2² − y² с седловой точкой (1; 0; 0), "
+        "ограниченный плоскостями x = −1, x = 3, z = −1."));
+    QVERIFY(got.value("text").toString().contains("11 сечений плоскостями x = const, от x = −1 до x = 3"));
+    QCOMPARE(got.value("surface").toString(), "z = (x − 1)²/2² − y²");
+    QVERIFY(sameJson(got.value("saddle"), QJsonArray{1, 0, 0}));
+    QVERIFY(sameJson(got.value("bounds").toObject().value("x"), QJsonArray{-1, 3}));
+    QVERIFY(sameJson(got.value("bounds").toObject().value("z"), QJsonArray{-1, 1}));
+    const QJsonArray families = got.value("families").toArray();
+    QCOMPARE(families.size(), 5);
+    const QJsonObject sections = families[0].toObject();
+    QCOMPARE(sections.value("family").toString(), "x-sections");
+    QCOMPARE(sections.value("plane").toString(), "x");
+    QCOMPARE(sections.value("count").toInt(), 11);
+    QCOMPARE(sections.value("from").toDouble(), -1.0);
+    QCOMPARE(sections.value("to").toDouble(), 3.0);
+    QCOMPARE(families[1].toObject().value("count").toInt(), 39);
+    const QJsonObject axes = families[4].toObject();
+    QCOMPARE(axes.value("family").toString(), "axes");
+    QVERIFY(axes.value("plane").isNull() && axes.value("from").isNull());
+    QCOMPARE(axes.value("count").toInt(), 3);
+}
+
+// --sound writes the core's samples for the section's view as they are, as WAV; the header
+// says 16-bit stereo at 44.1 kHz.
+void RenderTest::aSectionIsHeardAsTheCoreSoundsIt() {
+    const QString wav = folder.filePath("section.wav");
+    const Run run = render({"--a", "2", "--section", "z=-0.5", "--sound", "--describe", "-o", wav});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.startsWith("{\"plane\":\"z\",\"value\":-0.5,\"kind\":\"hyperbola\""));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    saddleplot::PlotParameters p;
+    p.A = 2, p.B = 1, p.P = 1, p.Q = -1, p.NX = 20, p.NZ = 20;
+    const saddleplot::Drawing drawing{p, saddleplot::ViewFrame::from(p), {}};
+    const std::vector<std::uint8_t> expected = saddleplot::wavFile(saddleplot::sectionSound(
+        saddleplot::sectionView(drawing, saddleplot::SectionPlane::Z, -0.5, '.')));
+    QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()),
+                               static_cast<qsizetype>(expected.size())));
+    QCOMPARE(bytes.mid(22, 2), QByteArray("\x02\x00", 2));     // stereo
+    QCOMPARE(bytes.mid(24, 4), QByteArray("\x44\xac\x00\x00", 4)); // 44100 a second
+    QCOMPARE(bytes.mid(34, 2), QByteArray("\x10\x00", 2));     // 16 bits
+
+    const Run piped = render({"--a", "2", "--section", "z=-0.5", "--sound", "-o", "-"});
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(piped.standardOutput, bytes);
 }
 
 // ImageMagick reads the frames back: as many as asked, each 1000 x 500, 4 hundredths of a

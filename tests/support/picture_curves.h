@@ -21,7 +21,7 @@ struct CurveSection {
 inline std::vector<CurveSection> sectionsOfCurves(const Drawing& drawing) {
     std::vector<CurveSection> curves;
     for (const FamilyFacts& facts : kFamilies) {
-        const IndexRange indices = facts.indices(drawing.parameters.NX, drawing.parameters.NZ);
+        const IndexRange indices = facts.indices(drawing);
         for (std::int32_t index = indices.first; index <= indices.last; ++index) {
             const Curve curve{facts.family, index};
             if (const std::optional<PlaneSection> section = sectionOf(curve, drawing))

@@ -7,6 +7,7 @@
 #include "startup_texts.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     std::array<std::string, 9> texts = startupTexts();
     std::array<bool, 3> options = kStartupOptions; // "Оси", "z = z0", "inv"
     PaletteChoice paletteChoice = PaletteChoice::Standard;
+    std::int32_t rulingCount = 0; // «Прямолинейные образующие»: off
     std::vector<std::string> log;
     BoxText boxText; // outlives every raster that points to it
     PictureRaster raster{boxText};
@@ -70,6 +72,7 @@ public:
         return options[static_cast<std::size_t>(option)];
     }
     PaletteChoice palette() const override { return paletteChoice; }
+    std::int32_t rulings() const override { return rulingCount; }
     void setTransparent(bool value) override { raster.setTransparent(value); }
     PlotSurface& surface() override {
         if (!raster)

@@ -46,6 +46,21 @@ TEST(KeyDownCharacter, GivesWhatNoTypedTextShows) {
     }
 }
 
+TEST(PictureKeyOf, TheArrowsHomeAndEndWalkTheCurvesAndNothingElse) {
+    const struct {
+        const char* key;
+        std::optional<PictureKey> walk;
+    } cases[] = {{"ArrowLeft", PictureKey::Left}, {"ArrowRight", PictureKey::Right},
+                 {"ArrowUp", PictureKey::Up},     {"ArrowDown", PictureKey::Down},
+                 {"Home", PictureKey::Home},      {"End", PictureKey::End},
+                 {"Enter", std::nullopt},         {"PageDown", std::nullopt},
+                 {"a", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(pictureKeyOf(c.key), c.walk);
+    }
+}
+
 TEST(CharacterOfText, JudgesSeveralCharactersAsOne) {
     EXPECT_EQ(characterOfText(U"7"), U'7');
     EXPECT_EQ(characterOfText(U"ж"), U'ж');

@@ -47,14 +47,13 @@ MAGENTA = (255, 0, 255, 255)  # a colour no pass paints
 WHITE = (255, 255, 255, 255)
 AQUA = (0, 255, 255, 255)
 PARABOLA_TEXT = "Сечение плоскостью y = y0 = 0\nПарабола z = x²"
-DEFAULTS_DESCRIPTION = ("41 сечение плоскостями x = const, 39 уровней z = const, пара прямых "
-                        "в плоскости z = z0, парабола в плоскости y = y0")
+FIRST_CURVE_TEXT = "Сечение плоскостью x = −1\nПарабола z = 1 − y²"
 REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program."
 HINT = ("Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
         "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
 FINGERTIP = 44  # pixels, the least height of what a finger presses
 MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "DefaultView", "HiddenLines",
-              "ColourBlindPalette", "FullScreen"]
+              "ColourBlindPalette", "Rulings", "RulingCount", "FullScreen"]
 # The section explorer's panel: its controls, with their roles and names for assistive
 # technology.
 EXPLORER_CONTROLS = {
@@ -101,7 +100,29 @@ CONTROLS = {
 }
 START_TEXTS = ["", "", "0", "0", "0", "", "", "41", "40"]
 TAB_ORDER = [f"Edit{i}" for i in range(1, 10)] + [
-    "Button1", "CheckBox1", "CheckBox2", "CheckBox3", "Button2"]
+    "Button1", "CheckBox1", "CheckBox2", "CheckBox3", "Button2", "Image2"]
+# Every item of the picture's and the explorer's menus, and «Озвучить», with its shortcut.
+SHORTCUTS = {
+    "SavePicture": "Control+S", "SavePictureSvg": "Control+Shift+S",
+    "SavePicturePrintSvg": "Control+P", "CopyPicture": "Control+Shift+C",
+    "ExploreSection": "Control+E", "ColourBlindPalette": "Control+Shift+L", "FullScreen": "F11",
+    "Rulings": "Control+Shift+K", "RulingCount": "Control+Alt+K",
+    "SaveSectionSvg": "Control+Alt+S", "SaveSectionPng": "Control+Alt+P",
+    "ExplorerSound": "Control+Shift+O",
+}
+# Before the page's module: every channel the page hands the Web Audio API, kept for the test.
+RECORD_SOUND = """
+window.heardChannels = [];
+const copyToChannel = AudioBuffer.prototype.copyToChannel;
+AudioBuffer.prototype.copyToChannel = function (samples, channel, ...rest) {
+    window.heardChannels[channel] = Array.from(samples, (sample) => Math.round(sample * 32768));
+    return copyToChannel.call(this, samples, channel, ...rest);
+};
+"""
+RECT = """
+const box = document.getElementById(arguments[0]).getBoundingClientRect();
+return [box.left, box.top, box.right, box.bottom];
+"""
 
 READ_CANVAS = """
 const canvas = document.getElementById(arguments[0]);
@@ -225,6 +246,13 @@ def describe(plane, value, *options):
     output = subprocess.run([ARGS.render, *options, "--section", f"{plane}={value}", "--describe"],
                             check=True, capture_output=True, text=True).stdout
     return json.loads(output)
+
+
+def describe_picture(*options):
+    """What saddleplot-render tells of the whole picture, as a dictionary."""
+    result = subprocess.run([ARGS.render, *options, "--describe"], check=True,
+                            capture_output=True, text=True)
+    return json.loads(result.stdout)
 
 
 def render_view(plane, value, *options):
@@ -519,6 +547,8 @@ class FormTest(PageTest):
             "CopyPicture": ("menuitem", "Копировать рисунок"),
             "ExploreSection": ("menuitem", "Исследовать сечение…"),
             "ColourBlindPalette": ("menuitemcheckbox", "Палитра для дальтоников"),
+            "Rulings": ("menuitemcheckbox", "Прямолинейные образующие"),
+            "RulingCount": ("menuitem", "Число образующих…"),
             "FullScreen": ("menuitemcheckbox", "Во весь экран"),
         })
         for id, name in names.items():
@@ -528,14 +558,17 @@ class FormTest(PageTest):
         self.assertEqual(self.accessible("Image1"), (
             "image", "Формула поверхности", "z = (x − x0)²/a² − (y − y0)²/b² + z0"))
 
-        # The picture tells what it shows, and that it shows nothing once wiped.
+        # The picture is told in words, as saddleplot-render tells it, and that it shows
+        # nothing once wiped.
         self.assertEqual(self.accessible("Image2"), ("image", "Рисунок поверхности", ""))
         self.element("Button1").click()
-        self.assertEqual(self.accessible("Image2")[2], DEFAULTS_DESCRIPTION)
+        self.assertEqual(self.accessible("Image2")[2], describe_picture()["text"])
         self.element("CheckBox1").click()
         self.assertEqual(self.accessible("Image2")[2], "")
         self.element("Button1").click()
-        self.assertEqual(self.accessible("Image2")[2], DEFAULTS_DESCRIPTION + ", оси координат")
+        self.assertEqual(self.accessible("Image2")[2], describe_picture("--axes")["text"])
+        self.assertTrue(self.accessible("Image2")[2].startswith(
+            "Гиперболический параболоид z = x² − y² с седловой точкой (0; 0; 0)"))
 
     def test_tab_walks_the_fields_then_the_buttons_and_options(self):
         self.element("Edit1").click()
@@ -689,6 +722,43 @@ class PictureTest(PageTest):
         self.assertFalse(self.palette_checked())
         self.element("Button1").click()
         self.assertEqual(self.canvas(), standard)
+
+
+    def test_the_straight_lines_are_the_renderers_in_the_count_asked(self):
+        def menu_item(id):
+            ActionChains(self.driver).context_click(self.element("Image2")).perform()
+            self.element(id).click()
+
+        def ask_count(text):
+            menu_item("RulingCount")
+            prompt = self.prompt()
+            self.assertEqual(prompt.text, "Число образующих каждого семейства (1 … 100):")
+            prompt.send_keys(text)
+            prompt.accept()
+
+        self.element("Button1").click()
+        menu_item("Rulings")
+        self.assertEqual(self.element("Rulings").get_attribute("aria-checked"), "true")
+        self.assertFalse(self.picture_shown())  # wiped like any option change
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--rulings", "10"))
+
+        ask_count("4")
+        self.assertFalse(self.picture_shown())
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--rulings", "4"))
+        ask_count("0")  # refused: the count and the picture stay
+        message = self.prompt()
+        self.assertEqual(message.text, "Введите целое число от 1 до 100")
+        message.accept()
+        self.assertTrue(self.picture_shown())
+
+        # Ctrl+Shift+K takes them off again
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "k").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.element("Rulings").get_attribute("aria-checked"), "false")
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render())
 
 
 class ReadoutTest(PageTest):
@@ -1181,7 +1251,7 @@ class NarrowScreenTest(ShownScaledTest):
             "return document.documentElement.scrollWidth"), page_width)
         picture = self.element("Image2").rect
         self.assertEqual((picture["x"], picture["width"], picture["height"]), (8, 374, 374))
-        for id in TAB_ORDER:
+        for id in TAB_ORDER[:-1]:  # the controls, all but the picture
             with self.subTest(id):
                 rect = self.control(id).rect
                 self.assertGreaterEqual(rect["height"], FINGERTIP)
@@ -1348,6 +1418,171 @@ class TurningTest(PageTest):
         self.assertNotEqual(self.lit("PlaneHighlight"), 0)
 
 
+class KeyboardTest(PageTest):
+    """The picture from the keyboard, the shortcuts, the section heard."""
+
+    def setUp(self):
+        super().setUp()
+        self.element("Button1").click()
+
+    def announced(self):
+        return self.element("PictureAnnouncement").get_property("textContent")
+
+    def press(self, *keys):
+        chain = ActionChains(self.driver)
+        for key in keys:
+            chain.send_keys(key)
+        chain.perform()
+
+    def tab_onto_the_picture(self):
+        self.driver.execute_script("document.getElementById('Button2').focus()")
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), "Image2")
+
+    def test_tab_reaches_the_picture_and_its_keys_walk_every_family_to_its_ends(self):
+        self.tab_onto_the_picture()
+        self.assertEqual(self.announced(), FIRST_CURVE_TEXT)
+        self.assertTrue(self.readout_shown())
+        self.assertEqual(self.element("Readout").get_property("textContent"), FIRST_CURVE_TEXT)
+        self.assertGreater(self.lit(), 50)
+        # x = const: 41 planes, → walks them one by one and stops at the last
+        told = [self.announced()]
+        for _ in range(41):
+            self.press(Keys.ARROW_RIGHT)
+            told.append(self.announced())
+        self.assertEqual(len(set(told)), 41)
+        self.assertEqual(told[-1], "Сечение плоскостью x = 1\nПарабола z = 1 − y²")
+        self.assertEqual(told[-2], told[-1])
+        self.press(Keys.HOME)
+        self.assertEqual(self.announced(), FIRST_CURVE_TEXT)
+        # ↓ to the levels, from the lowest; End to the highest; on to the last family
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.announced(), "Сечение плоскостью z = −1\nГипербола x² − y² = −1")
+        self.press(Keys.END)
+        self.assertEqual(self.announced(),
+                         "Сечение плоскостью z = 0.95\nГипербола x² − y² = 0.95")
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.announced(), "Сечение плоскостью y = y0 = 0\nПарабола z = x²")
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN)  # the lines of z = z0 are the last here
+        self.assertEqual(self.announced(),
+                         "Сечение плоскостью z = z0 = 0\nПара прямых x² − y² = 0")
+        self.press(Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertTrue(self.announced().startswith("Сечение плоскостью x = "))
+        # the focus leaves, and the readout and its light with it
+        self.press(Keys.TAB)
+        self.assertFalse(self.readout_shown())
+        self.assertEqual(self.lit(), 0)
+
+    def test_enter_opens_the_explorer_at_the_curve_shown(self):
+        self.tab_onto_the_picture()
+        self.press(Keys.ARROW_RIGHT, Keys.ENTER)
+        self.assertTrue(self.element("Explorer").is_displayed())
+        self.assertEqual(self.element("ExplorerValue").get_attribute("value"), "-0.95")
+        self.assertEqual(self.focused(), "ExplorerSlider")
+
+    def test_shift_f10_opens_the_menu_at_the_current_curve(self):
+        self.tab_onto_the_picture()
+        self.press(Keys.ARROW_DOWN)  # x = -1 to the lowest level, z = q
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(
+            Keys.SHIFT).perform()
+        self.assertTrue(self.element("PictureMenu").is_displayed())
+        self.assertEqual(self.focused(), "SavePicture")
+        left, top, _, _ = self.driver.execute_script(RECT, "PictureMenu")
+        image_left, image_top, _, _ = self.driver.execute_script(RECT, "Image2")
+        # at the lowest level's top, a pixel of the picture where the readout found it
+        column, row = left - image_left, top - image_top
+        self.assertTrue(0 <= column < PLOT and 0 <= row < PLOT, (column, row))
+        readout = subprocess.run([ARGS.render, "--at", f"{int(column)},{int(row)}"], check=True,
+                                 capture_output=True, text=True).stdout
+        self.assertIn('"family":"level-below","index":20', readout)
+
+    def test_every_item_names_its_shortcut_and_each_works_from_a_field(self):
+        for id, keys in SHORTCUTS.items():
+            with self.subTest(id):
+                self.assertEqual(self.element(id).get_attribute("aria-keyshortcuts"), keys)
+        self.element("Edit7").click()  # the focus in a field, as after Enter in z =
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("l") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.element("ColourBlindPalette").get_attribute("aria-checked"), "true")
+        self.assertEqual(self.element("Edit7").get_attribute("value"), "-1")
+        self.element("Button1").click()
+        self.element("Edit7").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("s") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, "--palette", "cvd", "-o", path], check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(self.downloaded("saddle.svg"), file.read())
+        self.element("Edit7").click()
+        self.ctrl_e()
+        self.assertTrue(self.element("Explorer").is_displayed())
+        # in the panel, its own menu's: the section shown, as saddleplot-render writes it
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.ALT).send_keys("s") \
+            .key_up(Keys.ALT).key_up(Keys.CONTROL).perform()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "reference.svg")
+            subprocess.run([ARGS.render, "--palette", "cvd", "--section", "z=0", "-o", path],
+                           check=True)
+            with open(path, "rb") as file:
+                self.assertEqual(self.downloaded("section.svg"), file.read())
+
+    def test_the_pages_samples_are_the_renderers(self):
+        self.open_page(before_start=RECORD_SOUND)
+        self.element("Button1").click()
+        self.ctrl_e()
+        self.element("ExplorerFamily").send_keys("x")  # x = const, at x = x0
+        self.press(Keys.END)  # x = p, for a plane other than the one it opened at
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("o") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return window.heardChannels.length === 2"))
+        left, right = self.driver.execute_script("return window.heardChannels")
+        wav = subprocess.run([ARGS.render, "--section", "x=1", "--sound", "-o", "-"], check=True,
+                             capture_output=True).stdout
+        samples = struct.unpack(f"<{(len(wav) - 44) // 2}h", wav[44:])
+        self.assertEqual(len(left), len(samples) // 2)
+        self.assertEqual(left, list(samples[0::2]))
+        self.assertEqual(right, list(samples[1::2]))
+        self.assertEqual(self.element("ExplorerSound").text, "Озвучить")
+
+
+class ScreenSizeTest(PageTest):
+    """The explorer beside the picture on a projector's screen, and on a phone both in sight."""
+
+    def open_at(self, width, height, mobile):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+        self.open_page()
+        self.element("Button1").click()
+        self.ctrl_e()
+        return [self.driver.execute_script(RECT, id) for id in ("Image2", "SectionView", "Explorer")]
+
+    def tearDown(self):
+        super().tearDown()
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def assert_apart_and_in_sight(self, one, other, width, height):
+        for box in (one, other):
+            self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height,
+                            box)
+        apart = one[2] <= other[0] or other[2] <= one[0] or one[3] <= other[1] or other[3] <= one[1]
+        self.assertTrue(apart, (one, other))
+
+    def test_on_a_projector_the_explorer_opens_beside_the_picture(self):
+        picture, view, panel = self.open_at(1280, 800, False)
+        self.assert_apart_and_in_sight(picture, panel, 1280, 800)
+        self.assert_apart_and_in_sight(picture, view, 1280, 800)
+        self.assertGreaterEqual(panel[0], picture[2])  # right of it
+        self.assertGreater(view[2] - view[0], 400)
+
+    def test_on_a_phone_the_picture_and_the_view_are_seen_together(self):
+        picture, view, _ = self.open_at(390, 844, True)
+        self.assert_apart_and_in_sight(picture, view, 390, 844)
+        self.assertGreater(view[2] - view[0], 200)
+        self.assertGreater(picture[2] - picture[0], 300)
+
+
 class InputTest(PageTest):
     def test_typed_values_walk_with_enter_and_draw(self):
         self.element("Edit1").click()
@@ -1442,7 +1677,7 @@ class InputTest(PageTest):
         box = self.prompt()
         self.assertEqual(box.text, '"2147483648" is an invalid integer.' + REPORT_TAIL)
         box.dismiss()
-        for id in TAB_ORDER:
+        for id in TAB_ORDER[:-1]:  # the controls, all but the picture
             self.assertFalse(self.element(id).is_enabled(), id)
         self.assertTrue(self.element("Stopped").is_displayed())
         self.assertIn("перезагрузите страницу", self.element("Stopped").text)

@@ -76,17 +76,21 @@ void AccessibilityTest::thePicturesSayWhatTheyShow() {
 void AccessibilityTest::thePicturesDescriptionFollowsDrawsAndWipes() {
     QCOMPARE(accessible(form->Image2, QAccessible::Description), QString());
     form->Button1->click();
-    QCOMPARE(accessible(form->Image2, QAccessible::Description),
-             QStringLiteral("41 сечение плоскостями x = const, 39 уровней z = const, пара прямых "
-                            "в плоскости z = z0, парабола в плоскости y = y0"));
+    // The picture told in words: the surface, its bounds and each family with its planes.
+    const QString drawn = accessible(form->Image2, QAccessible::Description);
+    QVERIFY(drawn.startsWith(QStringLiteral("Гиперболический параболоид z = x² − y² с седловой "
+                                            "точкой (0; 0; 0), ограниченный плоскостями x = −1, "
+                                            "x = 1, z = −1.")));
+    QVERIFY(drawn.contains(QStringLiteral("41 сечение плоскостями x = const, от x = −1 до x = 1; "
+                                          "39 уровней z = const, от z = −1 до z = 0.95")));
     form->Edit9->setText("4");
     QCOMPARE(accessible(form->Image2, QAccessible::Description), QString());
     form->CheckBox1->setChecked(true);
     form->Button1->click();
-    QVERIFY(
-        accessible(form->Image2, QAccessible::Description)
-            .startsWith(QStringLiteral("41 сечение плоскостями x = const, 3 уровня z = const")));
-    QVERIFY(accessible(form->Image2, QAccessible::Description).endsWith("оси координат"));
+    QVERIFY(accessible(form->Image2, QAccessible::Description)
+                .contains(QStringLiteral("41 сечение плоскостями x = const, от x = −1 до x = 1; "
+                                         "3 уровня z = const")));
+    QVERIFY(accessible(form->Image2, QAccessible::Description).endsWith("оси координат."));
 }
 
 void AccessibilityTest::theColourBlindPaletteRecoloursAndWipes() {

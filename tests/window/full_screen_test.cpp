@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QToolTip>
 
@@ -18,6 +19,7 @@
 using saddleplot::Curve;
 using saddleplot::Family;
 using saddleplot::FullScreenPicture;
+using saddleplot::SectionPlane;
 
 class FullScreenTest : public QObject, private ShownForm {
     Q_OBJECT
@@ -34,6 +36,9 @@ private slots:
     void theTooltipSaysWhatThePlotImageSaysAtThatPixel();
     void thePointedSectionIsHighlightedOnTheCurves();
     void theExplorersPlaneIsLitAsOnThePlotImage();
+    void theExplorerOpensOverIt_data();
+    void theExplorerOpensOverIt();
+    void escapeLeavesTheFullScreenNotTheExplorer();
 
 private:
     FullScreenPicture* openFullScreen();
@@ -102,9 +107,9 @@ void FullScreenTest::f11ShowsThePictureOverTheWholeScreen() {
     const QRectF square = screen->pictureRect();
     QCOMPARE(square.width(), double(std::min(screen->width(), screen->height())));
     QVERIFY(screen->rect().toRectF().contains(square));
-    // the form's own F11 does not open a second one
+    // the form's own F11, as the picture's menu, returns rather than open a second one
     QTest::keyClick(form->Edit3, Qt::Key_F11);
-    QCOMPARE(form->fullScreenPicture(), screen);
+    QTRY_VERIFY(!form->fullScreenPicture());
 }
 
 void FullScreenTest::escapeOrF11Returns_data() {
@@ -257,6 +262,67 @@ void FullScreenTest::theExplorersPlaneIsLitAsOnThePlotImage() {
     // ...and closing the explorer takes it away.
     explorer.close();
     QTRY_VERIFY(showsUnlit(onScreen(), after.outline, after.outlineColour));
+}
+
+void FullScreenTest::theExplorerOpensOverIt_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("plane");
+    QTest::newRow("a double-click on a section x = const") << "double-click" << int(SectionPlane::X);
+    QTest::newRow("Enter on the current curve, the lowest level")
+        << "Enter" << int(SectionPlane::Z);
+    QTest::newRow("Ctrl+E, at z = z0 the first time") << "Ctrl+E" << int(SectionPlane::Z);
+}
+
+// The lesson goes on over the full screen: the explorer opens on top of it, beside the
+// picture as far as the screen allows, and the picture stays full screen.
+void FullScreenTest::theExplorerOpensOverIt() {
+    QFETCH(QString, how);
+    QFETCH(int, plane);
+    FullScreenPicture* screen = openFullScreen();
+    QVERIFY(screen);
+    saddleplot::SectionExplorerWindow& explorer = *form->sectionExplorer;
+    if (how == "double-click") {
+        const auto pixels =
+            saddleplot::testing::pixelsOfCurve(*form->Image2->raster(), {Family::XSection, 4});
+        const saddleplot::Pixel pixel = pixels[pixels.size() / 2];
+        QTest::mouseDClick(screen, Qt::LeftButton, {},
+                           over(*screen, QPoint(int(pixel.column), int(pixel.row))));
+    } else if (how == "Enter") {
+        QTest::keyClick(screen, Qt::Key_Right); // onto the first curve, x = x0 - p
+        QTest::keyClick(screen, Qt::Key_Down);  // the levels, from the first: z = q
+        QTest::keyClick(screen, Qt::Key_Return);
+    } else {
+        QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);
+    }
+    QVERIFY(explorer.isVisible());
+    QCOMPARE(int(explorer.state()->plane), plane);
+    if (how == "double-click")
+        QCOMPARE(explorer.state()->valueText, std::string("0,2"));
+    else if (how == "Enter")
+        QCOMPARE(explorer.state()->valueText, std::string("-1"));
+    QCOMPARE(form->fullScreenPicture(), screen);
+    // on top: transient for the full screen, which the window manager keeps it above
+    QVERIFY(explorer.windowHandle());
+    QCOMPARE(explorer.windowHandle()->transientParent(), screen->windowHandle());
+    QVERIFY(screen->geometry().contains(explorer.frameGeometry()));
+}
+
+void FullScreenTest::escapeLeavesTheFullScreenNotTheExplorer() {
+    FullScreenPicture* screen = openFullScreen();
+    QVERIFY(screen);
+    saddleplot::SectionExplorerWindow& explorer = *form->sectionExplorer;
+    QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(explorer.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &explorer);
+    QTest::keyClick(explorer.planeSlider, Qt::Key_Escape);
+    QTRY_VERIFY(!form->fullScreenPicture());
+    QVERIFY(explorer.isVisible()); // beside the window again
+    QTRY_COMPARE(QApplication::activeWindow(), &explorer);
+    QCOMPARE(explorer.windowHandle()->transientParent(), form->windowHandle());
+    QVERIFY(!explorer.frameGeometry().intersects(
+        QRect(form->Image2->mapToGlobal(QPoint(0, 0)), form->Image2->size())));
+    QTest::keyClick(explorer.planeSlider, Qt::Key_Escape); // and now Esc closes the explorer
+    QVERIFY(!explorer.isVisible());
 }
 
 QTEST_MAIN(FullScreenTest)

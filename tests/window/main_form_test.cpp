@@ -81,7 +81,7 @@ void MainFormTest::controls_data() {
     row("Label1 is the title", "Label1", {0, 0, 581, 24},
         "Построение графика функции        Гиперболический параболоид  ", false);
     row("Image1 holds the formula", "Image1", {0, 24, 288, 82}, "", false);
-    row("Image2 is the plot", "Image2", {296, 40, 500, 500}, "", false);
+    row("Image2 is the plot, the last stop", "Image2", {296, 40, 500, 500}, "", true);
     row("Label2 names a", "Label2", {8, 113, 32, 24}, "a = ", false);
     row("Edit1 starts empty", "Edit1", {40, 113, 192, 23}, "", true);
     row("Label3 names b", "Label3", {8, 144, 33, 24}, "b = ", false);
@@ -161,7 +161,7 @@ void MainFormTest::tabOrder() {
     const QWidget* expected[] = {form->Edit2,   form->Edit3,     form->Edit4,     form->Edit5,
                                  form->Edit6,   form->Edit7,     form->Edit8,     form->Edit9,
                                  form->Button1, form->CheckBox1, form->CheckBox2, form->CheckBox3,
-                                 form->Button2, form->Edit1};
+                                 form->Button2, form->Image2,    form->Edit1};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

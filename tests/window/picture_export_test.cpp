@@ -60,9 +60,8 @@ void PictureExportTest::draw() {
 }
 
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
-    QCOMPARE(form->Image2->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 7); // and the view's two entries and the palette
+    QCOMPARE(menu.size(), 9); // and the view's two entries, the palette and the straight lines
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
     QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));

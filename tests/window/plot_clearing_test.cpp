@@ -24,6 +24,10 @@ enum class Change {
     HomePressed,
     AllSelected,
     EnterMovedFocus,
+    StraightLinesToggledWithTheirShortcut,
+    StraightLinesCountedAnewWhileShown,
+    StraightLinesCountedAnewWhileHidden,
+    StraightLinesCountDialogCancelled,
 };
 
 } // namespace
@@ -41,6 +45,7 @@ private slots:
     void changes();
     void drawingTwiceKeepsThePicture();
     void axesComeAndGoWithTheOption();
+    void straightLinesComeInTheCountTheMenuSet();
     void fillInDropsTheOldRasterBeforeDrawing();
     void writeBackBeforeARejectionLeavesNoPicture();
 
@@ -78,6 +83,14 @@ void PlotClearingTest::changes_data() {
     QTest::newRow("Home keeps it") << Change::HomePressed << false;
     QTest::newRow("Ctrl+A keeps it") << Change::AllSelected << false;
     QTest::newRow("Enter moving the focus keeps it") << Change::EnterMovedFocus << false;
+    QTest::newRow("straight lines toggled with Ctrl+Shift+K")
+        << Change::StraightLinesToggledWithTheirShortcut << true;
+    QTest::newRow("another count of straight lines while they are shown")
+        << Change::StraightLinesCountedAnewWhileShown << true;
+    QTest::newRow("another count of straight lines while they are off keeps it")
+        << Change::StraightLinesCountedAnewWhileHidden << false;
+    QTest::newRow("the count's dialog given up keeps it")
+        << Change::StraightLinesCountDialogCancelled << false;
 }
 
 void PlotClearingTest::changes() {
@@ -129,6 +142,26 @@ void PlotClearingTest::changes() {
     case Change::EnterMovedFocus:
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         break;
+    case Change::StraightLinesToggledWithTheirShortcut:
+        QTest::keyClick(form->Edit1, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(form->rulingsAction->isChecked());
+        break;
+    case Change::StraightLinesCountedAnewWhileShown:
+        form->rulingsAction->setChecked(true);
+        draw();
+        desktop.numberAnswer = 4;
+        form->rulingCountAction->trigger();
+        break;
+    case Change::StraightLinesCountedAnewWhileHidden:
+        desktop.numberAnswer = 4;
+        form->rulingCountAction->trigger();
+        break;
+    case Change::StraightLinesCountDialogCancelled:
+        form->rulingsAction->setChecked(true);
+        draw();
+        desktop.numberAnswer.reset();
+        form->rulingCountAction->trigger();
+        break;
     }
     QCOMPARE(form->Image2->hasRaster(), !wiped);
 }
@@ -151,6 +184,29 @@ void PlotClearingTest::axesComeAndGoWithTheOption() {
     QVERIFY(!form->Image2->hasRaster());
     draw();
     QCOMPARE(form->Image2->shownImage(), withoutAxes);
+}
+
+// «Прямолинейные образующие» draws ten lines of each family, or as many as «Число образующих…»
+// was last told, asking from the count it has.
+void PlotClearingTest::straightLinesComeInTheCountTheMenuSet() {
+    QCOMPARE(form->Image2->raster()->drawing->options.rulings, 0);
+    form->rulingsAction->trigger();
+    draw();
+    QCOMPARE(form->Image2->raster()->drawing->options.rulings, 10);
+    desktop.numberAnswer = 3;
+    form->rulingCountAction->trigger();
+    QCOMPARE(desktop.numberQuestions,
+             QStringList{QStringLiteral("Прямолинейные образующие: 10 (1 ... 100)")});
+    draw();
+    QCOMPARE(form->Image2->raster()->drawing->options.rulings, 3);
+    form->rulingCountAction->trigger();
+    QCOMPARE(desktop.numberQuestions.last(), QStringLiteral("Прямолинейные образующие: 3 (1 ... 100)"));
+    form->rulingsAction->trigger();
+    draw();
+    QCOMPARE(form->Image2->raster()->drawing->options.rulings, 0);
+    // both in the picture's menu
+    QVERIFY(form->Image2->actions().contains(form->rulingsAction));
+    QVERIFY(form->Image2->actions().contains(form->rulingCountAction));
 }
 
 void PlotClearingTest::fillInDropsTheOldRasterBeforeDrawing() {

@@ -31,6 +31,11 @@ public:
         Q_UNUSED(suggestedName);
         return fileAnswer;
     }
+    std::optional<int> wholeNumber(const QString& title, const QString&, int value, int minimum,
+                                   int maximum) override {
+        numberQuestions << QStringLiteral("%1: %2 (%3 ... %4)").arg(title).arg(value).arg(minimum).arg(maximum);
+        return numberAnswer;
+    }
     void endProgram(int exitStatus) override { this->exitStatus = exitStatus; }
 
     bool answerOk = true;
@@ -44,5 +49,7 @@ public:
     QStringList fileQuestions; // the titles of the save dialogs asked
     QStringList fileFilters;   // the last one's filters
     QString fileAnswer;        // empty: the user gave up
+    QStringList numberQuestions;     // "title: value (minimum ... maximum)"
+    std::optional<int> numberAnswer; // none: the user gave up
     std::optional<int> exitStatus;
 };

@@ -8,9 +8,12 @@
 #include "shown_form.h"
 
 #include <QAccessible>
+#include <QAudioDevice>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -73,6 +76,8 @@ private slots:
     void aNameGetsTheExtensionOfTheChosenKind_data();
     void aNameGetsTheExtensionOfTheChosenKind();
     void aCancelledSweepLeavesNoFile();
+    void theSectionIsHeardOrAMessageSaysWhyNot();
+    void itOpensBesideThePictureScaledToTheScreen();
 
 private:
     void draw();
@@ -602,6 +607,43 @@ void SectionExplorerTest::aCancelledSweepLeavesNoFile() {
     QVERIFY(cancelled);
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(desktop.messages.isEmpty());
+}
+
+// «Озвучить» (Ctrl+Shift+O) plays the section shown; where the computer has no audio output, as
+// on a build server, a message says so and nothing hangs.
+void SectionExplorerTest::theSectionIsHeardOrAMessageSaysWhyNot() {
+    draw();
+    form->exploreAction->trigger();
+    QCOMPARE(explorer().soundAction->shortcut(), QKeySequence("Ctrl+Shift+O"));
+    QVERIFY(explorer().soundButton->isEnabled());
+    QElapsedTimer clock;
+    clock.start();
+    explorer().soundButton->click();
+    QVERIFY(clock.elapsed() < 5000);
+    const bool noOutput = QMediaDevices::defaultAudioOutput().isNull();
+    QCOMPARE(desktop.messages,
+             noOutput ? QStringList{"Сечение не озвучить: у компьютера нет устройства вывода звука."}
+                      : QStringList{});
+    form->CheckBox1->click(); // no picture, nothing to hear
+    QVERIFY(!explorer().soundButton->isEnabled());
+    QVERIFY(!explorer().soundAction->isEnabled());
+}
+
+// On a screen too small for the explorer beside the main window (the test's screen is smaller
+// than a projector's 1024 x 768), it opens over the fields instead, its view scaled down to fit,
+// and the picture stays in sight.
+void SectionExplorerTest::itOpensBesideThePictureScaledToTheScreen() {
+    draw();
+    form->exploreAction->trigger();
+    const QRect area = explorer().screen()->availableGeometry();
+    const QRect picture(form->Image2->mapToGlobal(QPoint(0, 0)), form->Image2->size());
+    QVERIFY(area.right() - picture.right() < 520); // no room for the whole view right of it
+    QVERIFY(!explorer().frameGeometry().intersects(picture));
+    QVERIFY(area.contains(explorer().frameGeometry()));
+    QVERIFY(explorer().viewScale() < 1);
+    QCOMPARE(explorer().viewLabel->size(),
+             QSize(qRound(500 * explorer().viewScale()), qRound(400 * explorer().viewScale())));
+    QCOMPARE(explorer().viewLabel->pixmap().size(), explorer().viewLabel->size());
 }
 
 QTEST_MAIN(SectionExplorerTest)
