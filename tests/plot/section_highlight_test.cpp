@@ -136,8 +136,9 @@ struct Input {
 };
 
 Drawing drawingOf(const Input& input) {
-    return drawingOf(input.parameters,
-                     {false, true, false, PaletteChoice::Standard, input.view});
+    DrawingOptions options;
+    options.view = input.view;
+    return drawingOf(input.parameters, options);
 }
 
 const Input kInputs[] = {

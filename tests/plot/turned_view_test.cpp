@@ -83,8 +83,9 @@ PlotParameters offTheOrigin() {
 }
 
 Drawing drawingOf(const ViewCase& view) {
-    return {view.p, ViewFrame::from(view.p),
-            {false, true, false, PaletteChoice::Standard, {view.angles, view.hidden}}};
+    DrawingOptions options;
+    options.view = {view.angles, view.hidden};
+    return {view.p, ViewFrame::from(view.p), options};
 }
 
 // The pixels each curve paints, none painted over by a later one.
