@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The explorer's slider step in the browser's WebAssembly against the native step, in one run:
+# The explorer's slider step, and a drag's step that turns the picture, in the browser's
+# WebAssembly against the native steps, in one run:
 # builds bench/browser/ with Emscripten as the page is built, times it under node (the V8
 # engine of Chromium), times plot_bench's same cases natively, and prints a Markdown table of
 # the medians, in microseconds, with their ratio.
@@ -23,7 +24,7 @@ if ! { emcmake cmake -S "$here/browser" -B "$build" -DCMAKE_BUILD_TYPE=Release &
 fi
 
 node "$build/step_timing.js" >"$out/wasm.txt"
-"$native" --benchmark_filter='SliderStep|PlaneHighlight' --benchmark_repetitions=5 \
+"$native" --benchmark_filter='SliderStep|PlaneHighlight|Redraw' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/native.json" 2>/dev/null
 
 /usr/bin/python3 - "$out/wasm.txt" "$out/native.json" <<'PY'

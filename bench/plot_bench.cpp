@@ -1,6 +1,7 @@
 // How long a press of "График " takes, against the floor of evaluating the same samples, how
-// long saving its picture as SVG takes, and how long one step of the section explorer's slider
-// takes over the kept picture; and the slowest section view of all, over extreme numbers.
+// long saving its picture as SVG takes, how long one step of the section explorer's slider
+// takes over the kept picture, and how long the picture takes to be drawn again at each step of
+// a drag that turns it; and the slowest section view of all, over extreme numbers.
 #include "drawing_passes.h"
 #include "grafic.h"
 #include "section_view.h"
@@ -9,6 +10,7 @@
 #include "svg_picture.h"
 #include "test_parameters.h"
 #include "test_window.h"
+#include "turn_step.h"
 #include "vector_picture.h"
 #include "view_frame.h"
 
@@ -181,6 +183,30 @@ void PlaneHighlightLargestCounts(benchmark::State& state) {
     runPlaneHighlight(state, "1001", "1000");
 }
 
+// A step of a drag: the pressed picture drawn again a degree further round, in the turned
+// view, and with hidden lines; against a press at the same counts.
+void runTurnStep(benchmark::State& state, const char* acrossOx, const char* acrossOz,
+                 bool hiddenLines) {
+    saddleplot::bench::TurnSteps turn(acrossOx, acrossOz, hiddenLines);
+    for (auto _ : state) {
+        turn.step();
+        benchmark::DoNotOptimize(turn.picture().pixels().data());
+    }
+}
+
+void TurnedRedrawDefaults(benchmark::State& state) {
+    runTurnStep(state, "41", "40", false);
+}
+void TurnedRedrawLargestCounts(benchmark::State& state) {
+    runTurnStep(state, "1001", "1000", false);
+}
+void HiddenRedrawDefaults(benchmark::State& state) {
+    runTurnStep(state, "41", "40", true);
+}
+void HiddenRedrawLargestCounts(benchmark::State& state) {
+    runTurnStep(state, "1001", "1000", true);
+}
+
 // A section's view at numbers far from 1 (a = 0,1 or b = 1e15 and beyond, subnormal b, the
 // saddle off the origin), at the planes where views once ran away: the view as the core
 // describes it, its pixels and its SVG, as the explorer, the renderer and a sweep's frame make
@@ -239,6 +265,10 @@ BENCHMARK(GraficDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GraficLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSamplesOfDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WidePathDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(TurnedRedrawDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TurnedRedrawLargestCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(HiddenRedrawDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HiddenRedrawLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgLargestCounts)->Unit(benchmark::kMillisecond);
 // The argument is the family: 0 the planes x = const, 1 y = const, 2 z = const.

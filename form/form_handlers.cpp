@@ -19,6 +19,23 @@ void FormHandlers::drawPlot() {
         controls_.drawingEnded();
         throw;
     }
+    wholePictureShown();
+}
+
+void FormHandlers::changeView(const DrawingView& view) {
+    try {
+        controls_.setView(view);
+    } catch (...) {
+        // Stopped part way, as a press stopped by far axes: no whole picture to explore, where
+        // the explorer's was a picture seen otherwise.
+        controls_.drawingEnded();
+        controls_.pictureGone();
+        throw;
+    }
+    wholePictureShown();
+}
+
+void FormHandlers::wholePictureShown() {
     controls_.drawingEnded();
     // Only a whole picture: one stopped part way by an error never gets here, and one stopped
     // by a message leaves no raster.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot_window.h"
+#include "turned_view.h"
 
 namespace saddleplot {
 
@@ -22,6 +23,10 @@ public:
     // After every run of the drawing command, also one that raised: what it painted shows
     // as it stands, and is told to assistive technology.
     virtual void drawingEnded() = 0;
+
+    // The picture model keeps the view for the pictures to come and draws a shown picture
+    // again in it; raises what the drawing raises.
+    virtual void setView(const DrawingView& view) = 0;
 
     // The section explorer: a whole picture is shown (the raster holds its drawing, and
     // outlives the next pictureGone), or there is none to explore.
@@ -43,12 +48,20 @@ public:
     // Any change of a field's text or an option, and of the palette: the picture belonged to
     // other inputs.
     void clearPlot();
+    // The picture turned, back to the oblique view, or its hidden lines shown or hidden: the
+    // view is kept for the pictures to come, and a picture on screen is drawn again in it, and
+    // told to assistive technology and to the section explorer as a new picture is.
+    void changeView(const DrawingView& view);
     // A character about to go into a field. fieldDeletesBackspace: whether the field deletes
     // by itself on this backspace character (on the Backspace key, not on Ctrl+H). True when
     // the field must not see it.
     bool filterKey(Field field, char32_t character, bool fieldDeletesBackspace);
 
 private:
+    // After the picture was painted whole: it shows as it stands, and the explorer is told of
+    // it, or of none where a message left no picture.
+    void wholePictureShown();
+
     PlotWindow& window_;
     FormControls& controls_;
     const char decimalSeparator_;

@@ -2,6 +2,7 @@
 // see-through colour and the readout under the pointer. Form layer, standard C++ only.
 #include "picture_model.h"
 
+#include "grafic.h"
 #include "see_through.h"
 
 #include <algorithm>
@@ -68,6 +69,21 @@ void PictureModel::setTransparent(bool transparent) {
     raster_.setTransparent(transparent);
     if (raster_)
         stale_ = true;
+}
+
+void PictureModel::setView(const DrawingView& view) {
+    view_ = view;
+    if (!raster_ || !raster_->drawing)
+        return;
+    dropReadout(); // the curves are about to move
+    stale_ = true;
+    try {
+        redrawInView(*raster_, view_);
+    } catch (...) {
+        tellViews([](PictureView& each) { each.pictureRedrawn(); });
+        throw;
+    }
+    tellViews([](PictureView& each) { each.pictureRedrawn(); });
 }
 
 std::optional<Rgb> PictureModel::hiddenColour() {

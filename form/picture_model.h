@@ -1,8 +1,9 @@
 // The life of the picture on screen, the same in the window and the browser page: the raster
 // the drawing command paints into, created on demand and dropped on any change; its
-// see-through colour with «inv»; the readout of the curve under a resting pointer with its
-// highlight; and the current curve, which the keyboard walks from curve to curve. Each edition only shows what this model tells its views: the plot image, and
-// in the window the full screen too.
+// see-through colour with «inv»; the view it is seen in, kept from picture to picture; the
+// readout of the curve under a resting pointer with its highlight; and the current curve,
+// which the keyboard walks from curve to curve. Each edition only shows what this model tells
+// its views: the plot image, and in the window the full screen too.
 #pragma once
 
 #include "curve.h"
@@ -23,6 +24,8 @@ class PictureView {
 public:
     // A raster appeared, or the one there was dropped.
     virtual void rasterChanged(bool hasRaster) = 0;
+    // The picture was drawn again, seen another way: the same raster holds it.
+    virtual void pictureRedrawn() = 0;
     // The readout's text, each time the pointer rests on a curve of this view.
     virtual void showReadout(const std::string& text) = 0;
     // The curve the readout names, lit over the picture (never in the raster): in every view,
@@ -66,6 +69,12 @@ public:
     // The colour shown as background while «inv» is set: taken from the finished picture the
     // first time it is asked for, then kept with the raster. None without a raster or «inv».
     std::optional<Rgb> hiddenColour();
+
+    // How pictures are seen: the view the next drawing is drawn in, kept when the picture is
+    // wiped. Setting it draws a shown picture again in it, which raises what the drawing
+    // command raises (far axes in the oblique view): what is drawn by then stays.
+    const DrawingView& view() const { return view_; }
+    void setView(const DrawingView& view);
 
     // Whether the raster changed since an edition last showed it; shown() tells it did.
     bool stale() const { return stale_; }
@@ -114,6 +123,7 @@ private:
     std::vector<PictureView*> views_; // the first is the one the model was made with
     PictureRaster raster_;
     std::optional<Rgb> seeThrough_;
+    DrawingView view_; // the oblique view at start-up, whatever the last run turned to
     bool stale_ = false;
     std::optional<Curve> pointedCurve_;
     std::optional<Curve> current_; // reached last by the keys or the pointer

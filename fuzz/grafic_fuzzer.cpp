@@ -8,13 +8,16 @@
 // "z = z0"), its bit 8 draws the picture again as lines (an SVG), which costs more than
 // the raster, and its bit 16 turns on «Прямолинейные образующие»; its second byte is the
 // locale's decimal separator (default '.'); its third the count of straight lines less one,
-// modulo 100 (default 10); anything after is ignored.
+// modulo 100 (default 10); its fourth the view (bit 1 turned, bit 2 hidden lines; start-up:
+// neither), and with bit 1 the next sixteen bytes the azimuth and the elevation as doubles
+// (any finite ones: the elevation is held within -90 ... 90); anything after is ignored.
 //
 // Every run must end in exactly one way: a picture, a message about one field (emptied and
-// focused), or one of the three error kinds. Fields change only by fill-in, count write-back
-// and emptying; a picture holds only the colours of the passes, the axes and their letters and
-// the straight lines, and the surface stays inside its frame. How long a run may take is libFuzzer's -timeout,
-// set by run-fuzzers.sh from the largest counts.
+// focused), or one of the three error kinds; a turned view never stops at far axes. Fields
+// change only by fill-in, count write-back and emptying; a picture holds only the colours of
+// the passes, the axes and their letters and the straight lines, and the surface stays inside
+// its frame. How long a run may take is libFuzzer's -timeout, set by run-fuzzers.sh from the
+// largest counts.
 #include "fuzz_check.h"
 #include "grafic.h"
 #include "number_text.h"
@@ -36,6 +39,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -77,8 +81,10 @@ public:
     std::int32_t rulingCount = 0;
     std::vector<Event> events;
     PlotSurface* raster = nullptr;
+    DrawingView seen;
 
     std::string fieldText(Field field) const override { return texts[index(field)]; }
+    DrawingView view() const override { return seen; }
     void setFieldText(Field field, const std::string& text) override {
         texts[index(field)] = text;
         events.push_back({Event::Set, field, text});
@@ -108,7 +114,17 @@ struct Input {
     bool asLines = false;
     std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for off
     char separator = '.';
+    DrawingView view;
 };
+
+// A double from the eight bytes at `at`, any finite one; zero where they run out or are no
+// number.
+double angleOf(std::string_view bytes, std::size_t at) {
+    double value = 0;
+    if (bytes.size() >= at + sizeof value)
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+    return std::isfinite(value) ? value : 0;
+}
 
 Input decode(std::string_view data) {
     Input input;
@@ -127,6 +143,11 @@ Input decode(std::string_view data) {
             input.rulings = data.size() > 2
                                 ? 1 + static_cast<unsigned char>(data[2]) % kMostRulings
                                 : kDefaultRulings;
+        }
+        if (data.size() > 3) {
+            input.view.hiddenLines = (data[3] & 2) != 0;
+            if ((data[3] & 1) != 0)
+                input.view.turned = ViewAngles{angleOf(data, 4), angleOf(data, 12)};
         }
     }
     return input;
@@ -294,6 +315,10 @@ checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised
         const VectorPicture picture = vectorPicture(*raster.drawing, boxText);
         const std::string svg = svgDocument(picture);
         FUZZ_CHECK(!axesRaised && svg.ends_with("</svg>\n"));
+        const auto hiding = static_cast<std::size_t>(
+            std::count_if(picture.curves.begin(), picture.curves.end(),
+                          [](const VectorCurve& curve) { return !curve.hidden.empty(); }));
+        FUZZ_CHECK(input.view.hiddenLines || hiding == 0);
         FUZZ_CHECK(svg.find("nan") == std::string::npos && svg.find("inf") == std::string::npos);
         // every path reads back as an editor reads it, a subpath for each branch
         const std::vector<std::string_view> paths = testing::pathDataOf(svg);
@@ -302,13 +327,15 @@ checkExplanations(const PlotSurface& raster, const Input& input, bool axesRaised
             const auto branches = testing::PathDataReader(paths[c]).read();
             FUZZ_CHECK(branches && branches->size() == picture.curves[c].branches.size());
         }
-        // the print style: the same curves, and a caption of the user's numbers, whatever they are
+        // the print style: the same curves, what the surface hides after each that it hides,
+        // and a caption of the user's numbers, whatever they are
         const PrintSheet sheet = printSheet(*raster.drawing, input.separator);
         const std::string print = svgDocument(picture, sheet);
         FUZZ_CHECK(print.ends_with("</svg>\n") && print.find("nan") == std::string::npos);
         const std::vector<std::string_view> printPaths = testing::pathDataOf(print);
-        FUZZ_CHECK(printPaths.size() == paths.size() + sheet.legend.size());
-        FUZZ_CHECK(std::equal(paths.begin(), paths.end(), printPaths.begin()));
+        FUZZ_CHECK(printPaths.size() == paths.size() + hiding + sheet.legend.size());
+        if (hiding == 0)
+            FUZZ_CHECK(std::equal(paths.begin(), paths.end(), printPaths.begin()));
         for (const PrintText& text : sheet.caption)
             FUZZ_CHECK(text.pixelSize > 0 && text.text.find("nan") == std::string::npos);
     } catch (const InvalidFloatingPointOperation&) {
@@ -326,6 +353,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     window.texts = input.texts;
     window.options = input.options;
     window.rulingCount = input.rulings;
+    window.seen = input.view;
     ErrorKind error = ErrorKind::None;
     std::string errorText;
     try {
@@ -381,8 +409,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ErrorKind::Overflow: // of a frame constant, before any pixel
         FUZZ_CHECK(surfaces == 0);
         return 0;
-    case ErrorKind::Invalid: // only an axis end beyond the 64-bit range
-        FUZZ_CHECK(input.options[0] && surfaces == 1);
+    case ErrorKind::Invalid: // only an axis end beyond the 64-bit range, in the oblique view
+        FUZZ_CHECK(input.options[0] && surfaces == 1 && input.view == DrawingView{});
         break;
     case ErrorKind::None:
         FUZZ_CHECK(surfaces == 1);

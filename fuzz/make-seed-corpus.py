@@ -3,7 +3,9 @@
 
 Run it again after changing the lists below; libFuzzer finds the rest. Whole-command inputs
 follow the format described in grafic_fuzzer.cpp: nine field texts separated by '\\n', then
-an options byte (1 axes, 2 "z = z0", 4 "inv") and the decimal separator.
+an options byte (1 axes, 2 "z = z0", 4 "inv", 8 the SVG, 16 the straight lines), the decimal
+separator, the count of straight lines less one, and for a view seen another way a view byte
+(1 turned, 2 hidden lines) with the azimuth and elevation as doubles.
 """
 import hashlib
 import pathlib
@@ -36,15 +38,20 @@ COUNT_TEXTS = [
 START_UP = ["", "", "0", "0", "0", "", "", "41", "40"]
 
 
-def command(fields=None, options=2, separator=".", quick=True, rulings=None):
+def command(fields=None, options=2, separator=".", quick=True, rulings=None, view=None,
+            hidden=False):
     texts = list(START_UP)
     if quick:  # the fewest planes that still draw every pass, so mutants run fast
         texts[7:9] = ["3", "4"]
     for index, text in (fields or {}).items():
         texts[index - 1] = text
     trailer = bytes([options]) + separator.encode()
-    if rulings is not None:  # the count of straight lines, less one
-        trailer += bytes([rulings - 1])
+    if rulings is not None or view is not None or hidden:  # the count of straight lines, less one
+        trailer += bytes([(rulings or 10) - 1])
+    if view is not None or hidden:
+        trailer += bytes([(1 if view is not None else 0) | (2 if hidden else 0)])
+        if view is not None:
+            trailer += struct.pack("<dd", *view)
     return ("\n".join(texts) + "\n").encode() + trailer
 
 
@@ -115,6 +122,19 @@ COMMANDS = [
     {"fields": {2: "1e-320"}, "options": RULINGS | AS_VECTOR},
     {"fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}, "options": RULINGS},
     {"fields": {7: "-1e300"}, "options": RULINGS | AS_VECTOR, "rulings": 1},
+    # seen another way: turned, from the top and edge on, with hidden lines, far axes
+    {"view": (-60, 30)},
+    {"view": (-60, 30), "hidden": True, "options": AXES | LINES | AS_VECTOR},
+    {"hidden": True, "options": LINES | AS_VECTOR},
+    {"view": (-90, 90), "options": AXES | LINES},
+    {"view": (0, 0), "hidden": True},
+    {"view": (1e300, -1e300), "hidden": True},
+    {"view": (-60, 30), "hidden": True, "fields": {4: "1e20"}, "options": AXES | AS_VECTOR},
+    {"view": (30, 20), "hidden": True, "fields": {1: "0,1", 2: "10"}, "separator": ","},
+    {"view": (30, 20), "hidden": True, "fields": {1: "1e200", 6: "1e200"}, "options": AS_VECTOR},
+    {"view": (120, 25), "hidden": True,
+     "fields": {1: "5e-324", 2: "5e-324", 6: "5e-324", 7: "-5e-324"}},
+    {"view": (-110, -20), "fields": {8: "1001", 9: "1000"}, "quick": False},
 ]
 
 
@@ -220,6 +240,16 @@ CUTTING_PLANES = [
     (2, 1.5, 1, -2, 0.5, 4, -3, 0, 0, 1), (1e200, 1e-200, 0, 0, 0, 1e-200, 1e200, 0, 0.5, 0),
     (1e-300, 3e-300, 1e300, -1e300, 5e-324, 1, 2, 3, 4, 0), (1, 1e300, 0, 0, 0, 1e-300, 1, 1e300, 1, 0),
     (5e-324, 5e-324, 0, 0, 0, 1, 1, 1, 0, 0), (1, 1, 0, 0, 0, 1e6, 0, 1, 5, 0),
+    # seen another way
+    ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
+    ["--hidden", "--axes", "-o", "p.pdf"], ["--view", "-90,90", "--describe-view"],
+    ["--describe-view", "--x0", "1e308", "--p", "1.7e308"],
+    ["--view", "1e300,-90", "--axes", "--at", "250,250", "--describe-view"],
+    ["--view", "0,0", "--hidden", "--section", "z=-0.5", "-o", "v.png"],
+    ["--view", "-60,30", "--hidden", "--sweep", "y", "--frames", "2", "-o", "s.gif"],
+    ["--spin", "--frames", "2", "-o", "s.gif"],
+    ["--view", "0,90", "--hidden", "--spin", "--frames", "3", "--b", "1e-320", "-o", "s.gif"],
+    ["--view", "nan,0", "-o", "p.png"], ["--view", "30", "-o", "p.png"],
 ]
 
 # The explorer's input that froze it (b = 2e20 + 4, 32 planes across Ox, then the level family

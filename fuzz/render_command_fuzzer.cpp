@@ -1,13 +1,14 @@
 // saddleplot-render's whole command line as a user types it: options, field texts, --at,
-// --section with --describe, --sweep, and every output format and style, so that the QtGui
+// --section with --describe, --sweep, --view, --hidden, --describe-view and --spin, and every
+// output format and style, so that the QtGui
 // glue (the PNG, SVG, PDF and GIF writers, the section views, the letters) is fuzzed with the
 // core beneath it.
 //
 // Input: the arguments after the program name, separated by '\n' bytes (no NUL, which no
-// command line holds). The run happens in a
-// folder of its own: an output file named with a folder part ("/", "\") is not run, nor a sweep
-// over more than kMostFrames planes (each frame is a whole picture and view). Every run must end
-// with the exit status 0, 1 or 2; a usage error or a failure leaves no file; a file written is
+// command line holds). The run happens in a folder of its own: an output file named with a
+// folder part ("/", "\") is not run, nor a sweep over more than kMostFrames planes or a spin of
+// more than kMostFrames frames (each frame is a whole picture). Every run must end with the
+// exit status 0, 1 or 2; a usage error or a failure leaves no file; a file written is
 // whole and reads back in its format; every line printed is JSON without "nan" or "inf".
 #include "fuzz_check.h"
 #include "render_command.h"
@@ -46,7 +47,7 @@ bool holdsNotANumber(const QByteArray& text) {
 // first and last bytes (a GIF ends with its trailer, a PDF with its end-of-file marker).
 void checkFile(const QByteArray& bytes, const RenderOptions& options) {
     FUZZ_CHECK(!bytes.isEmpty());
-    if (options.sweep) {
+    if (options.sweep || options.spin) {
         FUZZ_CHECK(bytes.startsWith("GIF89a") && bytes.endsWith(";"));
         return;
     }
@@ -104,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options != nullptr) {
         const QString& name = options->outputFile;
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-            (options->sweep && options->sweepOptions.frames > kMostFrames))
+            (options->sweep && options->sweepOptions.frames > kMostFrames) ||
+            (options->spin && options->spinFrames > kMostFrames))
             return -1; // not kept in the corpus
     }
     const QString file = options != nullptr && options->outputFile != kStandardOutput

@@ -4,7 +4,8 @@
 // counts "3" and "4" where left out, then an options byte and the decimal separator), and
 // after those two bytes the user's actions, one byte each, some followed by their data:
 // choose a family, press ← → Home End with or without Shift, move the slider to a stop, type
-// a value into the field, open at a curve, play, let time pass, pause, close and open again.
+// a value into the field, open at a curve, play, let time pass, pause, close and open again,
+// and turn the picture (an azimuth and an elevation byte; the action's high bit hides lines).
 //
 // Nothing may escape the explorer; what it shows must always be whole: a stop on the slider,
 // a view of its fixed size, an equation, lit pixels inside the picture, and no "nan" or "inf"
@@ -142,6 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 8:
             explorer.close();
             break;
+        case 9: { // the picture turned, drawn again, and the explorer told of it
+            const double azimuth = reader.byte() * (360.0 / 256);
+            const double elevation = (reader.byte() - 128) * (90.0 / 128);
+            redrawInView(*window.raster, {ViewAngles{azimuth, elevation}, argument >= 8});
+            explorer.pictureShown(*window.raster->drawing);
+            break;
+        }
         default:
             explorer.open();
             break;

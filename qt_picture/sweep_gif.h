@@ -2,28 +2,14 @@
 // the explorer's saved sweeps alike: the core's frames written with giflib.
 #pragma once
 
+#include "animated_gif.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "sweep_frames.h"
 
-#include <QByteArray>
-
 #include <algorithm>
-#include <cstdint>
-#include <functional>
 
 namespace saddleplot {
-
-// How writing a sweep ended: a whole file, stopped by the user, or giflib failed.
-enum class SweepStatus : std::uint8_t { Written, Cancelled, Failed };
-
-struct SweepFile {
-    SweepStatus status = SweepStatus::Failed;
-    QByteArray bytes; // the whole file when written; nothing otherwise
-};
-
-// Told after each frame how many are done; false stops the sweep, which is then Cancelled.
-using SweepProgress = std::function<bool(int framesDone)>;
 
 // The number of frames a sweep's file holds: the planes one way, and back.
 inline int sweepFrameCount(const SweepOptions& options) {

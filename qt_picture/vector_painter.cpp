@@ -46,10 +46,18 @@ QPen printPen(PrintLook look) {
     return pen;
 }
 
-void paintPath(QPainter& painter, const VectorCurve& curve, const QPen& pen) {
+// What the surface hides, on paper: the look's colour, thin and finely dashed.
+QPen hiddenPen(PrintLook look) {
+    QPen pen(colourOf(factsOf(look).colour), kHiddenWidth, Qt::SolidLine, Qt::FlatCap,
+             Qt::RoundJoin);
+    pen.setDashPattern({kHiddenDashes[0] / kHiddenWidth, kHiddenDashes[1] / kHiddenWidth});
+    return pen;
+}
+
+void paintPaths(QPainter& painter, const std::vector<VectorPath>& branches, const QPen& pen) {
     painter.setPen(pen);
     QPainterPath path;
-    for (const VectorPath& branch : curve.branches) {
+    for (const VectorPath& branch : branches) {
         if (branch.segments.empty()) { // a curve of one sample: a dot
             painter.drawPoint(pointOf(branch.start));
             continue;
@@ -91,8 +99,8 @@ void appendToPath(QPainterPath& path, const VectorPath& branch) {
 
 void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour) {
     // One unit wide, as a pixel of the raster: the picture keeps its look at any scale.
-    paintPath(painter, curve,
-              QPen(colourOf(colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    paintPaths(painter, curve.branches,
+               QPen(colourOf(colour), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void paintVectorPicture(QPainter& painter, const VectorPicture& picture) {
@@ -112,7 +120,10 @@ void paintPrintPicture(QPainter& painter, const VectorPicture& picture, const Pr
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotSize, kPlotSize));
     for (const VectorCurve& curve : picture.curves) {
-        paintPath(painter, curve, printPen(sheet.lookOf(curve.curve.family)));
+        const PrintLook look = sheet.lookOf(curve.curve.family);
+        paintPaths(painter, curve.branches, printPen(look));
+        if (!curve.hidden.empty())
+            paintPaths(painter, curve.hidden, hiddenPen(look));
         if (curve.letter)
             paintLetter(painter, *curve.letter, colors::kBlack);
     }

@@ -22,7 +22,8 @@ void appendToPath(QPainterPath& path, const VectorPath& branch);
 void paintCurveLines(QPainter& painter, const VectorCurve& curve, Rgb colour);
 
 // The picture in the print style on white paper, 500 units wide and as tall as the sheet:
-// every family in its print look, the letters black, then the caption and legend.
+// every family in its print look (what the surface hides thin and finely dashed), the letters
+// black, then the caption and legend.
 void paintPrintPicture(QPainter& painter, const VectorPicture& picture, const PrintSheet& sheet);
 
 // Only the sheet's caption and legend, under a picture already painted.

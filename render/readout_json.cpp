@@ -5,6 +5,7 @@
 #include "cutting_plane_text.h"
 #include "plot_errors.h"
 #include "readout.h"
+#include "view_matrix.h"
 
 #include <array>
 #include <charconv>
@@ -120,6 +121,33 @@ void appendPoint(std::string& out, const std::array<double, 3>& point) {
         appendFinite(out, point[k]);
     }
     out += ']';
+}
+
+std::string viewJson(const Drawing& drawing) {
+    const std::optional<ViewAngles> turned = drawing.options.view.turned;
+    const auto appendAngle = [&](std::string& out, double ViewAngles::*angle) {
+        if (turned)
+            appendNumber(out, normalisedAngles(*turned).*angle);
+        else
+            out += "null";
+    };
+    std::string out = "{\"azimuth\":";
+    appendAngle(out, &ViewAngles::azimuth);
+    out += ",\"elevation\":";
+    appendAngle(out, &ViewAngles::elevation);
+    out += ",\"matrix\":[";
+    const ViewMatrix matrix = viewMatrix(drawing);
+    for (std::size_t row = 0; row < matrix.size(); ++row) {
+        out += row == 0 ? "[" : ",[";
+        for (std::size_t column = 0; column < matrix[row].size(); ++column) {
+            if (column > 0)
+                out += ',';
+            appendFinite(out, matrix[row][column]);
+        }
+        out += ']';
+    }
+    out += "]}";
+    return out;
 }
 
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {

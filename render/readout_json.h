@@ -4,6 +4,7 @@
 
 #include "picture_description.h"
 #include "cutting_plane.h"
+#include "drawing.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 
@@ -29,6 +30,12 @@ std::string readoutJson(const PlotSurface& picture, int column, int row, char de
 // infinity.
 std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator);
 
+// One line of JSON on the view a picture is drawn in: its angles in degrees, null for the
+// oblique view, and the matrix taking (x, y, z, 1) in the user's coordinates to the column and
+// row a point is drawn at, a pixel's centre being a whole column and row:
+// {"azimuth":-60,"elevation":30,"matrix":[[…,…,…,…],[…,…,…,…]]}
+// Throws FloatingPointOverflow where an entry lies beyond the double range.
+std::string viewJson(const Drawing& drawing);
 // One line of JSON on the whole picture: its long description and the same facts as fields:
 // {"text":"…","surface":"z = x² − y²","saddle":[0,0,0],"bounds":{"x":[-1,1],"y":[…],"z":[…]},
 //  "families":[{"family":"x-sections","plane":"x","count":41,"from":-1,"to":1},…,

@@ -17,6 +17,7 @@
 #include "section_sound.h"
 #include "section_view_file.h"
 #include "see_through.h"
+#include "spin_gif.h"
 #include "sweep_gif.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         window.setOption(option, checked);
     window.setPalette(options.palette);
     window.setRulings(options.rulings);
+    window.setView(options.view);
 
     // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
     // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
@@ -74,7 +76,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
-         (sectionView && options.format != PictureFormat::Svg) || options.sweep) &&
+         (sectionView && options.format != PictureFormat::Svg) || options.sweep || options.spin) &&
         QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, qtArgv);
@@ -95,6 +97,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         return 1;
     }
     const PlotSurface& raster = *window.raster();
+    if (options.describeView) {
+        try {
+            out << viewJson(*raster.drawing) << '\n';
+        } catch (const PlotError& failure) {
+            return reportFailure(failure);
+        }
+    }
     for (const PixelQuestion& pixel : options.readouts)
         out << readoutJson(raster, pixel.column, pixel.row, separator) << '\n';
     if (options.describePicture)
@@ -106,6 +115,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     const auto writeOutput = [&](const QByteArray& bytes) {
         return writeFile(options.outputFile, bytes, out) ? 0 : cannotWrite();
     };
+    if (options.spin) {
+        QCoreApplication::setLibraryPaths({});
+        const SweepFile spin = spinGif(raster, options.spinFrames);
+        if (spin.status != SweepStatus::Written) // giflib failed: no file at all
+            return cannotWrite();
+        return writeOutput(spin.bytes);
+    }
     if (options.plane) {
         try {
             std::vector<double> numbers;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace saddleplot {
 
@@ -105,6 +106,10 @@ Examples:
   saddleplot-render --at 410,15 --at 250,175
       {"column":410,"row":15,"colour":"#00ffff","section":{"family":"parabola",...}}
       one line for each pixel: its colour, and the curve that painted it (or null)
+  saddleplot-render --view -60,30 --hidden -o turned.png
+      seen from azimuth -60 and 30 degrees above, what the surface hides left out
+  saddleplot-render --view -60,30 --spin -o turn.gif
+      a full turn about Oz, a frame every 5 degrees
   saddleplot-render --describe
       {"text":"Гиперболический параболоид z = x² − y² …","families":[…]}
       the picture told in words, with its families' counts and ranges
@@ -129,18 +134,39 @@ std::optional<PictureFormat> formatOf(const QString& outputFile) {
     return pictureFormatOf(outputFile);
 }
 
-// "410,15": a pixel of the picture, both within 0 ... 499.
-std::optional<PixelQuestion> pixelOf(const QString& text) {
+// "A,B": the two texts either side of one comma, without the blanks around them.
+std::optional<std::array<QString, 2>> twoParts(const QString& text) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
         return std::nullopt;
+    return std::array{parts[0].trimmed(), parts[1].trimmed()};
+}
+
+// "410,15": a pixel of the picture, both within 0 ... 499.
+std::optional<PixelQuestion> pixelOf(const QString& text) {
+    const auto parts = twoParts(text);
+    if (!parts)
+        return std::nullopt;
     bool columnRead = false, rowRead = false;
-    const PixelQuestion pixel{parts[0].trimmed().toInt(&columnRead),
-                              parts[1].trimmed().toInt(&rowRead)};
+    const PixelQuestion pixel{(*parts)[0].toInt(&columnRead), (*parts)[1].toInt(&rowRead)};
     const auto inside = [](int coordinate) { return coordinate >= 0 && coordinate < kPlotSize; };
     if (!columnRead || !rowRead || !inside(pixel.column) || !inside(pixel.row))
         return std::nullopt;
     return pixel;
+}
+
+// "-60,30": an azimuth and an elevation in degrees, finite, the elevation within -90 ... 90.
+std::optional<ViewAngles> anglesOf(const QString& text) {
+    const auto parts = twoParts(text);
+    if (!parts)
+        return std::nullopt;
+    bool azimuthRead = false, elevationRead = false;
+    const ViewAngles angles{(*parts)[0].toDouble(&azimuthRead),
+                            (*parts)[1].toDouble(&elevationRead)};
+    if (!azimuthRead || !elevationRead || !std::isfinite(angles.azimuth) ||
+        !(angles.elevation >= -90 && angles.elevation <= 90))
+        return std::nullopt;
+    return angles;
 }
 
 // "z=0.5": a plane x, y or z and the value's text, which must not be empty.
@@ -216,7 +242,9 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "PLANE");
     const QCommandLineOption frames(
         "frames",
-        "the sweep's planes one way, 2 ... 600 (default 50), the ends and z = z0 among them", "N");
+        "the sweep's planes one way, 2 ... 600 (default 50), the ends and z = z0 among them; "
+        "or the spin's frames (default 72)",
+        "N");
     const QCommandLineOption once("once", "sweep one way only (default: there and back again)");
     const QCommandLineOption seconds(
         "seconds", "the sweep's whole length, 1 ... 3600 seconds (default 5 each way)", "S");
@@ -236,11 +264,27 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         "the section by the tangent plane at the surface's point "
         "over (X, Y), its two straight lines: --describe tells it",
         "X,Y");
+    // How the picture is seen.
+    const QCommandLineOption view("view",
+                                  "see the surface from azimuth AZ (degrees about Oz, from +Ox "
+                                  "towards +Oy) and elevation EL (-90 ... 90) instead of the "
+                                  "oblique view, in every output",
+                                  "AZ,EL");
+    const QCommandLineOption hidden("hidden",
+                                    "leave out what lies behind the surface (dashed in SVG and "
+                                    "PDF with --style print)");
+    const QCommandLineOption describeView(
+        "describe-view",
+        "print the view's angles and the matrix taking (x, y, z, 1) to the column and row of a "
+        "pixel's centre, as a line of JSON (-o is then optional)");
+    const QCommandLineOption spin("spin",
+                                  "write an animated GIF (-o FILE.gif) of a full turn about Oz, "
+                                  "from --view's azimuth at its elevation (default -110,-20)");
     const QCommandLineOption help({"h", "help"}, "show this help");
     const QCommandLineOption version("version", "show the program's name and version");
     parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
-                       frames, once, seconds, rulingsOption, planeOption, tangentOption, help,
-                       version});
+                       frames, once, seconds, rulingsOption, planeOption, tangentOption, view,
+                       hidden, describeView, spin, help, version});
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -327,19 +371,47 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--at takes COLUMN,ROW, each within 0 ... 499, not " + text);
         result.readouts.push_back(*pixel);
     }
+    if (parser.isSet(view)) {
+        result.view.turned = anglesOf(parser.value(view));
+        if (!result.view.turned)
+            return usageError("--view takes AZ,EL in degrees, both finite, EL within -90 ... 90, "
+                              "not " +
+                              parser.value(view));
+    }
+    result.view.hiddenLines = parser.isSet(hidden);
+    result.describeView = parser.isSet(describeView);
+    // The frames of an animation, the sweep's or the spin's.
+    const auto readFrames = [&](int& count) {
+        if (!parser.isSet(frames))
+            return true;
+        bool read = false;
+        count = parser.value(frames).toInt(&read);
+        return read && count >= kFewestSweepFrames && count <= kMostSweepFrames;
+    };
+    const auto framesError = [&] {
+        return usageError("--frames takes a count within 2 ... 600, not " + parser.value(frames));
+    };
+    for (const QCommandLineOption* sweepOnly : {&once, &seconds}) {
+        if (parser.isSet(*sweepOnly) && !parser.isSet(sweep))
+            return usageError("--" + sweepOnly->names().constFirst() + " needs --sweep");
+    }
+    if (parser.isSet(spin)) {
+        result.spin = true;
+        if (!readFrames(result.spinFrames))
+            return framesError();
+        result.outputFile = parser.value(output);
+        if (!result.outputFile.endsWith(".gif", Qt::CaseInsensitive) || parser.isSet(sweep) ||
+            parser.isSet(section) || !result.readouts.empty() || result.describeView)
+            return usageError("--spin writes only an animated GIF: -o FILE.gif");
+        return result;
+    }
     if (parser.isSet(sweep)) {
         const auto plane = sectionOf(parser.value(sweep) + "=0");
         if (!plane)
             return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
         result.sweep = plane->plane;
-        if (parser.isSet(frames)) {
-            bool read = false;
-            result.sweepOptions.frames = parser.value(frames).toInt(&read);
-            if (!read || result.sweepOptions.frames < kFewestSweepFrames ||
-                result.sweepOptions.frames > kMostSweepFrames)
-                return usageError("--frames takes a count within 2 ... 600, not " +
-                                  parser.value(frames));
-        }
+        if (!readFrames(result.sweepOptions.frames))
+            return framesError();
         result.sweepOptions.backAndForth = !parser.isSet(once);
         if (parser.isSet(seconds)) {
             bool read = false;
@@ -355,10 +427,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
             return usageError("--sweep writes only an animated GIF: -o FILE.gif");
         return result;
     }
-    for (const QCommandLineOption* sweepOnly : {&frames, &once, &seconds}) {
-        if (parser.isSet(*sweepOnly))
-            return usageError("--" + sweepOnly->names().constFirst() + " needs --sweep");
-    }
+    if (parser.isSet(frames))
+        return usageError("--frames needs --sweep or --spin");
     if (result.plane)
         return result;
     if (parser.isSet(section)) {
@@ -384,7 +454,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         return result;
     }
     if (!parser.isSet(output)) {
-        if (!result.readouts.empty() || describing)
+        if (!result.readouts.empty() || describing || result.describeView)
             return result;
         if (result.section)
             return usageError("--section needs --describe or -o FILE");
@@ -400,6 +470,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         return usageError("-o - and --at would both write to standard output");
     if (result.outputFile == kStandardOutput && describing)
         return usageError("-o - and --describe would both write to standard output");
+    if (result.outputFile == kStandardOutput && result.describeView)
+        return usageError("-o - and --describe-view would both write to standard output");
     result.format = *format;
     return result;
 }

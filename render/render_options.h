@@ -6,7 +6,9 @@
 #include "picture_file.h"
 #include "plane_section.h"
 #include "plot_window.h"
+#include "spin_frames.h"
 #include "sweep_gif.h"
+#include "turned_view.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,12 @@ struct RenderOptions {
     std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for none
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
     SweepOptions sweepOptions;         // its planes, their way and its length
+    // How the picture is seen: turned (--view), with hidden lines (--hidden); its pixel mapping
+    // printed (--describe-view); a full turn as an animated GIF into outputFile (--spin).
+    DrawingView view;
+    bool describeView = false;
+    bool spin = false;
+    int spinFrames = kDefaultSpinFrames;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

@@ -27,6 +27,7 @@ public:
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override { return palette_; }
     std::int32_t rulings() const override { return rulings_; }
+    DrawingView view() const override { return view_; }
     void setTransparent(bool transparent) override { raster_.setTransparent(transparent); }
     PlotSurface& surface() override { return raster_.surface(); }
 
@@ -34,6 +35,7 @@ public:
     void setPalette(PaletteChoice palette) { palette_ = palette; }
     // «Прямолинейные образующие»: lines of each family, 0 for none.
     void setRulings(std::int32_t rulings) { rulings_ = rulings; }
+    void setView(const DrawingView& view) { view_ = view; }
     // The message the command stopped with, if it did.
     const std::optional<std::string>& message() const { return message_; }
     // The finished picture's raster, if the command drew one.
@@ -44,6 +46,7 @@ private:
     std::array<bool, 3> options_{};
     PaletteChoice palette_ = PaletteChoice::Standard;
     std::int32_t rulings_ = 0;
+    DrawingView view_;
     std::optional<std::string> message_;
     MessageFontText messageFont_; // outlives every raster that points to it
     PictureRaster raster_{messageFont_};

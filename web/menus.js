@@ -1,7 +1,8 @@
 // The page's two menus: the picture's, at a right click or a long press on it (or from the
 // keys, at the current curve), and the explorer's picture menu under its button. What their
 // items do, the keys that walk them, and every item's shortcut (each item names its own); the
-// palette is kept for the next visit, and the count of straight lines for this one.
+// palette is kept for the next visit, and the count of straight lines and the view for this
+// one, as the window keeps them.
 import { control, float, followFullScreen } from "./page_dom.js";
 
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
@@ -24,6 +25,7 @@ function stepThroughMenu(list, event) {
 export class Menus {
     #menu = control("PictureMenu");
     #paletteItem = control("ColourBlindPalette");
+    #hiddenLinesItem = control("HiddenLines");
     #rulingsItem = control("Rulings");
     #rulingCounts = { initial: 0, most: 0 }; // from the core, in connect()
     #rulingCount = 0; // of each family, while the item is on
@@ -73,6 +75,7 @@ export class Menus {
             control(id).disabled = !form.HasPicture();
         this.#fullScreenItem.setAttribute("aria-checked",
                                           String(document.fullscreenElement === this.#picture));
+        this.#hiddenLinesItem.setAttribute("aria-checked", String(form.HiddenLinesShown()));
         float(this.#menu, x, y, y);
         this.#menu.querySelector("button:enabled")?.focus();
     }
@@ -106,6 +109,8 @@ export class Menus {
             SavePicturePrintSvg: () => files.savePictureSvg(true),
             CopyPicture: () => files.copyPicture(),
             ExploreSection: () => explorer.open(),
+            DefaultView: () => form.DefaultView(),
+            HiddenLines: () => form.HiddenLines(!form.HiddenLinesShown()),
             ColourBlindPalette: () => this.#togglePalette(),
             Rulings: () => this.#toggleRulings(),
             RulingCount: () => this.#chooseRulingCount(),
@@ -178,6 +183,9 @@ export class Menus {
             "KeyP": () => files.savePictureSvg(true),
             "Shift+KeyC": () => files.copyPicture(),
             "KeyE": () => explorer.open(),
+            "Digit0": () => form.DefaultView(),
+            "Numpad0": () => form.DefaultView(),
+            "KeyI": () => form.HiddenLines(!form.HiddenLinesShown()),
             "Shift+KeyL": () => this.#togglePalette(),
             "Shift+KeyK": () => this.#toggleRulings(),
             "Shift+KeyO": () => explorer.playSound(),

@@ -97,6 +97,45 @@ void PageForm::Image2Tap(int column, int row) {
     });
 }
 
+void PageForm::PictureTurnStart(double column, double row) {
+    // Only a picture turns: there is nothing to drag across an empty one.
+    if (image_.model().hasRaster())
+        drag_.press(column, row, image_.model().view());
+}
+
+bool PageForm::PictureTurnTo(double column, double row) {
+    if (const std::optional<DrawingView> view = drag_.moveTo(column, row))
+        changeView(*view);
+    return drag_.turning();
+}
+
+void PageForm::PictureTurnEnd() {
+    drag_.release();
+}
+
+bool PageForm::PictureTurnKey(const std::string& key) {
+    const std::optional<TurnKey> turn = turnKeyOf(key);
+    if (!turn)
+        return false;
+    if (image_.model().hasRaster())
+        changeView(turnedByKey(image_.model().view(), *turn));
+    return true;
+}
+
+// Exactly the oblique view of every picture before turns, its hidden lines as they were.
+void PageForm::DefaultView() {
+    changeView({std::nullopt, image_.model().view().hiddenLines});
+}
+
+// A way of seeing the same picture, not another picture: it is drawn again at once.
+void PageForm::HiddenLines(bool hidden) {
+    changeView({image_.model().view().turned, hidden});
+}
+
+void PageForm::changeView(const DrawingView& view) {
+    handle([&] { handlers_.changeView(view); });
+}
+
 bool PageForm::Image2Focus() {
     bool lit = false;
     handle([&] { lit = image_.model().focusTaken(); });

@@ -10,6 +10,7 @@
 #include "page_plot_window.h"
 #include "plot_window.h"
 #include "print_style.h"
+#include "view_turning.h"
 
 #include <emscripten/val.h>
 
@@ -56,6 +57,18 @@ public:
     bool Image2Key(const std::string& key);
     void Image2Blur();
     emscripten::val Image2MenuPlace();
+    // The picture turned: a drag across it, with the button or a finger, from where it pressed
+    // (in the picture's pixels, fractions and all) to where it is now, true once it turns the
+    // picture rather than being a click; Ctrl with an arrow while it has the focus, by the
+    // browser's key value, true when the key turns it; back to the oblique view; hidden lines
+    // on or off, and whether they are.
+    void PictureTurnStart(double column, double row);
+    bool PictureTurnTo(double column, double row);
+    void PictureTurnEnd();
+    bool PictureTurnKey(const std::string& key);
+    void DefaultView();
+    void HiddenLines(bool hidden);
+    bool HiddenLinesShown() const { return image_.model().view().hiddenLines; }
     // The picture as an SVG file's text, byte for byte what saddleplot-render writes for the
     // same values; empty with no picture, or when drawing it raised (then the error report
     // has shown it).
@@ -104,6 +117,7 @@ public:
 
 private:
     std::string pictureSvg(PictureStyle style);
+    void changeView(const DrawingView& view);
     // Every handler runs through here: an error that escapes one is shown in the error
     // report; OK carries on, Cancel stops the program. Afterwards the canvas shows the raster.
     void handle(const std::function<void()>& handler);
@@ -115,6 +129,7 @@ private:
     PageExplorer explorer_;
     PagePlotWindow controls_{page_, image_, explorer_};
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};
+    ViewDrag drag_;
     bool stopped_ = false;
     std::vector<std::uint8_t> sectionRgba_; // the saved view's pixels, as last asked for
     std::vector<std::int16_t> sound_; // the samples last handed to the page

@@ -24,6 +24,7 @@ public:
 
 private:
     void rasterChanged(bool hasRaster) override;
+    void pictureRedrawn() override {} // shown as any change of the raster is, by update()
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;

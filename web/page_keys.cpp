@@ -34,6 +34,18 @@ std::optional<char32_t> keyDownCharacter(std::u32string_view key, std::u32string
     return chordCharacter(key.front());
 }
 
+std::optional<TurnKey> turnKeyOf(std::string_view key) {
+    if (key == "ArrowLeft")
+        return TurnKey::Left;
+    if (key == "ArrowRight")
+        return TurnKey::Right;
+    if (key == "ArrowUp")
+        return TurnKey::Up;
+    if (key == "ArrowDown")
+        return TurnKey::Down;
+    return std::nullopt;
+}
+
 std::optional<ExplorerKey> explorerKeyOf(std::string_view key) {
     if (key == "ArrowLeft")
         return ExplorerKey::Left;

@@ -1,10 +1,11 @@
 // What the browser's key events come to for the core: a key going down in a field, as the
 // key filter's character, in the explorer's panel, as the explorer's key, and on the picture,
-// as the walk's key.
+// as the walk's key; with Ctrl, as a turn.
 #pragma once
 
 #include "curve_walk.h"
 #include "section_explorer.h"
+#include "view_turning.h"
 
 #include <optional>
 #include <string_view>
@@ -28,5 +29,9 @@ std::optional<ExplorerKey> explorerKeyOf(std::string_view key);
 
 // The walk's key for a key going down on the picture: the four arrows, "Home" and "End".
 std::optional<PictureKey> pictureKeyOf(std::string_view key);
+
+// The turn of the picture for an arrow going down with Ctrl on it, by the browser's key value:
+// "ArrowLeft", "ArrowRight", "ArrowUp" and "ArrowDown".
+std::optional<TurnKey> turnKeyOf(std::string_view key);
 
 } // namespace saddleplot

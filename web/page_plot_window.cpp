@@ -41,6 +41,10 @@ std::int32_t PagePlotWindow::rulings() const {
     return page_.rulings();
 }
 
+DrawingView PagePlotWindow::view() const {
+    return image_.model().view();
+}
+
 void PagePlotWindow::setTransparent(bool transparent) {
     image_.model().setTransparent(transparent);
 }
@@ -59,6 +63,10 @@ const PlotSurface* PagePlotWindow::raster() const {
 
 void PagePlotWindow::dropRaster() {
     image_.model().dropRaster();
+}
+
+void PagePlotWindow::setView(const DrawingView& view) {
+    image_.model().setView(view);
 }
 
 void PagePlotWindow::drawingEnded() {

@@ -25,12 +25,14 @@ public:
     bool optionChecked(Option option) const override;
     PaletteChoice palette() const override;
     std::int32_t rulings() const override;
+    DrawingView view() const override;
     void setTransparent(bool transparent) override;
     PlotSurface& surface() override;
 
     void deleteBackward(Field field) override;
     const PlotSurface* raster() const override;
     void dropRaster() override;
+    void setView(const DrawingView& view) override;
     void drawingEnded() override;
     void pictureShown(const PlotSurface& raster) override;
     void pictureGone() override;

@@ -2,8 +2,9 @@
 // once the pointer rests, the hint beside the curves, on a touch screen the tap that reads a
 // curve, the long press that opens the picture's menu and the double tap that opens the
 // explorer, and on the focused picture the keys that walk its curves, Enter that explores the
-// current one and the Menu key or Shift+F10 that opens the menu there. The core decides what
-// each shows (web/page_form.h); this module times and places it.
+// current one and the Menu key or Shift+F10 that opens the menu there; a drag with the button
+// or one finger, and Ctrl with an arrow key, turn the picture. The core decides what each
+// shows (web/page_form.h); this module times and places it.
 import { control, float, followFullScreen, imageOf, kPlotSize, placeOf, placeOfPixel }
     from "./page_dom.js";
 
@@ -34,6 +35,9 @@ export class PicturePointer {
     #awakeUntil = 0; // performance.now() until which the readout shows at once
     #touchStart = null; // a finger on the picture: where and when it pressed
     #lastTap = null; // the last tap on the picture: where and when, for a double tap
+    // A drag across the picture: the pointer that pressed, whether it has turned the picture,
+    // and the place it moved to last, turned to at the next frame the screen shows.
+    #drag = null; // { pointerId, turning, place, frame }
     #announcement = control("PictureAnnouncement");
     #keyMenuAt = -Infinity; // performance.now() when the keys opened the menu
     #tabbed = false; // the last key pressed on the page was Tab: the focus came by it
@@ -78,6 +82,7 @@ export class PicturePointer {
     // After Cancel in the error report: nothing shows any more.
     stop() {
         clearTimeout(this.#restTimer);
+        this.#endDrag();
         this.hideReadout();
     }
 
@@ -109,8 +114,13 @@ export class PicturePointer {
         });
         image.addEventListener("blur", () => form.Image2Blur());
 
-        // The readout, from the pixel under the pointer; a finger has none, it only presses.
+        // The readout, from the pixel under the pointer; a finger has none, it only presses. A
+        // drag turns the picture instead.
         image.addEventListener("pointermove", (event) => {
+            if (this.#drag?.pointerId === event.pointerId) {
+                this.#dragTo(event, form);
+                return;
+            }
             if (event.pointerType === "touch")
                 return;
             const { column, row } = this.#pixelOf(event);
@@ -138,15 +148,30 @@ export class PicturePointer {
                 this.#touchStart = { x: event.clientX, y: event.clientY, at: performance.now() };
                 this.#startLongPress(event, menus);
             }
+            if (event.button === 0 && event.isPrimary)
+                this.#startDrag(event, form);
         });
         image.addEventListener("pointerup", (event) => {
             this.#cancelLongPress();
-            if (event.pointerType === "touch")
+            const turned = this.#drag?.pointerId === event.pointerId && this.#drag.turning;
+            if (this.#drag?.pointerId === event.pointerId) {
+                this.#dragTo(event, form, true);
+                this.#endDrag(form);
+            }
+            if (event.pointerType === "touch" && !turned)
                 this.#tapped(event, form, explorer);
         });
-        image.addEventListener("pointercancel", () => {
+        image.addEventListener("pointercancel", (event) => {
             this.#cancelLongPress();
             this.#touchStart = null;
+            if (this.#drag?.pointerId === event.pointerId)
+                this.#endDrag(form);
+        });
+        // Ctrl with an arrow turns the picture wherever it has the focus.
+        image.addEventListener("keydown", (event) => {
+            if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey
+                && form.PictureTurnKey(event.key))
+                event.preventDefault();
         });
         // A double tap is told by the taps themselves, in every browser alike; some make a
         // dblclick of it too, which says so.
@@ -190,6 +215,53 @@ export class PicturePointer {
     #showTooltip(text) {
         this.#readout.textContent = text;
         float(this.#readout, this.#pointer.x + 2, this.#pointer.y + 16, this.#pointer.y - 4);
+    }
+
+    // A button or a finger went down on the picture: it may drag it round. The pointer stays
+    // the picture's until it lifts, wherever it goes.
+    #startDrag(event, form) {
+        const { column, row } = this.#placeOf(event);
+        form.PictureTurnStart(column, row);
+        this.#drag = { pointerId: event.pointerId, turning: false, place: null, frame: 0 };
+        this.#image.setPointerCapture(event.pointerId);
+    }
+
+    // The pointer moved in a drag: the picture turns to it at the next frame the screen shows,
+    // to the last place it moved to by then; at once when the pointer lifts.
+    #dragTo(event, form, now = false) {
+        const drag = this.#drag;
+        drag.place = this.#placeOf(event);
+        const turn = () => {
+            drag.frame = 0;
+            if (drag.place && form.PictureTurnTo(drag.place.column, drag.place.row)
+                && !drag.turning) {
+                drag.turning = true;
+                clearTimeout(this.#restTimer);
+                this.#cancelLongPress();
+            }
+        };
+        if (now) {
+            cancelAnimationFrame(drag.frame);
+            turn();
+        } else if (!drag.frame) {
+            drag.frame = requestAnimationFrame(turn);
+        }
+    }
+
+    #endDrag(form) {
+        if (!this.#drag)
+            return;
+        cancelAnimationFrame(this.#drag.frame);
+        this.#drag = null;
+        form?.PictureTurnEnd();
+    }
+
+    // Where the pointer is over the picture, in its pixels, fractions and all, and beyond its
+    // edges as a drag goes on.
+    #placeOf(event) {
+        const box = this.#image.getBoundingClientRect();
+        return { column: ((event.clientX - box.left) * kPlotSize) / box.width,
+                 row: ((event.clientY - box.top) * kPlotSize) / box.height };
     }
 
     // The picture's pixel under the pointer, at whatever size the canvas is shown.

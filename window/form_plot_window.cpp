@@ -52,6 +52,10 @@ std::int32_t FormPlotWindow::rulings() const {
     return form_.rulings();
 }
 
+DrawingView FormPlotWindow::view() const {
+    return form_.Image2->model().view();
+}
+
 void FormPlotWindow::setTransparent(bool transparent) {
     form_.Image2->setTransparent(transparent);
 }
@@ -70,6 +74,10 @@ const PlotSurface* FormPlotWindow::raster() const {
 
 void FormPlotWindow::dropRaster() {
     form_.Image2->dropRaster();
+}
+
+void FormPlotWindow::setView(const DrawingView& view) {
+    form_.Image2->setView(view);
 }
 
 void FormPlotWindow::drawingEnded() {

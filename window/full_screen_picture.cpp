@@ -4,6 +4,7 @@
 #include "full_screen_picture.h"
 
 #include "message_font_text.h"
+#include "plot_errors.h"
 #include "plot_image.h"
 #include "vector_painter.h"
 
@@ -28,6 +29,7 @@ FullScreenPicture::FullScreenPicture(PlotImage& image, QWidget* parent)
     setAttribute(Qt::WA_AlwaysShowToolTips); // while the explorer over it is active too
     model_.addView(*this);
     connect(&image, &PlotImage::litPlaneChanged, this, qOverload<>(&QWidget::update));
+    connect(&pointer_, &PicturePointer::viewRequested, &image, &PlotImage::requestView);
 }
 
 FullScreenPicture::~FullScreenPicture() {
@@ -92,6 +94,8 @@ void FullScreenPicture::paintEvent(QPaintEvent*) {
 }
 
 void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
+    if (turnKeyPressed(*event))
+        return;
     const std::optional<PictureKey> walk = pictureKey(event->key());
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -105,6 +109,16 @@ void FullScreenPicture::keyPressEvent(QKeyEvent* event) {
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+// Ctrl with an arrow turns the picture, as on the plot image.
+bool FullScreenPicture::turnKeyPressed(const QKeyEvent& event) {
+    const std::optional<TurnKey> key = turnKeyOf(event);
+    if (!key)
+        return false;
+    if (image_)
+        image_->requestView(turnedByKey(model_.view(), *key));
+    return true;
 }
 
 void FullScreenPicture::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -127,6 +141,21 @@ void FullScreenPicture::closeEvent(QCloseEvent* event) {
 void FullScreenPicture::rasterChanged(bool hasRaster) {
     if (!hasRaster)
         close();
+}
+
+// Drawn again from the picture's curves in their new view; a picture whose lines cannot be
+// drawn (far axes, back in the oblique view) has nothing to fill the screen with.
+void FullScreenPicture::pictureRedrawn() {
+    if (!image_ || !image_->raster())
+        return;
+    try {
+        picture_ = vectorPicture(image_->raster()->drawing.value(), MessageFontText());
+    } catch (const PlotError&) {
+        close();
+        return;
+    }
+    drawn_ = QImage();
+    update();
 }
 
 void FullScreenPicture::showReadout(const std::string& text) {

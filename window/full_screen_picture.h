@@ -3,8 +3,9 @@
 // same colours and letters. A second view of the plot image's picture model, the pointer mapped
 // back to the picture's pixels: the same readout, hint and highlight, and the explorer's plane
 // lit as on the plot image. The keys walk the curves as on the plot image; a double-click on a
-// curve or Enter on the current one opens the explorer over it. Esc or F11 closes it; so does
-// the picture's going away, since what it shows would belong to other inputs.
+// curve or Enter on the current one opens the explorer over it; a drag or Ctrl with an arrow
+// turns it as on the plot image. Esc or F11 closes it; so does the picture's going away, since
+// what it shows would belong to other inputs.
 #pragma once
 
 #include "curve.h"
@@ -51,7 +52,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Ctrl with an arrow turns the picture by kKeyTurn degrees; true when the key did.
+    bool turnKeyPressed(const QKeyEvent& event);
+
     void rasterChanged(bool hasRaster) override;
+    void pictureRedrawn() override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;

@@ -60,6 +60,9 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     exploreAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    defaultViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    hiddenLinesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    hiddenLinesAction->setCheckable(true);
     colourBlindPaletteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     rulingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     rulingsAction->setCheckable(true);
@@ -196,6 +199,10 @@ void TForm1::connectHandlers() {
         Image2->addAction(action); // its context menu
         addAction(action);         // its shortcut, anywhere in the window
     }
+    for (QAction* action : {defaultViewAction, hiddenLinesAction}) {
+        Image2->addAction(action);
+        addAction(action);
+    }
     Image2->addAction(colourBlindPaletteAction);
     addAction(colourBlindPaletteAction);
     for (QAction* action : {rulingsAction, rulingCountAction}) {
@@ -208,6 +215,13 @@ void TForm1::connectHandlers() {
     connect(exploreAction, &QAction::triggered, this, guarded(&TForm1::openExplorer));
     connect(Image2, &PlotImage::curveChosen, this, [this](Curve curve) {
         runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
+    });
+    connect(Image2, &PlotImage::viewRequested, this, [this](const DrawingView& view) {
+        runGuarded(desktop_, [this, view] { handlers_.changeView(view); });
+    });
+    connect(defaultViewAction, &QAction::triggered, this, guarded(&TForm1::showDefaultView));
+    connect(hiddenLinesAction, &QAction::toggled, this, [this](bool checked) {
+        runGuarded(desktop_, [this, checked] { hiddenLinesToggled(checked); });
     });
     connect(sectionExplorer, &SectionExplorerWindow::planeHighlightChanged, Image2,
             &PlotImage::showPlaneHighlight);
@@ -365,6 +379,16 @@ void TForm1::toggleFullScreen() {
     fullScreen_->setGeometry(screen()->geometry());
     fullScreen_->showFullScreen();
     fullScreen_->activateWindow(); // for its keys and tooltips
+}
+
+// Exactly the oblique view of every picture before turns, its hidden lines as they were.
+void TForm1::showDefaultView() {
+    handlers_.changeView({std::nullopt, hiddenLinesAction->isChecked()});
+}
+
+// A way of seeing the same picture, not another picture: it is drawn again at once.
+void TForm1::hiddenLinesToggled(bool checked) {
+    handlers_.changeView({Image2->model().view().turned, checked});
 }
 
 void TForm1::openExplorer() {

@@ -98,6 +98,12 @@ public:
     // The picture filling the screen, for a projector; also F11, which there returns. Enabled
     // only while a picture is shown.
     QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
+    // How the picture is seen, also in the plot image's context menu: back to the oblique view
+    // (Ctrl+0), and what lies behind the surface left out or not (Ctrl+I). A drag across the
+    // picture and Ctrl with an arrow key turn it.
+    QAction* const defaultViewAction = new QAction(QStringLiteral("Вид по умолчанию"), this);
+    QAction* const hiddenLinesAction =
+        new QAction(QStringLiteral("Скрыть невидимые линии"), this);
     // The picture on the whole screen while it is shown.
     FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
     // The section explorer beside the window: «Исследовать сечение…» in the plot image's
@@ -155,6 +161,8 @@ private:
     void toggleFullScreen();
     void openExplorer();
     void openExplorerAt(Curve curve);
+    void showDefaultView();
+    void hiddenLinesToggled(bool checked);
 
     bool filterKey(Field field, const QKeyEvent& event);
 

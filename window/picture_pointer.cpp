@@ -1,11 +1,12 @@
 // The pointer over a view of the picture model: Qt's events to the model, its readout and hint
-// to tooltips. Window (Qt Widgets).
+// to tooltips, a drag to a turn of the view. Window (Qt Widgets).
 #include "picture_pointer.h"
 
 #include "picture_model.h"
 #include "readout.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QMouseEvent>
@@ -17,6 +18,23 @@
 
 namespace saddleplot {
 
+std::optional<TurnKey> turnKeyOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return TurnKey::Left;
+    case Qt::Key_Right:
+        return TurnKey::Right;
+    case Qt::Key_Up:
+        return TurnKey::Up;
+    case Qt::Key_Down:
+        return TurnKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 PicturePointer::PicturePointer(QWidget& widget, PictureModel& model, PictureView& view,
                                std::function<QPoint(QPointF)> pixelAt)
     : widget_(widget), model_(model), view_(view), pixelAt_(std::move(pixelAt)) {
@@ -25,7 +43,9 @@ PicturePointer::PicturePointer(QWidget& widget, PictureModel& model, PictureView
 
 bool PicturePointer::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ToolTip: { // the pointer rests
+    case QEvent::ToolTip: { // the pointer rests; not while it turns the picture
+        if (drag_.turning())
+            return true;
         const auto* help = static_cast<QHelpEvent*>(event);
         restedAt_ = help->globalPos();
         const QPoint pixel = pixelAt_(help->pos());
@@ -33,12 +53,38 @@ bool PicturePointer::eventFilter(QObject*, QEvent* event) {
         return true;
     }
     case QEvent::MouseMove: {
-        const QPoint pixel = pixelAt_(static_cast<QMouseEvent*>(event)->position());
-        model_.pointerMoved(pixel.x(), pixel.y());
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint pixel = pixelAt_(mouse->position());
+        const bool wasTurning = drag_.turning();
+        if (const auto view = drag_.moveTo(pixel.x(), pixel.y())) {
+            if (!wasTurning) {
+                cursorBeforeDrag_ = widget_.cursor();
+                widget_.setCursor(Qt::ClosedHandCursor);
+            }
+            emit viewRequested(*view);
+        } else {
+            model_.pointerMoved(pixel.x(), pixel.y());
+        }
         break;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::ContextMenu: // a click hides the tooltip, so the highlight goes with it
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only a picture turns: there is nothing to drag across an empty one.
+        if (mouse->button() == Qt::LeftButton && model_.hasRaster()) {
+            const QPoint pixel = pixelAt_(mouse->position());
+            drag_.press(pixel.x(), pixel.y(), model_.view());
+        }
+        model_.dropReadout(); // a click hides the tooltip, so the highlight goes with it
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (drag_.turning())
+                widget_.setCursor(cursorBeforeDrag_);
+            drag_.release();
+        }
+        break;
+    case QEvent::ContextMenu:
     case QEvent::Leave:
         model_.dropReadout();
         break;

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace saddleplot {
 
 namespace {
@@ -42,6 +44,7 @@ std::optional<PictureKey> pictureKey(int key) {
 PlotImage::PlotImage(char decimalSeparator, QWidget* parent)
     : QWidget(parent), model_(textRenderer_, decimalSeparator, *this) {
     setMouseTracking(true); // to drop the readout as soon as the pointer leaves its curve
+    connect(&pointer_, &PicturePointer::viewRequested, this, &PlotImage::requestView);
     // By Tab only: a click on the picture leaves the focus in the field it was in, as before.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(kPictureName);
@@ -108,9 +111,23 @@ void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PlotImage::keyPressEvent(QKeyEvent* event) {
-    if (walkCurves(*event))
+    if (turnKeyPressed(*event) || walkCurves(*event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+bool PlotImage::turnKeyPressed(const QKeyEvent& event) {
+    const std::optional<TurnKey> key = turnKeyOf(event);
+    if (!key)
+        return false;
+    if (model_.hasRaster())
+        requestView(turnedByKey(model_.view(), *key));
+    return true;
+}
+
+void PlotImage::setView(const DrawingView& view) {
+    model_.setView(view);
+    update();
 }
 
 bool PlotImage::walkCurves(const QKeyEvent& event) {
@@ -173,6 +190,10 @@ void PlotImage::focusOutEvent(QFocusEvent* event) {
 
 void PlotImage::rasterChanged(bool hasRaster) {
     emit hasRasterChanged(hasRaster);
+}
+
+void PlotImage::pictureRedrawn() {
+    update();
 }
 
 void PlotImage::showReadout(const std::string& text) {

@@ -1,13 +1,14 @@
 // The plot image of the window: shows the raster of the picture model one to one from its
 // top-left corner, the readout the model tells of as a tooltip with a highlight, and the
-// section explorer's plane lit over it. With no raster it paints nothing, so the window
-// background shows.
+// section explorer's plane lit over it; a drag across it and Ctrl with an arrow key turn it.
+// With no raster it paints nothing, so the window background shows.
 #pragma once
 
 #include "message_font_text.h"
 #include "picture_model.h"
 #include "picture_pointer.h"
 #include "section_highlight.h"
+#include "turned_view.h"
 
 #include <QImage>
 #include <QWidget>
@@ -54,6 +55,11 @@ public:
     // Tells assistive technology what the picture shows, or that there is none.
     void describePicture();
 
+    // The model keeps the view; a picture shown is drawn again in it. Raises what the drawing
+    // raises (far axes in the oblique view).
+    void setView(const DrawingView& view);
+    // Asks for the picture to be seen so: a drag across it or the full screen, or a key.
+    void requestView(const DrawingView& view) { emit viewRequested(view); }
     // The picture's menu at the current curve, as the Menu key and Shift+F10 open it.
     void openMenuAtCurrentCurve();
 
@@ -82,6 +88,8 @@ signals:
     void curveChosen(Curve curve);
     // The current curve's readout, told to screen readers as the keys reach it.
     void announced(const QString& text);
+    // The picture turned by a drag or a key: the form changes the view, as its handlers do.
+    void viewRequested(const saddleplot::DrawingView& view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,7 +100,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Ctrl with an arrow turns a picture by kKeyTurn degrees; true when the key did.
+    bool turnKeyPressed(const QKeyEvent& event);
+
     void rasterChanged(bool hasRaster) override;
+    void pictureRedrawn() override;
     void showReadout(const std::string& text) override;
     void showHighlight(const CurveHighlight& highlight) override;
     void showHint() override;

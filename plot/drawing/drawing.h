@@ -3,6 +3,7 @@
 
 #include "palette.h"
 #include "plot_parameters.h"
+#include "turned_view.h"
 #include "view_frame.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace saddleplot {
 
 // The three options of the window and the choices of the picture's menu, as the passes need
-// them.
+// them, and the way the picture is seen.
 struct DrawingOptions {
     bool axes = false;                // "Оси"
     bool highlightSaddleLines = true; // "z = z0"
@@ -19,6 +20,7 @@ struct DrawingOptions {
     // «Прямолинейные образующие»: the straight lines of each family drawn over the picture,
     // 0 ... kMostRulings; none by default.
     std::int32_t rulings = 0;
+    DrawingView view = {}; // the oblique view unless turned
 };
 
 // Everything a picture was drawn from: what the readout explains it with, and what a

@@ -4,6 +4,8 @@
 
 #include "raster_line.h"
 
+#include <algorithm>
+
 namespace saddleplot {
 
 using raster_line::Int128;
@@ -12,6 +14,11 @@ PlotSurface::PlotSurface(const TextRenderer& textRenderer)
     : textRenderer_(&textRenderer),
       pixels_(static_cast<std::size_t>(kPlotSize) * kPlotSize, colors::kBlack),
       curves_(pixels_.size(), 0) {}
+
+void PlotSurface::wipe() {
+    std::fill(pixels_.begin(), pixels_.end(), colors::kBlack);
+    std::fill(curves_.begin(), curves_.end(), CurveCode{0});
+}
 
 void PlotSurface::MoveTo(std::int64_t column, std::int64_t row) {
     penColumn_ = column;

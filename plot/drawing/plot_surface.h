@@ -66,6 +66,8 @@ public:
         return pixels_[static_cast<std::size_t>(row * kPlotSize + column)];
     }
     const std::vector<Rgb>& pixels() const { return pixels_; }
+    // Every pixel black again, and painted by no curve, for a picture drawn anew.
+    void wipe();
 
     // Every pixel painted from now on belongs to this curve, until the next one begins.
     void beginCurve(Curve curve) { currentCurve_ = curveCode(curve); }

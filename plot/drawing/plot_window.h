@@ -3,6 +3,7 @@
 #pragma once
 
 #include "palette.h"
+#include "turned_view.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,9 @@ public:
     // How many straight lines of each family «Прямолинейные образующие» draws over the picture,
     // 0 ... kMostRulings: 0 while the option is off, and in a window without it.
     virtual std::int32_t rulings() const { return 0; }
+    // How the user has turned the picture, and whether lines behind the surface are hidden; a
+    // window without the choice shows the oblique view.
+    virtual DrawingView view() const { return {}; }
     virtual void setTransparent(bool transparent) = 0;
     // The raster the plot image holds, or a new black 500 x 500 one that it keeps from now on.
     virtual PlotSurface& surface() = 0;

@@ -62,6 +62,11 @@ constexpr bool printLooksInOrder() {
 }
 static_assert(printLooksInOrder(), "factsOf looks a print look up by its number");
 
+// What the surface hides, when hidden lines are asked for, on paper: in its family's colour, thin
+// and finely dashed, unlike any family's own line, so that it reads as lying behind.
+inline constexpr double kHiddenWidth = 0.75;                  // units
+inline constexpr std::array<double, 2> kHiddenDashes{1.5, 2}; // units: on, off
+
 // How a family's curves look on paper; highlightSaddleLines is the option "z = z0".
 PrintLook printLookOf(Family family, bool highlightSaddleLines);
 

@@ -69,9 +69,27 @@ void appendBranch(std::string& out, const VectorPath& branch) {
     }
 }
 
-void appendPathData(std::string& out, const VectorCurve& curve) {
-    for (const VectorPath& branch : curve.branches)
+void appendPathData(std::string& out, const std::vector<VectorPath>& branches) {
+    for (const VectorPath& branch : branches)
         appendBranch(out, branch);
+}
+
+// A curve's stretches hidden behind the surface, on paper: its look's colour, thin and finely
+// dashed.
+void appendHiddenPath(std::string& out, const VectorCurve& curve, PrintLook look) {
+    out += "<path stroke=\"";
+    appendColour(out, factsOf(look).colour);
+    out += "\" stroke-width=\"";
+    appendNumber(out, kHiddenWidth);
+    out += "\" stroke-linecap=\"butt\" stroke-dasharray=\"";
+    appendNumber(out, kHiddenDashes[0]);
+    out += ' ';
+    appendNumber(out, kHiddenDashes[1]);
+    out += "\" d=\"";
+    appendPathData(out, curve.hidden);
+    out += "\"><title>";
+    appendEscaped(out, curve.title);
+    out += ", за поверхностью</title></path>\n";
 }
 
 // The stroke of a path in the print style: its look's colour, and its width and dashes where
@@ -177,10 +195,12 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
             out += '"';
         }
         out += " d=\"";
-        appendPathData(out, curve);
+        appendPathData(out, curve.branches);
         out += "\"><title>";
         appendEscaped(out, curve.title);
         out += "</title></path>\n";
+        if (sheet && !curve.hidden.empty())
+            appendHiddenPath(out, curve, sheet->lookOf(curve.curve.family));
         if (curve.letter) {
             appendLetter(out, *curve.letter,
                          sheet ? std::optional<Rgb>(colors::kBlack) : std::nullopt);

@@ -17,8 +17,9 @@ namespace saddleplot {
 // which knows neither groups nor titles.
 std::string svgDocument(const VectorPicture& picture);
 
-// The same in the print style: on white paper, every family in its print look, and under the
-// picture the sheet's caption and legend; 500 px wide and as tall as the sheet.
+// The same in the print style: on white paper, every family in its print look, what the surface
+// hides (with hidden lines) thin and finely dashed after each curve, and under the picture the
+// sheet's caption and legend; 500 px wide and as tall as the sheet.
 std::string svgDocument(const VectorPicture& picture, const PrintSheet& sheet);
 
 // A section's view as an SVG document of its size: white paper, the axes with their numbers,

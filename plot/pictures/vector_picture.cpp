@@ -20,7 +20,7 @@ VectorPoint centreOf(std::int64_t column, std::int64_t row) {
 } // namespace
 
 VectorCanvas::VectorCanvas(const Drawing& drawing, const TextRenderer& textRenderer)
-    : drawing_(drawing), textRenderer_(textRenderer) {
+    : drawing_(drawing), textRenderer_(textRenderer), map_(pictureMapOf(drawing)) {
     picture_.transparent = drawing.options.transparentBackground;
 }
 
@@ -28,7 +28,7 @@ void VectorCanvas::beginCurve(Curve curve) {
     drawBranches();
     // The file is not the window: its numbers take a point, whatever the locale.
     picture_.curves.push_back(
-        {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}});
+        {curve, describeCurve(curve, drawing_, '.').planeText, Pen.Color, {}, {}, {}});
     section_ = sectionOf(curve, drawing_);
     straight_ = rulingOf(curve, drawing_).has_value();
 }
@@ -39,30 +39,38 @@ VectorCurve& VectorCanvas::current() {
 }
 
 void VectorCanvas::sample(Branch branch, double x, double y, double z, Rgb colour) {
+    takeSample(branch, {x, y, z}, false, colour);
+}
+
+void VectorCanvas::hiddenSample(Branch branch, double x, double y, double z, Rgb colour) {
+    takeSample(branch, {x, y, z}, true, colour);
+}
+
+void VectorCanvas::takeSample(Branch branch, SectionPoint point, bool hidden, Rgb colour) {
     current().colour = colour;
     const auto number = static_cast<std::size_t>(branch);
-    if (ends_.size() <= number)
-        ends_.resize(number + 1);
-    const SectionPoint point{x, y, z};
-    if (ends_[number])
-        ends_[number]->last = point;
+    if (stretches_.size() <= number)
+        stretches_.resize(number + 1);
+    std::vector<Stretch>& stretches = stretches_[number];
+    if (!stretches.empty() && stretches.back().hidden == hidden)
+        stretches.back().last = point;
     else
-        ends_[number] = BranchEnds{point, point};
+        stretches.push_back({point, point, hidden});
 }
 
 void VectorCanvas::drawBranches() {
-    const ObliqueMap map(drawing_.frame);
-    for (const auto& branch : ends_) {
-        if (!branch)
-            continue;
-        if (section_) {
-            current().branches.push_back(sectionArc(*section_, map, branch->first, branch->last));
-        } else if (straight_) {
-            const VectorPoint from = map.place(branch->first), to = map.place(branch->last);
-            current().branches.push_back({from, {{PathSegment::Kind::Line, {to, {}, {}}}}});
+    for (const std::vector<Stretch>& branch : stretches_) {
+        for (const Stretch& stretch : branch) {
+            std::vector<VectorPath>& paths = stretch.hidden ? current().hidden : current().branches;
+            if (section_) {
+                paths.push_back(sectionArc(*section_, *map_, stretch.first, stretch.last));
+            } else if (straight_) {
+                const VectorPoint from = map_->place(stretch.first), to = map_->place(stretch.last);
+                paths.push_back({from, {{PathSegment::Kind::Line, {to, {}, {}}}}});
+            }
         }
     }
-    ends_.clear();
+    stretches_.clear();
 }
 
 void VectorCanvas::MoveTo(std::int64_t column, std::int64_t row) {
@@ -74,6 +82,12 @@ void VectorCanvas::LineTo(std::int64_t column, std::int64_t row) {
     curve.colour = Pen.Color;
     curve.branches.push_back({position_, {{PathSegment::Kind::Line, {centreOf(column, row)}}}});
     position_ = centreOf(column, row);
+}
+
+void VectorCanvas::hiddenLine(std::int64_t fromColumn, std::int64_t fromRow, std::int64_t toColumn,
+                              std::int64_t toRow) {
+    current().hidden.push_back({centreOf(fromColumn, fromRow),
+                                {{PathSegment::Kind::Line, {centreOf(toColumn, toRow)}}}});
 }
 
 void VectorCanvas::TextOut(std::int64_t column, std::int64_t row, std::string_view utf8Text) {

@@ -162,6 +162,24 @@ VectorPoint ObliqueMap::displacement(W dx, W dy, W dz) const {
     return {stored(M * (dx - K * dy)), stored(M * (K * dy - dz))};
 }
 
+VectorPoint TurnedMap::place(SectionPoint point) const {
+    const auto at = turned_.offsets<W>(point.x, point.y, point.z);
+    return {static_cast<double>(TurnedFrame::kCentre) + at.right.stored() + kPixelCentre,
+            static_cast<double>(TurnedFrame::kCentre) + at.down.stored() + kPixelCentre};
+}
+
+VectorPoint TurnedMap::displacement(W dx, W dy, W dz) const {
+    const auto moved = turned_.displacement(dx, dy, dz);
+    return {moved.right.stored(), moved.down.stored()};
+}
+
+std::unique_ptr<PictureMap> pictureMapOf(const Drawing& drawing) {
+    if (const auto& angles = drawing.options.view.turned)
+        return std::make_unique<TurnedMap>(
+            TurnedFrame::from(drawing.parameters, drawing.frame, *angles));
+    return std::make_unique<ObliqueMap>(drawing.frame);
+}
+
 VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double t) {
     const double u = 1 - t;
     const auto& p = segment.points;

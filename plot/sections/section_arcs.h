@@ -4,12 +4,15 @@
 // kArcTolerance, which is measured on every segment.
 #pragma once
 
+#include "drawing.h"
 #include "plane_section.h"
+#include "turned_view.h"
 #include "view_frame.h"
 #include "wide_double.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace saddleplot {
@@ -38,9 +41,7 @@ struct VectorPath {
 };
 
 // A point of the surface relative to the saddle point, as the passes sample it.
-struct SectionPoint {
-    double x = 0, y = 0, z = 0;
-};
+using SectionPoint = SpacePoint;
 
 // Largest distance, in units, between a hyperbola's arc and its cubic segments: each segment
 // is measured at seven points between its ends, its middle among them, against four fifths
@@ -70,6 +71,22 @@ public:
 private:
     const ViewFrame& frame_;
 };
+
+// A turned view's projection, placed as the oblique one is: where the pixel mapping puts a
+// point before it rounds, a half unit added.
+class TurnedMap final : public PictureMap {
+public:
+    explicit TurnedMap(const TurnedFrame& turned) : turned_(turned) {}
+    VectorPoint place(SectionPoint point) const override;
+    VectorPoint displacement(WideDouble dx, WideDouble dy, WideDouble dz) const override;
+
+private:
+    TurnedFrame turned_;
+};
+
+// The map of a drawing's picture, in the view the drawing is seen in; it may refer to the
+// drawing's frame, so the drawing outlives it.
+std::unique_ptr<PictureMap> pictureMapOf(const Drawing& drawing);
 
 // The most pieces one arc is made of, whatever the numbers: an arc that needs more to follow
 // its curve within kArcTolerance has its pieces halved no further. An arc within a picture or

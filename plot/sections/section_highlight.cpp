@@ -66,28 +66,29 @@ Family familyOf(SectionPlane plane, double at) {
     return at == 0 ? Family::Z0Line : at < 0 ? Family::LevelBelow : Family::LevelAbove;
 }
 
-// The section as the passes sample it, on the number type N the picture was drawn on.
-template <class N>
-void sampleSection(PixelSet& canvas, const Drawing& drawing, SectionPlane plane, double at) {
+// The section as the passes sample it, in the view and on the number type N the picture was
+// drawn in.
+template <class N, class View>
+void sampleSection(PixelSet& canvas, const Drawing& drawing, const View& view, SectionPlane plane,
+                   double at) {
     const PlotParameters& p = drawing.parameters;
-    const ViewFrame& frame = drawing.frame;
     const Rgb colour = familyColour(drawing.options, familyOf(plane, at));
     switch (plane) {
     case SectionPlane::X:
-        passes::sectionAcrossOxAt<N>(canvas, p, frame, at, colour);
+        passes::sectionAcrossOxAt<N>(canvas, p, view, at, colour);
         return;
     case SectionPlane::Y:
-        passes::parabolaAcrossOyAt<N>(canvas, p, frame, at, colour);
+        passes::parabolaAcrossOyAt<N>(canvas, p, view, at, colour);
         return;
     case SectionPlane::Z:
         break;
     }
     if (at < 0)
-        passes::levelBelowAt<N>(canvas, p, frame, at, colour);
+        passes::levelBelowAt<N>(canvas, p, view, at, colour);
     else if (at > 0)
-        passes::levelAboveAt<N>(canvas, p, frame, at, colour);
+        passes::levelAboveAt<N>(canvas, p, view, at, colour);
     else
-        passes::linesOfSaddleLevel(canvas, p, frame, colour);
+        passes::linesOfSaddleLevel(canvas, p, view, colour);
 }
 
 // The corners of the plane's cut of the box |x| <= |P|, |y| <= V, Q <= z <= H, in order
@@ -115,14 +116,18 @@ PlaneHighlight lit(const Drawing& drawing, SectionPlane plane, double at) {
     highlight.colour = highlightColourOver(familyColour(drawing.options, familyOf(plane, at)));
 
     PixelSet section;
-    onPictureNumbers(drawing.parameters, drawing.frame,
-                     [&]<class N>() { sampleSection<N>(section, drawing, plane, at); });
-    highlight.section = std::move(section.pixels);
-
     std::array<Pixel, 4> corners;
     const std::array<SectionPoint, 4> box = outlineCorners(drawing, plane, at);
-    for (std::size_t k = 0; k < corners.size(); ++k)
-        corners[k] = drawing.frame.pixel(box[k].x, box[k].y, box[k].z);
+    onDrawingView(drawing.parameters, drawing.frame, drawing.options.view,
+                  [&]<class N>(const auto& view) {
+                      sampleSection<N>(section, drawing, view, plane, at);
+                      // the outline is no curve of the surface: nothing hides it
+                      for (std::size_t k = 0; k < corners.size(); ++k)
+                          corners[k] = seenIn(view).template pixel<WideDouble>(
+                              box[k].x, box[k].y, box[k].z);
+                  });
+    highlight.section = std::move(section.pixels);
+
     PixelSet outline;
     outline.MoveTo(corners[3].column, corners[3].row);
     for (const Pixel& corner : corners)

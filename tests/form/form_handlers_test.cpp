@@ -30,6 +30,12 @@ public:
         TestWindow::raster.reset();
         log.push_back("drop raster");
     }
+    void setView(const DrawingView& view) override {
+        log.push_back(view.turned ? "view turned" : "oblique view");
+        if (raisesOnView)
+            throw InvalidFloatingPointOperation();
+    }
+    bool raisesOnView = false; // as a picture with far axes does, drawn again obliquely
     void drawingEnded() override { log.push_back("drawing ended"); }
     void pictureShown(const PlotSurface& shown) override {
         const bool ours = &shown == TestWindow::raster.get() && shown.drawing;
@@ -117,6 +123,35 @@ TEST(FormHandlers, TheExplorerIsToldOfAWholePictureOnly) {
         EXPECT_EQ(Log(form.log.end() - static_cast<std::ptrdiff_t>(row.lastEntries.size()),
                       form.log.end()),
                   row.lastEntries);
+    }
+}
+
+// A change of the view is told as a new picture is, whether one is shown, or none, or drawing it
+// again stops part way.
+TEST(FormHandlers, AChangeOfTheViewIsToldAsAPictureDrawnAgain) {
+    const struct {
+        const char* name;
+        bool drawn;
+        bool raises;
+        Log log;
+    } cases[] = {
+        {"a picture shown", true, false, {"view turned", "drawing ended", "explorer: this picture"}},
+        {"no picture", false, false, {"view turned", "drawing ended", "explorer: none"}},
+        {"drawn part way", true, true, {"view turned", "drawing ended", "explorer: none"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TestForm form;
+        FormHandlers handlers(form, form, '.');
+        if (row.drawn)
+            handlers.drawPlot();
+        form.log.clear();
+        form.raisesOnView = row.raises;
+        if (row.raises)
+            EXPECT_THROW(handlers.changeView({ViewAngles{-60, 30}, false}), PlotError);
+        else
+            EXPECT_NO_THROW(handlers.changeView({ViewAngles{-60, 30}, false}));
+        EXPECT_EQ(form.log, row.log);
     }
 }
 

@@ -2,6 +2,7 @@
 // press paints, a change wipes, and the pointer moves over the curves.
 #include "grafic.h"
 #include "picture_model.h"
+#include "plot_errors.h"
 #include "test_window.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ public:
     void rasterChanged(bool hasRaster) override {
         log.push_back(hasRaster ? "raster" : "no raster");
     }
+    void pictureRedrawn() override { log.push_back("redrawn"); }
     void showReadout(const std::string& text) override { log.push_back("readout " + text); }
     void showHighlight(const CurveHighlight& highlight) override {
         lastHighlight = highlight;
@@ -45,6 +47,7 @@ public:
     explicit ModelWindow(PictureModel& model) : model_(model) {}
     void setTransparent(bool value) override { model_.setTransparent(value); }
     PlotSurface& surface() override { return model_.surface(); }
+    DrawingView view() const override { return model_.view(); }
 
 private:
     PictureModel& model_;
@@ -175,6 +178,48 @@ TEST_F(PictureModelTest, ASecondViewLightsTheSameCurveAndShowsTheTooltipWhereThe
     model.pointerRested(kParabolaColumn, kParabolaRow);
     model.dropRaster();
     EXPECT_TRUE(fullScreen.log.empty());
+}
+
+// A turn draws the shown picture again in the new view, in the same raster, and the view is
+// kept for the pictures to come; back in the oblique view it is the press's picture again.
+TEST_F(PictureModelTest, AViewIsKeptFromPictureToPictureAndDrawsAShownOneAgain) {
+    press();
+    const std::vector<Rgb> oblique = model.raster()->pixels();
+    const PlotSurface* raster = model.raster();
+    model.pointerRested(kParabolaColumn, kParabolaRow);
+    model.shown();
+    view.log.clear();
+
+    const DrawingView turned{ViewAngles{-60, 30}, true};
+    model.setView(turned);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"hide", "redrawn"}));
+    EXPECT_EQ(model.raster(), raster);
+    EXPECT_TRUE(model.stale());
+    EXPECT_EQ(model.raster()->drawing->options.view, turned);
+    const std::vector<Rgb> turnedPixels = model.raster()->pixels();
+    EXPECT_NE(turnedPixels, oblique);
+
+    model.dropRaster();
+    view.log.clear();
+    model.setView(turned); // nothing shown: only kept
+    EXPECT_EQ(view.log, (std::vector<std::string>{}));
+    press();
+    EXPECT_EQ(model.raster()->pixels(), turnedPixels);
+
+    model.setView({});
+    EXPECT_EQ(model.raster()->pixels(), oblique);
+}
+
+TEST_F(PictureModelTest, ATurnBackToFarAxesRaisesWithWhatItDrewShown) {
+    window.options[0] = true;
+    window.text(Field::Edit4) = "1e20";
+    model.setView({ViewAngles{-60, 30}, false}); // a turned view leaves a far axis out
+    press();
+    ASSERT_TRUE(model.raster()->drawing);
+    view.log.clear();
+    EXPECT_THROW(model.setView({}), InvalidFloatingPointOperation);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"redrawn"}));
+    EXPECT_EQ(model.view(), DrawingView{});
 }
 
 // A view that leaves the model as the picture goes, as the full screen closes.

@@ -132,7 +132,14 @@ struct Input {
     const char* name;
     PlotParameters parameters;
     bool wide = false; // drawn on the wide numbers
+    DrawingView view = {};
 };
+
+Drawing drawingOf(const Input& input) {
+    DrawingOptions options;
+    options.view = input.view;
+    return drawingOf(input.parameters, options);
+}
 
 const Input kInputs[] = {
     {"defaults", testing::plotParameters()},
@@ -142,12 +149,17 @@ const Input kInputs[] = {
     {"the largest counts", testing::plotParameters(1, 1, 1, -1, kMaxNX, kMaxNZ)},
     {"a tiny a", testing::plotParameters(1e-150), true},
     {"a huge a and p", testing::plotParameters(1e200, 1, 1e200), true},
+    // seen another way, as the same passes draw it
+    {"turned, with hidden lines", testing::plotParameters(), false, {ViewAngles{-60, 30}, true}},
+    {"turned, the saddle off the origin", offCentre(), false, {ViewAngles{120, 25}, false}},
+    {"hidden lines in the oblique view", testing::plotParameters(2, 1.5, 3, -4), false,
+     {std::nullopt, true}},
 };
 
 TEST(PlaneHighlight, AtEachOfThePicturesPlanesLightsExactlyThePixelsItsPassPaints) {
     for (const Input& input : kInputs) {
         SCOPED_TRACE(input.name);
-        const Drawing drawing = drawingOf(input.parameters);
+        const Drawing drawing = drawingOf(input);
         ASSERT_EQ(fitsPlainDouble(drawing.parameters, drawing.frame), !input.wide);
         int planes = 0;
         std::vector<Pixel> saddleLines; // the four rays are one section, lit at once
@@ -181,9 +193,9 @@ TEST(PlaneHighlight, AtEachOfThePicturesPlanesLightsExactlyThePixelsItsPassPaint
 // What the explorer lights at the slider's stop on one of the picture's planes covers what the
 // readout lights of that plane's curve in the raster the window keeps.
 TEST(PlaneHighlight, AtTheSlidersStopsOnDrawnPlanesCoversTheReadoutsHighlightOfTheCurve) {
-    for (const Input& input : {kInputs[0], kInputs[2]}) {
+    for (const Input& input : {kInputs[0], kInputs[2], kInputs[7], kInputs[8]}) {
         SCOPED_TRACE(input.name);
-        const Drawing drawing = drawingOf(input.parameters);
+        const Drawing drawing = drawingOf(input);
         testing::BoxText boxText;
         PlotSurface picture(boxText);
         paintSurface(picture, drawing.parameters, drawing.frame, drawing.options);

@@ -2,6 +2,7 @@
 // raster painted for it, and the SVG document's structure.
 #include "drawing_passes.h"
 #include "plot_errors.h"
+#include "print_style.h"
 #include "svg_path_data.h"
 #include "svg_picture.h"
 #include "test_parameters.h"
@@ -14,7 +15,9 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <tuple>
 
 namespace saddleplot {
 namespace {
@@ -36,9 +39,9 @@ std::size_t count(const std::string& text, const std::string& what) {
 // got for it just before: the place lies within that pixel's square.
 struct SampleRecorder {
     SampleRecorder(const Drawing& drawing, const TextRenderer& text)
-        : vector(drawing, text), map(drawing.frame) {}
+        : vector(drawing, text), map(pictureMapOf(drawing)) {}
     VectorCanvas vector;
-    ObliqueMap map;
+    std::unique_ptr<PictureMap> map; // the drawing's view
     SurfacePen Pen;
     std::deque<Pixel> pixels;                                   // painted, not yet sampled
     std::vector<std::vector<std::vector<VectorPoint>>> samples; // by curve and branch
@@ -55,7 +58,7 @@ struct SampleRecorder {
         auto& branches = samples.back();
         if (branches.size() <= std::size_t(branch))
             branches.resize(std::size_t(branch) + 1);
-        const VectorPoint point = map.place({x, y, z});
+        const VectorPoint point = map->place({x, y, z});
         branches[std::size_t(branch)].push_back(point);
         const Pixel pixel = pixels.front();
         pixels.pop_front();
@@ -177,6 +180,7 @@ private:
 struct Input {
     const char* name;
     PlotParameters p;
+    DrawingView view = {};
 };
 
 void PrintTo(const Input& input, std::ostream* out) {
@@ -191,9 +195,10 @@ TEST_P(EverySample, TheRasterPaintsLiesWithinFiveHundredthsOfAPixelOfItsPath) {
     {
         const Input& input = GetParam();
         // with the straight lines, which take their samples as the sections do
-        const Drawing drawing{input.p,
-                              ViewFrame::from(input.p),
-                              {false, true, false, PaletteChoice::Standard, kDefaultRulings}};
+        const Drawing drawing{
+            input.p,
+            ViewFrame::from(input.p),
+            {false, true, false, PaletteChoice::Standard, kDefaultRulings, input.view}};
         SampleRecorder canvas(drawing, boxText);
         paintSurface(canvas, drawing.parameters, drawing.frame, drawing.options);
         EXPECT_EQ(canvas.offTheirPixel, 0);
@@ -260,7 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"a_near_1e300_over_a_narrow_strip", plotParameters(1e300, 1, 1, -1)},
         Input{"b_subnormal", plotParameters(1, 1e-310, 1, -1)},
         Input{"b_with_a_few_bits_left", plotParameters(1, 1e-320, 1, -1)},
-        Input{"q_subnormal", plotParameters(1, 1, 1, -1e-310)}),
+        Input{"q_subnormal", plotParameters(1, 1, 1, -1e-310)},
+        // turned: a parallel projection maps each conic onto a conic of its kind
+        Input{"turned_from_above", plotParameters(), {ViewAngles{-60, 30}}},
+        Input{"turned_top", plotParameters(), {ViewAngles{-90, 90}}},
+        Input{"turned_side", plotParameters(), {ViewAngles{0, 0}}},
+        Input{"turned_from_below", plotParameters(), {ViewAngles{150, -89}}},
+        Input{"turned_a_0_1_b_10", plotParameters(0.1, 10, 1, -1), {ViewAngles{-60, 30}}},
+        Input{"turned_near_1e300", plotParameters(2e300, 1e150, 1e300, -1e300),
+              {ViewAngles{30, 20}}},
+        Input{"turned_b_subnormal", plotParameters(1, 1e-310, 1, -1), {ViewAngles{-60, 30}}}),
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
 TEST(VectorPicture, OnePathPerCurveWithItsBranches) {
@@ -383,6 +397,99 @@ TEST(VectorPicture, InvLeavesNoBackgroundAndBlueLines) {
     const std::string svg = svgDocument(picture);
     EXPECT_EQ(count(svg, "<rect width=\"500\" height=\"500\" fill="), 0u);
     EXPECT_EQ(count(svg, "stroke=\"#0000ff\""), 4u);
+}
+
+// With hidden lines, the stretches of each curve seen and hidden go to paths of their own:
+// every sample near a path of its own kind, the hidden ones left out on screen and dashed
+// apart on paper.
+TEST(VectorPicture, SeenAndHiddenStretchesAreApartAndHiddenOnesDashedOnlyOnPaper) {
+    struct Recorder {
+        Recorder(const Drawing& drawing, const TextRenderer& text)
+            : vector(drawing, text), map(pictureMapOf(drawing)) {}
+        VectorCanvas vector;
+        std::unique_ptr<PictureMap> map;
+        SurfacePen Pen;
+        struct Place {
+            std::size_t curve;
+            Branch branch;
+            bool hidden;
+            VectorPoint at;
+        };
+        std::vector<Place> places;
+        std::size_t curves = 0;
+
+        void beginCurve(Curve curve) {
+            vector.Pen = Pen;
+            vector.beginCurve(curve);
+            ++curves;
+        }
+        void SetPixel(std::int64_t, std::int64_t, Rgb) {}
+        void sample(Branch branch, double x, double y, double z, Rgb colour) {
+            vector.sample(branch, x, y, z, colour);
+            places.push_back({curves - 1, branch, false, map->place({x, y, z})});
+        }
+        void hiddenSample(Branch branch, double x, double y, double z, Rgb colour) {
+            vector.hiddenSample(branch, x, y, z, colour);
+            places.push_back({curves - 1, branch, true, map->place({x, y, z})});
+        }
+        void MoveTo(std::int64_t column, std::int64_t row) { vector.MoveTo(column, row); }
+        void LineTo(std::int64_t column, std::int64_t row) {
+            vector.Pen = Pen;
+            vector.LineTo(column, row);
+        }
+        void hiddenLine(std::int64_t c0, std::int64_t r0, std::int64_t c1, std::int64_t r1) {
+            vector.hiddenLine(c0, r0, c1, r1);
+        }
+        void TextOut(std::int64_t column, std::int64_t row, std::string_view text) {
+            vector.TextOut(column, row, text);
+        }
+    };
+    testing::BoxText boxText;
+    Drawing drawing = defaults({true, true, false});
+    drawing.options.view = {ViewAngles{-60, 30}, true};
+    Recorder recorder(drawing, boxText);
+    paintSurface(recorder, drawing.parameters, drawing.frame, drawing.options);
+    const VectorPicture picture = recorder.vector.finish();
+    ASSERT_EQ(picture.curves.size(), recorder.curves);
+
+    // Samples come in order along their branches: the path that took the branch's last one is
+    // tried first, the others only when it is not near.
+    std::size_t hiddenSamples = 0, strays = 0;
+    std::map<std::pair<std::size_t, bool>, std::vector<PathDistance>> paths;
+    std::map<std::tuple<std::size_t, bool, Branch>, std::size_t> last;
+    for (const auto& place : recorder.places) {
+        const auto kind = std::make_pair(place.curve, place.hidden);
+        auto& candidates = paths[kind];
+        if (candidates.empty()) {
+            const VectorCurve& curve = picture.curves[place.curve];
+            for (const VectorPath& path : place.hidden ? curve.hidden : curve.branches)
+                candidates.emplace_back(path);
+        }
+        std::size_t& tried = last[{place.curve, place.hidden, place.branch}];
+        bool near = !candidates.empty() && candidates[tried].to(place.at, 0.05) <= 0.05;
+        for (std::size_t k = 0; k < candidates.size() && !near; ++k) {
+            if (candidates[k].to(place.at, 0.05) <= 0.05)
+                near = true, tried = k;
+        }
+        strays += !near;
+        hiddenSamples += place.hidden;
+    }
+    EXPECT_EQ(strays, 0u);
+    EXPECT_GT(hiddenSamples, 10000u);
+    const auto hiding = std::count_if(picture.curves.begin(), picture.curves.end(),
+                                      [](const VectorCurve& curve) { return !curve.hidden.empty(); });
+    EXPECT_GT(hiding, 20);
+    // the lines of z = z0 partly behind the surface from here, in stretches of lines
+    EXPECT_FALSE(picture.curves[41].hidden.empty());
+    EXPECT_EQ(picture.curves[41].curve.family, Family::Z0Line);
+
+    const std::string screen = svgDocument(picture);
+    EXPECT_EQ(count(screen, "за поверхностью"), 0u);
+    EXPECT_EQ(count(screen, "stroke-dasharray"), 0u);
+    const std::string paper = svgDocument(picture, printSheet(drawing, '.'));
+    EXPECT_EQ(count(paper, "за поверхностью</title>"), static_cast<std::size_t>(hiding));
+    EXPECT_EQ(count(paper, "stroke-width=\"0.75\" stroke-linecap=\"butt\" stroke-dasharray=\"1.5 2\""),
+              static_cast<std::size_t>(hiding));
 }
 
 TEST(VectorPicture, FarAxesRaiseAsOnScreen) {

@@ -1,11 +1,14 @@
 // saddleplot-render as a script uses it: a real process, its options, exit statuses, standard
 // error and the files it writes.
+#include "grafic.h"
 #include "render_options.h"
+#include "render_window.h"
 #include "section_sound.h"
 #include "section_view.h"
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <variant>
 
 using saddleplot::CommandLineReply;
@@ -63,6 +67,10 @@ private slots:
     void recolouringKeepsEveryPixelInPlace_data();
     void recolouringKeepsEveryPixelInPlace();
     void printStyleInEveryFormat();
+    void viewsAreDescribed_data();
+    void viewsAreDescribed();
+    void turnedPicturesInEveryOutput();
+    void spinsAreFullTurnsAboutOz();
 
 private:
     struct Run {
@@ -195,6 +203,25 @@ void RenderTest::usageErrors_data() {
         << QStringList{"--rulings", "101", "-o", "x.png"} << "--rulings takes";
     QTest::newRow("straight lines that are no count")
         << QStringList{"--rulings", "ten", "-o", "x.png"} << "--rulings takes";
+    // the view
+    QTest::newRow("view of one angle") << QStringList{"--view", "30", "-o", "x.png"} << "--view takes";
+    QTest::newRow("view of three angles")
+        << QStringList{"--view", "30,20,10", "-o", "x.png"} << "--view takes";
+    QTest::newRow("view that is no number") << QStringList{"--view", "x,20", "-o", "x.png"} << "--view takes";
+    QTest::newRow("view not a number") << QStringList{"--view", "nan,20", "-o", "x.png"} << "--view takes";
+    QTest::newRow("view at infinity") << QStringList{"--view", "30,inf", "-o", "x.png"} << "--view takes";
+    QTest::newRow("view beyond the double range")
+        << QStringList{"--view", "1e999,20", "-o", "x.png"} << "--view takes";
+    QTest::newRow("elevation beyond 90") << QStringList{"--view", "30,90.5", "-o", "x.png"} << "--view takes";
+    QTest::newRow("elevation below -90") << QStringList{"--view=30,-91", "-o", "x.png"} << "--view takes";
+    QTest::newRow("spin into a PNG") << QStringList{"--spin", "-o", "x.png"} << "--spin writes only";
+    QTest::newRow("spin and sweep at once")
+        << QStringList{"--spin", "--sweep", "z", "-o", "x.gif"} << "--spin writes only";
+    QTest::newRow("spin of one frame")
+        << QStringList{"--spin", "--frames", "1", "-o", "x.gif"} << "--frames takes";
+    QTest::newRow("frames of nothing") << QStringList{"--frames", "5", "-o", "x.png"} << "--frames needs";
+    QTest::newRow("the view and a picture on standard output")
+        << QStringList{"--describe-view", "-o", "-"} << "would both write to standard output";
 }
 
 void RenderTest::usageErrors() {
@@ -1042,6 +1069,118 @@ void RenderTest::sweepsAreAnimatedGifs() {
     const double first = highlightColumn(0), last = highlightColumn(1);
     QVERIFY2(first >= 0 && first < 200, qPrintable(QString::number(first)));
     QVERIFY2(last > 300, qPrintable(QString::number(last)));
+}
+
+void RenderTest::viewsAreDescribed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonValue>("azimuth");
+    QTest::addColumn<QJsonValue>("elevation");
+    QTest::newRow("the oblique view") << QStringList{} << QJsonValue() << QJsonValue();
+    QTest::newRow("from the top") << QStringList{"--view", "-90,90"} << QJsonValue(-90) << QJsonValue(90);
+    QTest::newRow("an azimuth past a turn")
+        << QStringList{"--view", "190,30"} << QJsonValue(-170) << QJsonValue(30);
+    QTest::newRow("the saddle off the origin, hidden lines")
+        << QStringList{"--view", "120,25", "--hidden", "--a", "2", "--b", "1.5", "--x0", "1",
+                       "--y0", "-2", "--z0", "0.5", "--p", "3", "--q=-4"}
+        << QJsonValue(120) << QJsonValue(25);
+}
+
+// One line of JSON with the angles and the matrix, which puts the saddle point on a pixel that
+// --at finds a curve through, in any view.
+void RenderTest::viewsAreDescribed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonValue, azimuth);
+    QFETCH(QJsonValue, elevation);
+    const Run run = render(QStringList(arguments) << "--describe-view");
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.endsWith("]]}\n") && run.standardOutput.count('\n') == 1);
+    const QJsonObject view = QJsonDocument::fromJson(run.standardOutput).object();
+    QCOMPARE(view.keys(), (QStringList{"azimuth", "elevation", "matrix"}));
+    QCOMPARE(view["azimuth"], azimuth);
+    QCOMPARE(view["elevation"], elevation);
+    const QJsonArray matrix = view["matrix"].toArray();
+    QCOMPARE(matrix.size(), 2);
+    QCOMPARE(matrix[0].toArray().size(), 4);
+    QCOMPARE(matrix[1].toArray().size(), 4);
+    if (azimuth.isNull()) { // the oblique frame's M = 160 and M*K
+        QCOMPARE(QString::fromUtf8(run.standardOutput),
+                 QStringLiteral("{\"azimuth\":null,\"elevation\":null,\"matrix\":"
+                                "[[160,-56.568542494923804,0,250],[0,56.568542494923804,-160,175]]}\n"));
+    }
+    if (elevation == QJsonValue(90)) { // from above: x to the right, y up, z along the view
+        QCOMPARE(matrix[0][1].toDouble(), 0.0);
+        QCOMPARE(matrix[0][2].toDouble(), 0.0);
+        QCOMPARE(matrix[1][0].toDouble(), 0.0);
+        QCOMPARE(matrix[1][2].toDouble(), 0.0);
+        QCOMPARE(matrix[1][1].toDouble(), -matrix[0][0].toDouble());
+        QVERIFY(!run.standardOutput.contains("-0,") && !run.standardOutput.contains("-0]"));
+    }
+    // the saddle point's pixel holds a curve through it
+    const RenderOptions options = parsed(arguments << "-o" << "x.png");
+    double saddle[4] = {0, 0, 0, 1};
+    for (const auto& [field, text] : options.texts) {
+        if (field == Field::Edit3 || field == Field::Edit4 || field == Field::Edit5)
+            saddle[static_cast<int>(field) - 2] = QString::fromStdString(text).toDouble();
+    }
+    int at[2];
+    for (int k = 0; k < 2; ++k) {
+        double place = 0;
+        for (int j = 0; j < 4; ++j)
+            place += matrix[k][j].toDouble() * saddle[j];
+        at[k] = int(std::lround(place));
+    }
+    const Run readout = render(QStringList(arguments) << "--at" << QString("%1,%2").arg(at[0]).arg(at[1]));
+    QCOMPARE(readout.exitCode, 0);
+    QVERIFY2(!QJsonDocument::fromJson(readout.standardOutput).object()["section"].isNull(),
+             readout.standardOutput.constData());
+}
+
+// --view and --hidden reach every output: the pixels, the lines and the paper's dashes.
+void RenderTest::turnedPicturesInEveryOutput() {
+    const QStringList turned{"--view", "-60,30", "--hidden"};
+    QCOMPARE(render(turned + QStringList{"-o", "turned.png"}).exitCode, 0);
+    QCOMPARE(render({"-o", "oblique.png"}).exitCode, 0);
+    const QImage picture(folder.filePath("turned.png"));
+    QCOMPARE(picture.size(), QSize(500, 500));
+    QVERIFY(picture != QImage(folder.filePath("oblique.png")));
+    for (const char* file : {"screen.svg", "screen.pdf"})
+        QCOMPARE(render(turned + QStringList{"-o", file}).exitCode, 0);
+    QVERIFY(!contents(folder.filePath("screen.svg")).contains("за поверхностью"));
+    QCOMPARE(render(turned + QStringList{"--style", "print", "-o", "paper.svg"}).exitCode, 0);
+    const QByteArray paper = contents(folder.filePath("paper.svg"));
+    QVERIFY(paper.contains("stroke-dasharray=\"1.5 2\" d=\"M"));
+    QVERIFY(paper.contains("за поверхностью</title>"));
+    QCOMPARE(render({"--view", "-60,30", "--style", "print", "-o", "seen.svg"}).exitCode, 0);
+    QVERIFY(!contents(folder.filePath("seen.svg")).contains("за поверхностью"));
+    QVERIFY(contents(folder.filePath("screen.pdf")).startsWith("%PDF-"));
+}
+
+// A full turn from --view's azimuth at its elevation: frame k the picture drawn k/N of a turn
+// on, pixel for pixel, so that the loop comes back to the start.
+void RenderTest::spinsAreFullTurnsAboutOz() {
+    constexpr int kFrames = 6;
+    const QString gif = folder.filePath("spin.gif");
+    const Run run = render({"--view", "30,20", "--hidden", "--spin", "--frames",
+                            QString::number(kFrames), "-o", gif});
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    QImageReader reader(gif);
+    QCOMPARE(reader.imageCount(), kFrames);
+    for (int k = 0; k < kFrames; ++k) {
+        const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), QSize(500, 500));
+        QCOMPARE(reader.nextImageDelay(), 40);
+        saddleplot::RenderWindow window;
+        window.setView({saddleplot::ViewAngles{30 + 360.0 * k / kFrames, 20}, true});
+        saddleplot::GRAFIC(window, '.');
+        int differing = 0;
+        for (int row = 0; row < 500; ++row)
+            for (int column = 0; column < 500; ++column)
+                differing += (frame.pixel(column, row) & 0xFFFFFF) !=
+                             window.raster()->pixel(column, row);
+        QCOMPARE(differing, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(RenderTest)

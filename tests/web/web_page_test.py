@@ -52,8 +52,8 @@ REPORT_TAIL = "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to
 HINT = ("Задержите указатель на кривой — она назовёт своё сечение и уравнение.\n"
         "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
 FINGERTIP = 44  # pixels, the least height of what a finger presses
-MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "ColourBlindPalette", "Rulings",
-              "RulingCount", "FullScreen"]
+MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "DefaultView", "HiddenLines",
+              "ColourBlindPalette", "Rulings", "RulingCount", "FullScreen"]
 # The section explorer's panel: its controls, with their roles and names for assistive
 # technology.
 EXPLORER_CONTROLS = {
@@ -1275,6 +1275,17 @@ class NarrowScreenTest(ShownScaledTest):
         self.assert_shown_crisp()
         self.assert_readout_finds_the_curves()
 
+    def test_one_finger_turns_the_picture_and_taps_still_read(self):
+        self.element("Button1").click()
+        self.touch(250, 250, 0.3, drift=60)
+        oblique = render()
+        self.assertNotEqual(self.canvas(), oblique)
+        self.assertFalse(self.element("PictureMenu").is_displayed())
+        turned = self.canvas()
+        time.sleep(0.5)
+        self.tap(5, 5)  # a tap turns nothing
+        self.assertEqual(self.canvas(), turned)
+
     def test_a_long_press_opens_the_menu_in_the_screen(self):
         # The headless browser, as some phones', tells no long press as a context menu itself.
         cases = [  # name, seconds held, pixels drifted, whether the menu opens
@@ -1327,6 +1338,94 @@ class FullScreenTest(ShownScaledTest):
         checked = self.driver.execute_script("return document.fullscreenElement !== null")
         self.assertEqual(item.get_attribute("aria-checked"), str(checked).lower())
         item.click()
+
+
+class TurningTest(PageTest):
+    """The default picture, drawn, then turned: every view is the renderer's, pixel for pixel."""
+
+    def setUp(self):
+        super().setUp()
+        self.element("Button1").click()
+
+    def drag(self, right, down):
+        """A drag across the picture with the left button, in steps, from its middle."""
+        chain = ActionChains(self.driver, duration=0).move_to_element(
+            self.element("Image2")).click_and_hold()
+        for _ in range(5):
+            chain.move_by_offset(right / 5, down / 5)
+        chain.release().perform()
+
+    def press_on_picture(self, key):
+        """Ctrl with a key, the picture having the focus, as the keyboard gives it."""
+        self.driver.execute_script(
+            "const image = document.getElementById('Image2');"
+            "if (image.tabIndex < 0) image.tabIndex = 0;"
+            "image.focus();")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(
+            Keys.CONTROL).perform()
+
+    def menu_item(self, id):
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        return self.element(id)
+
+    def test_a_drag_turns_the_picture_as_the_pointer_goes(self):
+        # 25 pixels right and 50 down from the first turned view, (-110, -20): 0.36 degrees a
+        # pixel, the picture following the pointer
+        self.drag(25, 50)
+        self.assert_same_picture(self.canvas(), render("--view", "-119,-2"))
+        self.drag(0, 0)  # a click turns nothing
+        self.assert_same_picture(self.canvas(), render("--view", "-119,-2"))
+
+    def test_ctrl_with_an_arrow_turns_the_focused_picture(self):
+        for key, view in [(Keys.ARROW_RIGHT, "-115,-20"), (Keys.ARROW_UP, "-115,-25"),
+                          (Keys.ARROW_LEFT, "-110,-25"), (Keys.ARROW_DOWN, "-110,-20")]:
+            with self.subTest(view):
+                self.press_on_picture(key)
+                self.assert_same_picture(self.canvas(), render("--view", view))
+
+    def test_hidden_lines_and_the_default_view_from_the_menu_and_their_keys(self):
+        oblique = self.canvas()
+        self.press_on_picture(Keys.ARROW_RIGHT)
+        item = self.menu_item("HiddenLines")
+        self.assertEqual(item.get_attribute("aria-checked"), "false")
+        item.click()
+        self.assert_same_picture(self.canvas(), render("--view", "-115,-20", "--hidden"))
+        self.assertEqual(self.menu_item("HiddenLines").get_attribute("aria-checked"), "true")
+        self.menu_item("DefaultView").click()
+        self.assert_same_picture(self.canvas(), render("--hidden"))
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("i").key_up(
+            Keys.CONTROL).perform()  # anywhere on the page
+        self.assertEqual(self.canvas(), oblique)
+
+        # the view outlives a wipe: the next picture is drawn as the last was seen
+        self.press_on_picture(Keys.ARROW_LEFT)
+        self.set_field(2, "2")
+        self.assertFalse(self.picture_shown())
+        self.element("Button1").click()
+        self.assert_same_picture(self.canvas(), render("--b", "2", "--view", "-105,-20"))
+        self.element("Edit1").click()
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("0").key_up(
+            Keys.CONTROL).perform()
+        self.assert_same_picture(self.canvas(), render("--b", "2"))
+
+    def test_the_readout_and_the_explorer_follow_the_turned_picture(self):
+        self.press_on_picture(Keys.ARROW_RIGHT)
+        view = json.loads(subprocess.run(
+            [ARGS.render, "--view", "-115,-20", "--describe-view"], check=True,
+            capture_output=True, text=True).stdout)
+        # the top of the parabola y = y0, (1, 0, 1), where the matrix puts it
+        column, row = (round(sum(view["matrix"][k][j] * value
+                                 for j, value in enumerate((1, 0, 1, 1)))) for k in (0, 1))
+        reference = json.loads(subprocess.run(
+            [ARGS.render, "--view", "-115,-20", "--at", f"{column},{row}"], check=True,
+            capture_output=True, text=True).stdout)
+        self.assertEqual(self.rest_at(column, row), reference["section"]["text"])
+        ActionChains(self.driver).double_click().perform()
+        WebDriverWait(self.driver, 5).until(lambda d: self.element("Explorer").is_displayed())
+        lit = self.lit("PlaneHighlight")
+        self.assertGreater(lit, 0)
+        self.press_on_picture(Keys.ARROW_LEFT)
+        self.assertNotEqual(self.lit("PlaneHighlight"), 0)
 
 
 class KeyboardTest(PageTest):

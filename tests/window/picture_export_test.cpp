@@ -61,11 +61,13 @@ void PictureExportTest::draw() {
 
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 7); // and the palette and the straight lines
+    QCOMPARE(menu.size(), 9); // and the view's two entries, the palette and the straight lines
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
     QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));
     QCOMPARE(menu[3]->text(), QStringLiteral("Исследовать сечение…"));
+    QCOMPARE(menu[4]->text(), QStringLiteral("Вид по умолчанию"));
+    QCOMPARE(menu[5]->text(), QStringLiteral("Скрыть невидимые линии"));
     const auto enabled = [&] {
         return std::all_of(menu.begin(), menu.begin() + 4,
                            [](const QAction* action) { return action->isEnabled(); });
