@@ -75,8 +75,9 @@ bool shortNumbers(std::string_view text, char decimalMark) {
     return true;
 }
 
+// "x = 1,5" with no-break spaces, never wrapped at its "=".
 std::string planeWords(char axis, double value, char mark) {
-    return std::string(1, axis) + " = " + boardNumber(value, mark);
+    return std::string(1, axis) + "\u00A0=\u00A0" + boardNumber(value, mark);
 }
 
 // The question on the section by one plane, its value a whole number of halves from the saddle.
@@ -129,8 +130,8 @@ std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const Worksheet
     const auto asked = [&](const WorksheetQuestion& question) {
         return std::any_of(variant.questions.begin(), variant.questions.end(),
                            [&](const WorksheetQuestion& other) {
-                               return other.section && other.section->plane ==
-                                                           question.section->plane &&
+                               return other.section &&
+                                      other.section->plane == question.section->plane &&
                                       other.valueText == question.valueText;
                            });
     };
@@ -188,8 +189,8 @@ std::optional<WorksheetVariant> drawVariant(WorksheetRandom& random,
     if (!shortNumbers(boardNumber(p.B / p.A, mark), mark))
         return std::nullopt;
     const auto field = [mark](double value) { return editableNumber(value, mark); };
-    variant.fields = {field(p.A),        field(p.B),        field(p.X0),       field(p.Y0),
-                      field(p.Z0),       field(p.X0 + p.P), field(p.Z0 + p.Q)};
+    variant.fields = {field(p.A),  field(p.B),        field(p.X0),      field(p.Y0),
+                      field(p.Z0), field(p.X0 + p.P), field(p.Z0 + p.Q)};
     for (const QuestionKind kind : kinds) {
         auto question = drawQuestion(kind, variant, random, mark);
         if (!question)

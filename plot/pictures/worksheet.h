@@ -31,10 +31,9 @@ private:
 // its picture, whose numbers the page then hides.
 enum class QuestionKind : std::uint8_t { X, Y, ZAbove, ZSaddle, ZBelow, Elements, Surface };
 
-inline constexpr std::array kQuestionKinds{QuestionKind::X,       QuestionKind::Y,
-                                           QuestionKind::ZAbove,  QuestionKind::ZSaddle,
-                                           QuestionKind::ZBelow,  QuestionKind::Elements,
-                                           QuestionKind::Surface};
+inline constexpr std::array kQuestionKinds{
+    QuestionKind::X,      QuestionKind::Y,        QuestionKind::ZAbove, QuestionKind::ZSaddle,
+    QuestionKind::ZBelow, QuestionKind::Elements, QuestionKind::Surface};
 // Asked unless the kinds are chosen: every kind but the surface by its picture, which needs a
 // page without the equation.
 inline constexpr std::array kDefaultQuestionKinds{QuestionKind::X,      QuestionKind::Y,
@@ -56,9 +55,9 @@ struct VariantFields {
 
 struct WorksheetQuestion {
     QuestionKind kind = QuestionKind::X;
-    std::string text;                   // as the page asks it
+    std::string text;                    // as the page asks it
     std::optional<PlaneSection> section; // none for the surface
-    std::string valueText;              // the plane's value as a field takes it: "1,5"
+    std::string valueText;               // the plane's value as a field takes it: "1,5"
     // The answer as the board writes it: the section's equation (and its elements, where they
     // are asked), or the surface's name and equation.
     std::vector<std::string> answer;

@@ -106,11 +106,11 @@ TEST(Worksheet, VariantsAreNewShortAndAnsweredByTheirPlanes) {
                 const double at = section.at;
                 EXPECT_TRUE(isHalf(at));
                 const char* word = section.plane != SectionPlane::Z ? "Парабола "
-                                   : at == 0                         ? "Пара прямых "
-                                                                     : "Гипербола ";
+                                   : at == 0                        ? "Пара прямых "
+                                                                    : "Гипербола ";
                 EXPECT_EQ(question.answer.front().rfind(word, 0), 0u);
-                EXPECT_NE(question.text.find(std::string(1, axisAcross(section.plane)) + " = " +
-                                             boardNumber(section.value(), ',')),
+                EXPECT_NE(question.text.find(std::string(1, axisAcross(section.plane)) +
+                                             "\u00A0=\u00A0" + boardNumber(section.value(), ',')),
                           std::string::npos);
                 switch (question.kind) {
                 case QuestionKind::ZAbove:
