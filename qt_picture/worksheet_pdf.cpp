@@ -62,16 +62,13 @@ public:
         painter_.setFont(font);
         return painter_.boundingRect(QRectF(0, 0, width, 1e6), flags, words).height();
     }
-    // The text wrapped at the left of the width; the flow moves below it unless `stay`.
-    double write(const QString& words, const QFont& font, double left, double width,
-                 bool stay = false) {
+    // The text wrapped at the left of the width; the flow moves below it.
+    void write(const QString& words, const QFont& font, double left, double width) {
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         QRectF used;
         painter_.drawText(QRectF(left, top_, width, 1e6), flags, words, &used);
-        if (!stay)
-            top_ += used.height();
-        return used.height();
+        top_ += used.height();
     }
 
 private:
@@ -154,26 +151,33 @@ void writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Dr
         flow.write(title, font(12, true), area.left(), area.width());
         int number = 1;
         for (const WorksheetQuestion& question : variant.questions) {
-            QString answer = QString::number(number++) + ". " + text(question.text);
+            // The question small, its answer in bold under it, the section's view beside them.
+            const QString asked = QString::number(number++) + ". " + text(question.text);
+            QStringList lines;
             for (const std::string& line : question.answer)
-                answer += "\n" + text(line);
+                lines << text(line);
+            const QString answer = lines.join('\n');
             const double viewHeight = question.section ? kSectionViewHeight * viewScale : 0;
-            const double height =
-                std::max(flow.measure(answer, font(10), textWidth), viewHeight) + kGap;
+            const double words = flow.measure(asked, font(9), textWidth) + kGap / 4 +
+                                 flow.measure(answer, font(10, true), textWidth);
+            const double height = std::max(words, viewHeight) + kGap;
             flow.makeRoom(height);
             flow.advance(kGap);
-            flow.write(answer, font(10), area.left(), textWidth, true);
+            const double top = flow.top();
             if (question.section) {
                 const SectionView view = sectionView(*drawings[at], question.section->plane,
                                                      question.section->at, sheet.decimalMark);
                 QPainter& painter = flow.painter();
                 painter.save();
-                painter.translate(area.right() - kViewWidth, flow.top());
+                painter.translate(area.right() - kViewWidth, top);
                 painter.scale(viewScale, viewScale);
                 paintSectionView(painter, view);
                 painter.restore();
             }
-            flow.advance(height - kGap);
+            flow.write(asked, font(9), area.left(), textWidth);
+            flow.advance(kGap / 4);
+            flow.write(answer, font(10, true), area.left(), textWidth);
+            flow.advance(top + height - kGap - flow.top());
         }
     }
 }
