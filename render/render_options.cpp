@@ -274,6 +274,8 @@ worksheetRequest(const QCommandLineParser& parser, const WorksheetOptions& optio
         return "--key writes a PDF: --key FILE.pdf, not " + request.keyFile;
     if (parser.isSet(options.moodle) && !request.moodleFile.endsWith(".xml", Qt::CaseInsensitive))
         return "--moodle writes an XML file: --moodle FILE.xml, not " + request.moodleFile;
+    if (request.keyFile == output)
+        return QStringLiteral("--key and -o name the same file");
     return request;
 }
 

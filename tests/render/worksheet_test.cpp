@@ -104,6 +104,8 @@ void WorksheetTest::usageErrors_data() {
     QTest::newRow("no output") << QStringList{"--worksheet", "2"} << "--worksheet writes a PDF";
     QTest::newRow("key not a PDF")
         << QStringList{"--worksheet", "2", "-o", "s.pdf", "--key", "k.txt"} << "--key writes";
+    QTest::newRow("key over the set")
+        << QStringList{"--worksheet", "2", "-o", "s.pdf", "--key", "s.pdf"} << "the same file";
     QTest::newRow("quiz not XML") << QStringList{"--worksheet", "2",        "-o",
                                                  "s.pdf",       "--moodle", "q.pdf"}
                                   << "--moodle writes";
