@@ -206,7 +206,7 @@ struct WorksheetOptions {
     QCommandLineOption count{"worksheet",
                              "write a set of N worksheet variants, 1 ... 60, each a saddle of its "
                              "own with its questions, into -o FILE.pdf, then their key; numbers "
-                             "with the decimal comma unless --sep says otherwise",
+                             "with the decimal comma, or the point with --sep .",
                              "N"};
     QCommandLineOption seed{"seed",
                             "with --worksheet: the seed, a whole number 0 ... 2^64 - 1; the same "
@@ -436,6 +436,9 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                   "--describe, --sep and -o, not --" +
                                   name);
         }
+        if (result.decimalSeparator && *result.decimalSeparator != '.' &&
+            *result.decimalSeparator != ',')
+            return usageError("a worksheet's numbers take --sep . or --sep ,");
         result.outputFile = parser.value(output);
         return result;
     }

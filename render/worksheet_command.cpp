@@ -70,11 +70,12 @@ bool writeFile(const QString& name, const QByteArray& bytes) {
 
 int runWorksheet(const WorksheetRequest& request, const QString& outputFile, char separator,
                  std::ostream& out, std::ostream& err) {
-    const Worksheet sheet = makeWorksheet(request.count, request.seed, request.kinds, separator);
     std::vector<std::unique_ptr<RenderWindow>> windows;
     std::vector<const Drawing*> drawings;
     std::vector<QByteArray> pictures;
     try {
+        const Worksheet sheet =
+            makeWorksheet(request.count, request.seed, request.kinds, separator);
         for (const WorksheetVariant& variant : sheet.variants) {
             windows.push_back(drawVariant(variant, separator, err));
             if (!windows.back())

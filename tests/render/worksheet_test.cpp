@@ -111,6 +111,8 @@ void WorksheetTest::usageErrors_data() {
                                   << "--moodle writes";
     QTest::newRow("describe and a file")
         << QStringList{"--worksheet", "2", "--describe", "-o", "s.pdf"} << "prints the set";
+    QTest::newRow("a separator numbers cannot take")
+        << QStringList{"--worksheet", "2", "--sep", "e", "-o", "s.pdf"} << "--sep . or --sep ,";
     QTest::newRow("a field of its own")
         << QStringList{"--worksheet", "2", "--a", "2", "-o", "s.pdf"} << "not --a";
     QTest::newRow("seed without a worksheet")
