@@ -88,11 +88,6 @@ QFont font(double points, bool bold = false) {
     return f;
 }
 
-bool asksForSurface(const Worksheet& sheet) {
-    return std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=
-           sheet.kinds.end();
-}
-
 QString taskText(const WorksheetVariant& variant, bool hidden, char mark) {
     if (hidden)
         return QStringLiteral("Исследуйте методом сечений поверхность, изображённую на рисунке.");
@@ -102,7 +97,7 @@ QString taskText(const WorksheetVariant& variant, bool hidden, char mark) {
 
 void writeVariant(PageFlow& flow, const Worksheet& sheet, const WorksheetVariant& variant,
                   const Drawing& drawing, const TextRenderer& textRenderer) {
-    const bool hidden = asksForSurface(sheet);
+    const bool hidden = hidesNumbers(sheet);
     const QRectF& area = flow.area();
     flow.newPage();
     flow.write(variantTitle(variant), font(16, true), area.left(), area.width());

@@ -2,12 +2,14 @@
 // with the picture and a cloze question for each question of each variant.
 #include "worksheet_quiz.h"
 
+#include "png_writer.h"
+#include "print_image.h"
 #include "worksheet_pdf.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 
 namespace saddleplot {
 
@@ -145,6 +147,19 @@ void writeQuestion(QXmlStreamWriter& xml, const QString& type, const QString& na
 }
 
 } // namespace
+
+QByteArray quizPicture(const PlotSurface& raster, const Worksheet& sheet,
+                       const TextRenderer& textRenderer) {
+    const Drawing& drawing = raster.drawing.value();
+    PrintSheet print = printSheet(drawing, sheet.decimalMark);
+    if (hidesNumbers(sheet))
+        print.caption.clear();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writePng(printImage(raster, vectorPicture(drawing, textRenderer), print), buffer);
+    return bytes;
+}
 
 QByteArray moodleQuiz(const Worksheet& sheet, const std::vector<QByteArray>& pictures) {
     const bool hidden = std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=

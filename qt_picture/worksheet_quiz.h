@@ -3,6 +3,7 @@
 // question, checked within kQuizTolerance. Qt picture glue (QtCore's XML writer).
 #pragma once
 
+#include "plot_surface.h"
 #include "worksheet.h"
 
 #include <QByteArray>
@@ -15,7 +16,12 @@ namespace saddleplot {
 // a semi-axis a root that three decimals give within this.
 inline constexpr double kQuizTolerance = 0.001;
 
-// The quiz; pictures[i] is variants[i]'s print picture as PNG bytes.
+// A variant's picture as the quiz embeds it: the print picture as PNG, without its caption where
+// the pages hide the numbers. Needs a QGuiApplication.
+QByteArray quizPicture(const PlotSurface& raster, const Worksheet& sheet,
+                       const TextRenderer& textRenderer);
+
+// The quiz; pictures[i] is variants[i]'s quizPicture().
 QByteArray moodleQuiz(const Worksheet& sheet, const std::vector<QByteArray>& pictures);
 
 } // namespace saddleplot

@@ -6,7 +6,6 @@
 #include "error_report.h"
 #include "grafic.h"
 #include "number_text.h"
-#include "picture_file.h"
 #include "plot_errors.h"
 #include "readout_json.h"
 #include "render_window.h"
@@ -99,9 +98,7 @@ int runWorksheet(const WorksheetRequest& request, const QString& outputFile, cha
                                worksheetPdf(sheet, drawings, letters, WorksheetPart::Key));
         if (!request.moodleFile.isEmpty()) {
             for (const auto& window : windows)
-                pictures.push_back(pictureFileBytes(*window->raster(), std::nullopt,
-                                                    PictureFormat::Png, letters,
-                                                    {PictureStyle::Print, separator}));
+                pictures.push_back(quizPicture(*window->raster(), sheet, letters));
             files.emplace_back(request.moodleFile, moodleQuiz(sheet, pictures));
         }
         for (const auto& [name, bytes] : files) {

@@ -214,6 +214,11 @@ std::optional<QuestionKind> questionKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+bool hidesNumbers(const Worksheet& sheet) {
+    return std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=
+           sheet.kinds.end();
+}
+
 Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,
                         char decimalMark) {
     if (count < kFewestVariants || count > kMostVariants)

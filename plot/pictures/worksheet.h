@@ -73,14 +73,19 @@ struct WorksheetVariant {
 struct Worksheet {
     std::uint64_t seed = 0;
     char decimalMark = ',';
-    std::vector<QuestionKind> kinds;
+    std::vector<QuestionKind> kinds; // each once, in the order asked
     std::vector<WorksheetVariant> variants;
 };
+
+// Whether the pages hide the surface's numbers (its equation, the picture's caption): where it
+// is to be named by its picture.
+bool hidesNumbers(const Worksheet& sheet);
 
 // `count` variants, kFewestVariants ... kMostVariants, no two of the same surface: a and b
 // from 0,5 to 3, the saddle point within ±2 and the planes at halves, every square and number
 // of a canonical form with at most 3 significant digits. Each holds a question of every kind
-// given, in their order.
+// given, in their order, a kind given twice asked once. Throws std::invalid_argument for any
+// other count. The first variants of a seed are the same however many are asked for.
 Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,
                         char decimalMark);
 
