@@ -229,6 +229,12 @@ RENDER_COMMANDS = [
     ["--sep", ",", "--plane", "0;0;1;-0,5", "--describe"], ["--plane", "0,0,0,1", "--describe"],
     ["--plane", "1e-300,1e300,1,1e300", "--describe"], ["--tangent", "1e200,-3", "--describe"],
     ["--plane", "1,0,0,1", "--describe", "-o", "v.png"],
+    # worksheets
+    ["--worksheet", "2", "--seed", "7", "-o", "w.pdf", "--key", "k.pdf", "--moodle", "q.xml"],
+    ["--worksheet", "1", "--seed", "18446744073709551615", "--questions", "surface,z-saddle",
+     "--sep", ".", "--describe"],
+    ["--worksheet", "3", "--questions", "elements,elements", "-o", "w.pdf"],
+    ["--worksheet", "61", "-o", "w.pdf"], ["--worksheet", "1", "--key", "w.pdf", "-o", "w.pdf"],
 ]
 
 # cutting_plane_fuzzer's saddles and planes: a, b, x0, y0, z0, A, B, C, D as doubles, then the
