@@ -235,6 +235,16 @@ RENDER_COMMANDS = [
      "--sep", ".", "--describe"],
     ["--worksheet", "3", "--questions", "elements,elements", "-o", "w.pdf"],
     ["--worksheet", "61", "-o", "w.pdf"], ["--worksheet", "1", "--key", "w.pdf", "-o", "w.pdf"],
+    # seen another way
+    ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
+    ["--hidden", "--axes", "-o", "p.pdf"], ["--view", "-90,90", "--describe-view"],
+    ["--describe-view", "--x0", "1e308", "--p", "1.7e308"],
+    ["--view", "1e300,-90", "--axes", "--at", "250,250", "--describe-view"],
+    ["--view", "0,0", "--hidden", "--section", "z=-0.5", "-o", "v.png"],
+    ["--view", "-60,30", "--hidden", "--sweep", "y", "--frames", "2", "-o", "s.gif"],
+    ["--spin", "--frames", "2", "-o", "s.gif"],
+    ["--view", "0,90", "--hidden", "--spin", "--frames", "3", "--b", "1e-320", "-o", "s.gif"],
+    ["--view", "nan,0", "-o", "p.png"], ["--view", "30", "-o", "p.png"],
 ]
 
 # cutting_plane_fuzzer's saddles and planes: a, b, x0, y0, z0, A, B, C, D as doubles, then the
@@ -246,16 +256,6 @@ CUTTING_PLANES = [
     (2, 1.5, 1, -2, 0.5, 4, -3, 0, 0, 1), (1e200, 1e-200, 0, 0, 0, 1e-200, 1e200, 0, 0.5, 0),
     (1e-300, 3e-300, 1e300, -1e300, 5e-324, 1, 2, 3, 4, 0), (1, 1e300, 0, 0, 0, 1e-300, 1, 1e300, 1, 0),
     (5e-324, 5e-324, 0, 0, 0, 1, 1, 1, 0, 0), (1, 1, 0, 0, 0, 1e6, 0, 1, 5, 0),
-    # seen another way
-    ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
-    ["--hidden", "--axes", "-o", "p.pdf"], ["--view", "-90,90", "--describe-view"],
-    ["--describe-view", "--x0", "1e308", "--p", "1.7e308"],
-    ["--view", "1e300,-90", "--axes", "--at", "250,250", "--describe-view"],
-    ["--view", "0,0", "--hidden", "--section", "z=-0.5", "-o", "v.png"],
-    ["--view", "-60,30", "--hidden", "--sweep", "y", "--frames", "2", "-o", "s.gif"],
-    ["--spin", "--frames", "2", "-o", "s.gif"],
-    ["--view", "0,90", "--hidden", "--spin", "--frames", "3", "--b", "1e-320", "-o", "s.gif"],
-    ["--view", "nan,0", "-o", "p.png"], ["--view", "30", "-o", "p.png"],
 ]
 
 # The explorer's input that froze it (b = 2e20 + 4, 32 planes across Ox, then the level family
