@@ -4,6 +4,7 @@
 #include "render_command.h"
 
 #include "cutting_plane.h"
+#include "cutting_plane_view.h"
 #include "error_report.h"
 #include "grafic.h"
 #include "locale_separator.h"
@@ -72,7 +73,8 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     std::optional<QGuiApplication> application;
     // A section's view is numbered in type, as PNG and PDF alike; its sound needs no letters.
     const bool sectionView =
-        options.section && !options.outputFile.isEmpty() && !options.section->sound;
+        (options.section && !options.outputFile.isEmpty() && !options.section->sound) ||
+        (options.plane && !options.outputFile.isEmpty());
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
@@ -123,6 +125,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         return writeOutput(spin.bytes);
     }
     if (options.plane) {
+        QByteArray bytes;
         try {
             std::vector<double> numbers;
             for (const std::string& text : options.plane->values)
@@ -134,15 +137,21 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
                 err << kNoPlaneMessage << '\n';
                 return 1;
             }
-            out << generalSectionJson(options.plane->tangent
-                                          ? tangentSection(saddle, numbers[0], numbers[1])
-                                          : generalSection(saddle, plane),
-                                      separator)
-                << '\n';
+            const GeneralSection section = options.plane->tangent
+                                               ? tangentSection(saddle, numbers[0], numbers[1])
+                                               : generalSection(saddle, plane);
+            if (options.plane->describe)
+                out << generalSectionJson(section, separator) << '\n';
+            if (sectionView) {
+                QCoreApplication::setLibraryPaths({});
+                bytes =
+                    sectionViewFileBytes(savedCuttingPlaneView(*raster.drawing, section, separator),
+                                         options.format, MessageFontText());
+            }
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
-        return 0;
+        return sectionView ? writeOutput(bytes) : 0;
     }
     if (options.sweep) {
         SweepFile sweep;

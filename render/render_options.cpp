@@ -257,12 +257,13 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption planeOption(
         "plane",
         "the section by the plane A*x + B*y + C*z = D (numbers as the fields take them, "
-        "separated by commas, or by ; where --sep is ,): --describe tells it",
+        "separated by commas, or by ; where --sep is ,): -o writes its view in its own plane "
+        "instead of the picture, --describe tells it",
         "A,B,C,D");
     const QCommandLineOption tangentOption(
         "tangent",
         "the section by the tangent plane at the surface's point "
-        "over (X, Y), its two straight lines: --describe tells it",
+        "over (X, Y), its two straight lines: -o writes its view, --describe tells it",
         "X,Y");
     // How the picture is seen.
     const QCommandLineOption view("view",
@@ -357,13 +358,10 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                         : "--plane takes A,B,C,D (A;B;C;D where --sep is ,), not " +
                                               text);
         }
-        if (parser.isSet(output))
-            return usageError("the view of a plane at any angle is not drawn yet: "
-                              "--plane and --tangent take --describe, without -o");
-        if (!parser.isSet(describe))
-            return usageError(
-                QStringLiteral("--%1 needs --describe").arg(isTangent ? "tangent" : "plane"));
-        result.plane = PlaneQuestion{isTangent, *values, true};
+        if (!parser.isSet(describe) && !parser.isSet(output))
+            return usageError(QStringLiteral("--%1 needs --describe or -o FILE")
+                                  .arg(isTangent ? "tangent" : "plane"));
+        result.plane = PlaneQuestion{isTangent, *values, parser.isSet(describe)};
     }
     for (const QString& text : parser.values(at)) {
         const auto pixel = pixelOf(text);
@@ -429,8 +427,6 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(frames))
         return usageError("--frames needs --sweep or --spin");
-    if (result.plane)
-        return result;
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)
@@ -440,7 +436,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         result.section->sound = parser.isSet(sound);
     } else if (parser.isSet(sound)) {
         return usageError("--sound needs --section PLANE=VALUE");
-    } else {
+    } else if (!result.plane) {
         result.describePicture = parser.isSet(describe);
     }
     const bool describing = parser.isSet(describe);

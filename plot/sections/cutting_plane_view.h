@@ -1,0 +1,30 @@
+// The section by any plane seen face on, in the plane's own coordinates (u, v), as the sections
+// across the axes are: the same frame, curve, marks, labels and caption, which the painters
+// paint alike. The view shows the drawn region's shadow on the plane, which is the same for all
+// the planes of one normal, so that a plane moving along it moves the curve, not the view.
+#pragma once
+
+#include "cutting_plane.h"
+#include "section_view.h"
+
+namespace saddleplot {
+
+// Where A·x + B·y + C·z = D meets the drawn region of the surface (|x − x0| <= |P|,
+// |y − y0| <= V, Q <= z − z0 <= H): D from the least to the greatest value of A·x + B·y + C·z
+// at the region's corners, in 2·NZ steps as the levels' planes are. Throws
+// FloatingPointOverflow where a value lies beyond the double range.
+PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane);
+
+// The view of the section (of the drawing's surface) width x height pixels, axes u and v
+// numbered in the plane's coordinates, the curve solid inside the drawn region and dashed
+// beyond it, a hyperbola's asymptotes, its vertices, centre or vertex marked with their (u; v).
+// Throws FloatingPointOverflow where the view's numbers leave the double range.
+SectionView cuttingPlaneView(const Drawing& drawing, const GeneralSection& section, double width,
+                             double height, char decimalSeparator,
+                             double letterSize = kSectionViewLetterSize);
+
+// The view as it is saved: kSectionViewWidth x kSectionViewHeight with its caption under it.
+SectionView savedCuttingPlaneView(const Drawing& drawing, const GeneralSection& section,
+                                  char decimalSeparator);
+
+} // namespace saddleplot
