@@ -78,7 +78,8 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
-         (sectionView && options.format != PictureFormat::Svg) || options.sweep || options.spin) &&
+         (sectionView && options.format != PictureFormat::Svg) || options.sweep ||
+         options.sweepsPlane || options.spin) &&
         QCoreApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, qtArgv);
@@ -142,7 +143,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
                                                : generalSection(saddle, plane);
             if (options.plane->describe)
                 out << generalSectionJson(section, separator) << '\n';
-            if (sectionView) {
+            if (options.sweepsPlane) {
+                QCoreApplication::setLibraryPaths({});
+                const SweepFile sweep = sweepGif(raster, plane, options.sweepOptions, separator);
+                if (sweep.status != SweepStatus::Written) // giflib failed: no file at all
+                    return cannotWrite();
+                bytes = sweep.bytes;
+            } else if (sectionView) {
                 QCoreApplication::setLibraryPaths({});
                 bytes =
                     sectionViewFileBytes(savedCuttingPlaneView(*raster.drawing, section, separator),
@@ -151,7 +158,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
-        return sectionView ? writeOutput(bytes) : 0;
+        return sectionView || options.sweepsPlane ? writeOutput(bytes) : 0;
     }
     if (options.sweep) {
         SweepFile sweep;

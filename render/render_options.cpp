@@ -16,6 +16,9 @@ namespace saddleplot {
 
 namespace {
 
+// What --sweep takes to move the D of --plane.
+const QString kSweepOfD = QStringLiteral("D");
+
 struct FieldOption {
     const char* name;
     Field field;
@@ -237,7 +240,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "gets the section heard, 2 s of 16-bit stereo at 44.1 kHz");
     const QCommandLineOption sweep("sweep",
                                    "write an animated GIF (-o FILE.gif) of the plane x, y or z "
-                                   "moving across its range: the picture with the section on the "
+                                   "moving across its range (D: the plane of --plane, its D "
+                                   "moving): the picture with the section on the "
                                    "left, its view and equation on the right",
                                    "PLANE");
     const QCommandLineOption frames(
@@ -345,13 +349,17 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                               parser.value(rulingsOption));
     }
     if (parser.isSet(planeOption) || parser.isSet(tangentOption)) {
+        // --sweep D moves the plane of --plane: one question with it
+        const bool movesD = parser.isSet(sweep) && parser.value(sweep) == kSweepOfD;
         if (parser.isSet(planeOption) + parser.isSet(tangentOption) + parser.isSet(section) +
-                parser.isSet(sweep) >
+                (parser.isSet(sweep) && !movesD) >
             1)
             return usageError("--plane, --tangent, --section and --sweep ask one thing each: "
                               "give one of them");
         const bool isTangent = parser.isSet(tangentOption);
         const QString text = parser.value(isTangent ? tangentOption : planeOption);
+        if (isTangent && movesD)
+            return usageError("--sweep D moves the plane of --plane; the tangent plane stays");
         const auto values = numbersOf(text, isTangent ? 2 : 4);
         if (!values) {
             return usageError(isTangent ? "--tangent takes X,Y (X;Y where --sep is ,), not " + text
@@ -405,9 +413,12 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(sweep)) {
         const auto plane = sectionOf(parser.value(sweep) + "=0");
-        if (!plane)
-            return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
-        result.sweep = plane->plane;
+        result.sweepsPlane = result.plane && parser.value(sweep) == kSweepOfD;
+        if (!plane && !result.sweepsPlane)
+            return usageError("--sweep takes x, y or z (or D with --plane), not " +
+                              parser.value(sweep));
+        if (plane)
+            result.sweep = plane->plane;
         if (!readFrames(result.sweepOptions.frames))
             return framesError();
         result.sweepOptions.backAndForth = !parser.isSet(once);

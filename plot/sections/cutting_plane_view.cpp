@@ -170,7 +170,62 @@ std::vector<PlaneCoordinates> markedPoints(const GeneralSection& section) {
     return {};
 }
 
+// The region's shadow on the plane, in its coordinates: the same for every D.
+PlaneBox shadowOfRegion(const Drawing& drawing, const PlaneFrame& frame) {
+    PlaneBox region{INFINITY, -INFINITY, INFINITY, -INFINITY};
+    for (const SpaceVector& corner : regionCorners(drawing)) {
+        const double u = stored(dotWide(corner, frame.u));
+        const double v = stored(dotWide(corner, frame.v));
+        region = {std::min(region.uMin, u), std::max(region.uMax, u), std::min(region.wMin, v),
+                  std::max(region.wMax, v)};
+    }
+    return region;
+}
+
 } // namespace
+
+double sweepOrigin(const Saddle& s, const CuttingPlane& p) {
+    const W throughSaddle = W(p.A) * W(s.X0) + W(p.B) * W(s.Y0) + W(p.C) * W(s.Z0);
+    if (p.C == 0)
+        return stored(throughSaddle);
+    const W alpha = W(p.A) * W(s.A), beta = W(p.B) * W(s.B);
+    return stored(throughSaddle + (beta * beta - alpha * alpha) / (W(4) * W(p.C)));
+}
+
+std::vector<std::vector<SpaceVector>>
+sectionInsideRegion(const Drawing& drawing, const GeneralSection& section, int samples) {
+    const PlaneBox box = shadowOfRegion(drawing, section.frame);
+    const PlanePlace place{box, {0, 0}, {1, 1}};
+    const bool oneBranch =
+        section.kind() == ConicKind::Parabola || section.kind() == ConicKind::Line;
+    std::vector<std::vector<SpaceVector>> runs;
+    for (int side : oneBranch ? std::vector<int>{1} : std::vector<int>{1, -1}) {
+        const ConicBranch branch(section, place, side);
+        const double from = (branch.overV() ? box.wMin : box.uMin) - branch.turn();
+        const double to = (branch.overV() ? box.wMax : box.uMax) - branch.turn();
+        bool inside = false;
+        for (int k = 0; k <= samples; ++k) {
+            const double s = from + (to - from) * k / samples;
+            try {
+                const PlaneCoordinates p = branch.point(s);
+                if (whereInSpace(section, drawing, box, p) == Where::Inside) {
+                    if (!inside)
+                        runs.emplace_back();
+                    const PlaneFrame& f = section.frame;
+                    runs.back().push_back(
+                        {stored(W(f.origin.x) + W(p.u) * W(f.u.x) + W(p.v) * W(f.v.x)),
+                         stored(W(f.origin.y) + W(p.u) * W(f.u.y) + W(p.v) * W(f.v.y)),
+                         stored(W(f.origin.z) + W(p.u) * W(f.u.z) + W(p.v) * W(f.v.z))});
+                    inside = true;
+                    continue;
+                }
+            } catch (const FloatingPointOverflow&) {
+            }
+            inside = false;
+        }
+    }
+    return runs;
+}
 
 PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane) {
     const SpaceVector normal{plane.A, plane.B, plane.C};
@@ -185,16 +240,8 @@ PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane) 
 
 SectionView cuttingPlaneView(const Drawing& drawing, const GeneralSection& section, double width,
                              double height, char separator, double letterSize) {
-    // The region's shadow on the plane, in its coordinates: the same for every D.
-    PlaneBox region{INFINITY, -INFINITY, INFINITY, -INFINITY};
-    for (const SpaceVector& corner : regionCorners(drawing)) {
-        const double u = stored(dotWide(corner, section.frame.u));
-        const double v = stored(dotWide(corner, section.frame.v));
-        region = {std::min(region.uMin, u), std::max(region.uMax, u), std::min(region.wMin, v),
-                  std::max(region.wMax, v)};
-    }
-    const SectionFrame frame =
-        sectionFrame(region, {'u', 'v'}, {0, 0}, width, height, letterSize, separator);
+    const SectionFrame frame = sectionFrame(shadowOfRegion(drawing, section.frame), {'u', 'v'},
+                                            {0, 0}, width, height, letterSize, separator);
     SectionView view = viewOnFrame(frame, width, height, letterSize);
     const PlaneBox& box = frame.box;
     const PlanePlace place{box, view.plotTopLeft, frame.scale};

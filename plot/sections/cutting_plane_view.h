@@ -9,6 +9,12 @@
 
 namespace saddleplot {
 
+// The planes of a sweep are measured from the plane of the normal that marks the change of the
+// section: for C != 0 the one that touches the surface (the pair of lines, where
+// 4·C·D' + (A·a)² − (B·b)² = 0, D' from the saddle point), for a vertical plane the one through
+// the saddle's axis. Its D; the sweep's planes are D = this + the range's values.
+double sweepOrigin(const Saddle& saddle, const CuttingPlane& plane);
+
 // Where A·x + B·y + C·z = D meets the drawn region of the surface (|x − x0| <= |P|,
 // |y − y0| <= V, Q <= z − z0 <= H): D from the least to the greatest value of A·x + B·y + C·z
 // at the region's corners, in 2·NZ steps as the levels' planes are. Throws
@@ -22,6 +28,11 @@ PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane);
 SectionView cuttingPlaneView(const Drawing& drawing, const GeneralSection& section, double width,
                              double height, char decimalSeparator,
                              double letterSize = kSectionViewLetterSize);
+
+// The section's curve inside the drawn region, as runs of points in the user's coordinates
+// `samples` apart along each branch across the view: what lights it over the picture.
+std::vector<std::vector<SpaceVector>>
+sectionInsideRegion(const Drawing& drawing, const GeneralSection& section, int samples);
 
 // The view as it is saved: kSectionViewWidth x kSectionViewHeight with its caption under it.
 SectionView savedCuttingPlaneView(const Drawing& drawing, const GeneralSection& section,

@@ -2,6 +2,7 @@
 // space and measured against the surface's equation written out here; and the range a plane
 // sweeps across the drawn region.
 #include "cutting_plane_view.h"
+#include "section_highlight.h"
 #include "section_view_checks.h"
 #include "test_parameters.h"
 
@@ -156,6 +157,46 @@ TEST(CuttingPlaneView, KeepsItsFrameAsTheSweepMovesThePlane) {
     beyond.D = range.to + range.step;
     EXPECT_TRUE(
         cuttingPlaneView(drawing, generalSection(saddle, beyond), 480, 360, '.').solid.empty());
+}
+
+// The sweep of a plane runs from the pair of lines (or, for a vertical plane, the saddle's axis);
+// what it lights over the picture is the section inside the drawn region, and nothing for a
+// plane that misses it.
+TEST(CuttingPlaneSweep, StartsFromThePairOfLinesAndLightsTheSectionInsideTheRegion) {
+    const PlotParameters p = shiftedParameters(); // a = 2, b = 0.5, saddle (3; −1; 10)
+    const Drawing drawing = drawingOf(p);
+    const Saddle saddle = Saddle::of(p);
+    // x + y − z = D touches the surface where 4·C·D' + (A·a)² − (B·b)² = 0: D' = 0,9375, and
+    // from the saddle point D = 3 − 1 − 10 + 0,9375
+    EXPECT_EQ(sweepOrigin(saddle, {1, 1, -1, 5}), -7.0625);
+    EXPECT_EQ(generalSection(saddle, {1, 1, -1, -7.0625}).kind(), ConicKind::LinePair);
+    EXPECT_EQ(sweepOrigin(saddle, {1, 2, 0, 5}), 1.0); // through (3; −1)
+
+    for (const PlaneCase& c : planeCases()) {
+        if (c.parameters.Z0 != p.Z0 || c.tangentAt)
+            continue;
+        SCOPED_TRACE(c.name);
+        const GeneralSection section = generalSection(saddle, c.plane);
+        for (const auto& run : sectionInsideRegion(drawing, section, 400)) {
+            for (const SpaceVector& q : run) {
+                const double x = q.x - saddle.X0, y = q.y - saddle.Y0, z = q.z - saddle.Z0;
+                EXPECT_NEAR(z, x * x / 4 - y * y / 0.25, 1e-9);
+                EXPECT_NEAR(c.plane.A * q.x + c.plane.B * q.y + c.plane.C * q.z, c.plane.D, 1e-9);
+                EXPECT_LE(std::fabs(x), 1.5 + 1e-12);
+                EXPECT_LE(std::fabs(y), drawing.frame.V + 1e-12);
+                EXPECT_GE(z, -2 - 1e-12);
+                EXPECT_LE(z, drawing.frame.H + 1e-12);
+            }
+        }
+        const PlaneHighlight lit = planeHighlight(drawing, section);
+        EXPECT_GT(lit.section.size(), 50u);
+        EXPECT_GT(lit.outline.size(), 50u);
+        CuttingPlane beyond = c.plane;
+        beyond.D = cuttingPlaneRange(drawing, c.plane).to + 1;
+        const PlaneHighlight none = planeHighlight(drawing, generalSection(saddle, beyond));
+        EXPECT_TRUE(none.section.empty());
+        EXPECT_TRUE(none.outline.empty());
+    }
 }
 
 TEST(CuttingPlaneView, IsSavedWithThePlaneAndTheEquationUnderIt) {

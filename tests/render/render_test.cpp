@@ -864,6 +864,14 @@ void RenderTest::planeQuestionsThatFail_data() {
     QTest::newRow("a plane with nothing to write")
         << QStringList{"--tangent", "1,1"} << 2
         << "saddleplot-render: --tangent needs --describe or -o FILE";
+    QTest::newRow("the tangent plane swept")
+        << QStringList{"--tangent", "1,1", "--sweep", "D", "-o", "s.gif"} << 2
+        << "saddleplot-render: --sweep D moves the plane of --plane";
+    QTest::newRow("a plane swept into a PNG")
+        << QStringList{"--plane", "1,1,-1,0", "--sweep", "D", "-o", "s.png"} << 2
+        << "saddleplot-render: --sweep writes only an animated GIF";
+    QTest::newRow("D swept with no plane") << QStringList{"--sweep", "D", "-o", "s.gif"} << 2
+                                           << "saddleplot-render: --sweep takes x, y or z";
     QTest::newRow("a plane's view of no plane")
         << QStringList{"--plane", "0,0,0,1", "-o", "v.png"} << 1
         << "Плоскость не задана: A, B и C не могут быть все равны 0\n";
@@ -1087,6 +1095,10 @@ void RenderTest::sweepsAreAnimatedGifs() {
         {"z",
          {"--frames", "5", "--once", "--seconds", "0.5e1"},
          "1000x500 100\n" + QString("1000x500 100\n").repeated(4)},
+        // a plane at any angle, its D moving
+        {"D",
+         {"--plane", "1,1,-1,0", "--frames", "3", "--once"},
+         "1000x500 167\n1000x500 166\n1000x500 167\n"},
     };
     for (const auto& sweep : sweeps) {
         const QString gif = folder.filePath(QString("sweep-%1.gif").arg(sweep.plane));
