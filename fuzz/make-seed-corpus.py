@@ -234,6 +234,7 @@ RENDER_COMMANDS = [
     ["--tangent", "0.5,0.25", "-o", "v.pdf"],
     ["--a", "0.1", "--b", "10", "--plane", "1,1,1,0", "-o", "v.png"],
     ["--plane", "1e-300,1e300,1,1e300", "-o", "v.svg"],
+    ["--plane", "1,1,-1,0", "--sweep", "D", "--frames", "3", "--once", "-o", "s.gif"],
 ]
 
 # cutting_plane_fuzzer's saddles and planes: a, b, x0, y0, z0, A, B, C, D as doubles, then the
