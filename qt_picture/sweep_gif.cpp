@@ -80,11 +80,10 @@ SweepFile sweepGif(const PlotSurface& raster, const CuttingPlane& plane,
         CuttingPlane moved = plane;
         moved.D = finiteOrOverflow(origin + offset);
         sections.push_back(generalSection(saddle, moved));
-        const SectionView view = cuttingPlaneView(drawing, sections.back(), kSectionViewWidth,
-                                                  kSweepHeight, separator, kSweepLetterSize);
-        lines = std::max(
-            lines,
-            captionLines(view.planeText, view.equation, view.width, kSweepLetterSize).size());
+        const PlaneCaption caption = cuttingPlaneCaption(sections.back(), separator);
+        lines = std::max(lines, captionLines(caption.planeText, caption.equation, kSectionViewWidth,
+                                             kSweepLetterSize)
+                                    .size());
     }
     const SweepLayout layout = sweepLayoutFor(lines);
     std::vector<PlaneHighlight> highlights;

@@ -238,6 +238,17 @@ PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane) 
     return {from, to, finiteOrOverflow(to - from) / (2.0 * drawing.parameters.NZ)};
 }
 
+PlaneCaption cuttingPlaneCaption(const GeneralSection& section, char separator) {
+    // The section's lines after the one that names the plane, which the caption names itself.
+    const std::vector<std::string> lines = generalCanonicalText(section, separator);
+    PlaneCaption caption{planeEquationText(section.plane, separator),
+                         {lines.begin() + 1, lines.end()}};
+    if (const auto* pair = std::get_if<ConicLinePair>(&section.conic); pair && section.tangent)
+        caption.equation.insert(caption.equation.begin(),
+                                "касательная в точке " + spaceText(pair->centreInSpace, separator));
+    return caption;
+}
+
 SectionView cuttingPlaneView(const Drawing& drawing, const GeneralSection& section, double width,
                              double height, char separator, double letterSize) {
     const SectionFrame frame = sectionFrame(shadowOfRegion(drawing, section.frame), {'u', 'v'},
@@ -280,13 +291,9 @@ SectionView cuttingPlaneView(const Drawing& drawing, const GeneralSection& secti
     }
     layOutLabels(view, frame, separator);
 
-    // The caption: the plane, then the section's lines after the one that names the plane.
-    view.planeText = planeEquationText(section.plane, separator);
-    const std::vector<std::string> lines = generalCanonicalText(section, separator);
-    view.equation.assign(lines.begin() + 1, lines.end());
-    if (const auto* pair = std::get_if<ConicLinePair>(&section.conic); pair && section.tangent)
-        view.equation.insert(view.equation.begin(),
-                             "касательная в точке " + spaceText(pair->centreInSpace, separator));
+    PlaneCaption caption = cuttingPlaneCaption(section, separator);
+    view.planeText = std::move(caption.planeText);
+    view.equation = std::move(caption.equation);
     return view;
 }
 

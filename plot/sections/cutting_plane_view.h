@@ -7,6 +7,9 @@
 #include "cutting_plane.h"
 #include "section_view.h"
 
+#include <string>
+#include <vector>
+
 namespace saddleplot {
 
 // The planes of a sweep are measured from the plane of the normal that marks the change of the
@@ -20,6 +23,14 @@ double sweepOrigin(const Saddle& saddle, const CuttingPlane& plane);
 // at the region's corners, in 2·NZ steps as the levels' planes are. Throws
 // FloatingPointOverflow where a value lies beyond the double range.
 PlaneRange cuttingPlaneRange(const Drawing& drawing, const CuttingPlane& plane);
+
+// What a view's caption says of the section: its plane, then its canonical equation and
+// elements (for the tangent plane, its point first), a line each.
+struct PlaneCaption {
+    std::string planeText;
+    std::vector<std::string> equation;
+};
+PlaneCaption cuttingPlaneCaption(const GeneralSection& section, char decimalSeparator);
 
 // The view of the section (of the drawing's surface) width x height pixels, axes u and v
 // numbered in the plane's coordinates, the curve solid inside the drawn region and dashed
