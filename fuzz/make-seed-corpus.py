@@ -235,6 +235,12 @@ RENDER_COMMANDS = [
     ["--a", "0.1", "--b", "10", "--plane", "1,1,1,0", "-o", "v.png"],
     ["--plane", "1e-300,1e300,1,1e300", "-o", "v.svg"],
     ["--plane", "1,1,-1,0", "--sweep", "D", "--frames", "3", "--once", "-o", "s.gif"],
+    # worksheets
+    ["--worksheet", "2", "--seed", "7", "-o", "w.pdf", "--key", "k.pdf", "--moodle", "q.xml"],
+    ["--worksheet", "1", "--seed", "18446744073709551615", "--questions", "surface,z-saddle",
+     "--sep", ".", "--describe"],
+    ["--worksheet", "3", "--questions", "elements,elements", "-o", "w.pdf"],
+    ["--worksheet", "61", "-o", "w.pdf"], ["--worksheet", "1", "--key", "w.pdf", "-o", "w.pdf"],
 ]
 
 # cutting_plane_fuzzer's saddles and planes: a, b, x0, y0, z0, A, B, C, D as doubles, then the

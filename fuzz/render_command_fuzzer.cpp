@@ -1,14 +1,16 @@
 // saddleplot-render's whole command line as a user types it: options, field texts, --at,
-// --section with --describe, --sweep, --plane and --tangent, --view, --hidden, --describe-view
-// and --spin, and every output format and style, so that the QtGui glue (the PNG, SVG, PDF and
-// GIF writers, the section views, the letters) is fuzzed with the core beneath it.
+// --section with --describe, --sweep, --plane and --tangent, --view, --hidden, --describe-view,
+// --spin and --worksheet with its key and quiz, and every output format and style, so that the
+// QtGui glue (the PNG, SVG, PDF and GIF writers, the section views, the letters) is fuzzed with
+// the core beneath it.
 //
 // Input: the arguments after the program name, separated by '\n' bytes (no NUL, which no
 // command line holds). The run happens in a folder of its own: an output file named with a
 // folder part ("/", "\") is not run, nor a sweep over more than kMostFrames planes or a spin of
-// more than kMostFrames frames (each frame is a whole picture). Every run must end with the
-// exit status 0, 1 or 2; a usage error or a failure leaves no file; a file written is
-// whole and reads back in its format; every line printed is JSON without "nan" or "inf".
+// more than kMostFrames frames (each frame is a whole picture), nor a worksheet of more than
+// kMostFrames variants. Every run must end with the exit status 0, 1 or 2; a usage error or a
+// failure leaves no file; a file written is whole and reads back in its format; every line
+// printed is JSON without "nan" or "inf".
 #include "fuzz_check.h"
 #include "render_command.h"
 #include "render_options.h"
@@ -46,6 +48,10 @@ bool holdsNotANumber(const QByteArray& text) {
 // first and last bytes (a GIF ends with its trailer, a PDF with its end-of-file marker).
 void checkFile(const QByteArray& bytes, const RenderOptions& options) {
     FUZZ_CHECK(!bytes.isEmpty());
+    if (options.worksheet) {
+        FUZZ_CHECK(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+        return;
+    }
     if (options.sweep || options.sweepsPlane || options.spin) {
         FUZZ_CHECK(bytes.startsWith("GIF89a") && bytes.endsWith(";"));
         return;
@@ -108,7 +114,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              options->sweepOptions.frames > kMostFrames) ||
             (options->spin && options->spinFrames > kMostFrames))
             return -1; // not kept in the corpus
+        if (options->worksheet) {
+            const WorksheetRequest& sheet = *options->worksheet;
+            for (const QString& other : {sheet.keyFile, sheet.moodleFile}) {
+                if (other.contains(QLatin1Char('/')) || other.contains(QLatin1Char('\\')))
+                    return -1;
+            }
+            if (sheet.count > kMostFrames)
+                return -1;
+        }
     }
+    // A worksheet's key and quiz, besides its set.
+    QStringList others;
+    if (options != nullptr && options->worksheet) {
+        for (const QString& other : {options->worksheet->keyFile, options->worksheet->moodleFile}) {
+            if (!other.isEmpty())
+                others << other;
+        }
+    }
+    for (const QString& other : others)
+        QFile::remove(other);
     const QString file = options != nullptr && options->outputFile != kStandardOutput
                              ? options->outputFile
                              : QString();
@@ -124,7 +149,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written = !file.isEmpty() && QFile::exists(file);
     if (status != 0 || options == nullptr) {
         FUZZ_CHECK(!written);
+        for (const QString& other : others)
+            FUZZ_CHECK(!QFile::exists(other));
         return 0;
+    }
+    for (const QString& other : others) {
+        QFile opened(other);
+        FUZZ_CHECK(opened.open(QIODevice::ReadOnly));
+        const QByteArray bytes = opened.readAll();
+        if (other == options->worksheet->keyFile) {
+            FUZZ_CHECK(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
+        } else {
+            QXmlStreamReader reader(bytes);
+            while (!reader.atEnd())
+                reader.readNext();
+            FUZZ_CHECK(!reader.hasError());
+        }
+        QFile::remove(other);
     }
     FUZZ_CHECK(err.str().empty());
     QByteArray printed = QByteArray::fromStdString(out.str());

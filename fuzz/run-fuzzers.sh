@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and runs each for a bounded time on a copy of the
 # committed seed corpus (which holds every earlier finding). Fails on any finding.
 #
-#   fuzz/run-fuzzers.sh [SECONDS]                 # seconds per target, default 60 (CI)
+#   fuzz/run-fuzzers.sh [SECONDS]                 # seconds per target, default 60
 #   fuzz/run-fuzzers.sh --minutes 15 --workers 2  # a campaign, after a change to the geometry
 #   fuzz/run-fuzzers.sh 120 --only render_command # one target (repeat --only for more)
 #

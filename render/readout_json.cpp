@@ -393,4 +393,52 @@ std::string pictureJson(const PictureDescription& description) {
     return out;
 }
 
+std::string worksheetJson(const Worksheet& sheet,
+                          const std::vector<std::vector<std::string>>& answers) {
+    std::string out = "{\"seed\":" + std::to_string(sheet.seed) + ",\"variants\":[";
+    for (std::size_t v = 0; v < sheet.variants.size(); ++v) {
+        const WorksheetVariant& variant = sheet.variants[v];
+        const VariantFields& f = variant.fields;
+        out += v == 0 ? "{" : ",{";
+        out += "\"number\":" + std::to_string(variant.number) + ",\"fields\":{";
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"a", &f.a},   {"b", &f.b}, {"x0", &f.x0}, {"y0", &f.y0},
+            {"z0", &f.z0}, {"p", &f.p}, {"q", &f.q}};
+        for (const auto& [name, text] : fields) {
+            if (name == fields[0].first) {
+                appendString(out, name);
+                out += ':';
+            } else {
+                appendKey(out, name);
+            }
+            appendString(out, *text);
+        }
+        out += "},\"questions\":[";
+        for (std::size_t q = 0; q < variant.questions.size(); ++q) {
+            const WorksheetQuestion& question = variant.questions[q];
+            out += q == 0 ? "{\"kind\":" : ",{\"kind\":";
+            appendString(out, questionKindName(question.kind));
+            appendKey(out, "text");
+            appendString(out, question.text);
+            appendKey(out, "args");
+            out += '[';
+            if (question.section) {
+                appendString(out, "--section");
+                out += ',';
+                appendString(out, std::string(1, axisAcross(question.section->plane)) + "=" +
+                                      question.valueText);
+            }
+            out += ']';
+            appendKey(out, "answer");
+            out += answers[v][q];
+            out += '}';
+        }
+        out += "]}";
+    }
+    out += "],\"sep\":";
+    appendString(out, std::string(1, sheet.decimalMark));
+    out += '}';
+    return out;
+}
+
 } // namespace saddleplot

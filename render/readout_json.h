@@ -7,6 +7,7 @@
 #include "drawing.h"
 #include "plane_section.h"
 #include "plot_surface.h"
+#include "worksheet.h"
 
 #include <string>
 
@@ -47,5 +48,15 @@ std::string pictureJson(const PictureDescription& description);
 // {"plane":[1,0,-1,0.5],"kind":"hyperbola","text":"…","normal":[…],"axes":{"u":[…],"v":[…]},
 //  "origin":[…],"center":[…],"centerInSpace":[…],…}
 std::string generalSectionJson(const GeneralSection& section, char decimalSeparator);
+
+// One line of JSON on a worksheet set: each variant's fields as the renderer's options take them
+// with --sep set to "sep", and each question's kind, text, the renderer's options naming its
+// section ("args", none for the surface) and its answer, the renderer's --describe line of those
+// options (answers[v][q]):
+// {"seed":7,"variants":[{"number":1,"fields":{"a":"2","b":"1","x0":"0",…,"q":"-4"},
+//  "questions":[{"kind":"x","text":"…","args":["--section","x=1,5"],"answer":{…}},…]},…],
+//  "sep":","}
+std::string worksheetJson(const Worksheet& sheet,
+                          const std::vector<std::vector<std::string>>& answers);
 
 } // namespace saddleplot

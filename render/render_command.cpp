@@ -20,6 +20,7 @@
 #include "see_through.h"
 #include "spin_gif.h"
 #include "sweep_gif.h"
+#include "worksheet_command.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,6 +55,26 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     }
     const RenderOptions& options = std::get<RenderOptions>(request);
 
+    // The program's name for Qt, which never sees a field's text such as "-platform".
+    static char programName[] = "saddleplot-render";
+    static char* qtArgv[] = {programName, nullptr};
+    int qtArgc = 1;
+    std::optional<QGuiApplication> application;
+    const auto startApplication = [&] {
+        if (QCoreApplication::instance() != nullptr)
+            return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(qtArgc, qtArgv);
+    };
+    if (options.worksheet) {
+        // A worksheet's pages are set in type; its JSON needs no letters.
+        if (!options.worksheet->describe)
+            startApplication();
+        // Russian problem books write the decimal comma.
+        return runWorksheet(*options.worksheet, options.outputFile,
+                            options.decimalSeparator.value_or(','), out, err);
+    }
+
     RenderWindow window;
     for (const auto& [field, text] : options.texts)
         window.setFieldText(field, text);
@@ -65,12 +86,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
 
     // The axis letters are set in type with the system's fonts, and a PDF or a print caption is
     // painted, which takes a QGuiApplication, on the offscreen platform: no screen is needed. A
-    // PNG without axes needs neither and is done in a fraction of the time. Qt sees only the
-    // program's name, never a field's text such as "-platform".
-    static char programName[] = "saddleplot-render";
-    static char* qtArgv[] = {programName, nullptr};
-    int qtArgc = 1;
-    std::optional<QGuiApplication> application;
+    // PNG without axes needs neither and is done in a fraction of the time.
     // A section's view is numbered in type, as PNG and PDF alike; its sound needs no letters.
     const bool sectionView =
         (options.section && !options.outputFile.isEmpty() && !options.section->sound) ||
@@ -79,11 +95,8 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
          (sectionView && options.format != PictureFormat::Svg) || options.sweep ||
-         options.sweepsPlane || options.spin) &&
-        QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application.emplace(qtArgc, qtArgv);
-    }
+         options.sweepsPlane || options.spin))
+        startApplication();
 
     const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
     const auto reportFailure = [&err](const PlotError& failure) {

@@ -116,6 +116,12 @@ Examples:
   saddleplot-render --describe
       {"text":"Гиперболический параболоид z = x² − y² …","families":[…]}
       the picture told in words, with its families' counts and ranges
+  saddleplot-render --worksheet 30 --seed 2027 -o set.pdf --key key.pdf \
+      --moodle quiz.xml
+      thirty variants of a saddle with its sections to find, a page each, their
+      key in key.pdf and the same set as a Moodle quiz
+  saddleplot-render --worksheet 30 --seed 2027 --describe
+      {"seed":2027,"variants":[{"number":1,"fields":{"a":"2",...},...}],"sep":","}
   saddleplot-render --section z=-0.5 --sound -o section.wav
       the section heard: left to right in 2 s, higher is higher (200 ... 1000 Hz)
 )";
@@ -196,6 +202,84 @@ std::optional<std::vector<std::string>> numbersOf(const QString& text, qsizetype
     for (const QString& part : parts)
         values.push_back(part.toStdString());
     return values;
+}
+
+// The worksheet's options: their own block, so that the other options never see them.
+struct WorksheetOptions {
+    QCommandLineOption count{"worksheet",
+                             "write a set of N worksheet variants, 1 ... 60, each a saddle of its "
+                             "own with its questions, into -o FILE.pdf, then their key; numbers "
+                             "with the decimal comma, or the point with --sep .",
+                             "N"};
+    QCommandLineOption seed{"seed",
+                            "with --worksheet: the seed, a whole number 0 ... 2^64 - 1; the same "
+                            "seed gives the same set on every system (default 1)",
+                            "S"};
+    QCommandLineOption questions{
+        "questions",
+        "with --worksheet: the question kinds, separated by commas, among x, y, z-above, "
+        "z-saddle, z-below, elements, surface (default all but surface)",
+        "KINDS"};
+    QCommandLineOption key{"key", "with --worksheet: the key into a PDF of its own", "FILE.pdf"};
+    QCommandLineOption moodle{"moodle", "with --worksheet: the same set as a Moodle XML quiz",
+                              "FILE.xml"};
+    QList<QCommandLineOption> all() const { return {count, seed, questions, key, moodle}; }
+};
+
+// The worksheet asked for, none where --worksheet is not given, or the usage error's text.
+std::variant<std::optional<WorksheetRequest>, QString>
+worksheetRequest(const QCommandLineParser& parser, const WorksheetOptions& options, bool describe,
+                 const QString& output) {
+    if (!parser.isSet(options.count)) {
+        for (const QCommandLineOption& option : options.all()) {
+            if (parser.isSet(option))
+                return "--" + option.names().constFirst() + " needs --worksheet";
+        }
+        return std::nullopt;
+    }
+    WorksheetRequest request;
+    bool read = false;
+    request.count = parser.value(options.count).toInt(&read);
+    if (!read || request.count < kFewestVariants || request.count > kMostVariants)
+        return "--worksheet takes a count within 1 ... 60, not " + parser.value(options.count);
+    request.seed = 1;
+    if (parser.isSet(options.seed)) {
+        request.seed = parser.value(options.seed).toULongLong(&read);
+        if (!read || parser.value(options.seed).startsWith(u'-') ||
+            parser.value(options.seed).startsWith(u'+'))
+            return "--seed takes a whole number within 0 ... 18446744073709551615, not " +
+                   parser.value(options.seed);
+    }
+    if (parser.isSet(options.questions)) {
+        for (const QString& name : parser.value(options.questions).split(u',')) {
+            const auto kind = questionKindNamed(name.trimmed().toStdString());
+            if (!kind)
+                return "--questions takes x, y, z-above, z-saddle, z-below, elements or "
+                       "surface, separated by commas, not " +
+                       parser.value(options.questions);
+            request.kinds.push_back(*kind);
+        }
+    } else {
+        request.kinds.assign(kDefaultQuestionKinds.begin(), kDefaultQuestionKinds.end());
+    }
+    request.keyFile = parser.value(options.key);
+    request.moodleFile = parser.value(options.moodle);
+    request.describe = describe;
+    if (describe) {
+        if (!output.isEmpty() || parser.isSet(options.key) || parser.isSet(options.moodle))
+            return QStringLiteral("--worksheet with --describe prints the set: give no -o, "
+                                  "--key or --moodle");
+        return request;
+    }
+    if (!output.endsWith(".pdf", Qt::CaseInsensitive))
+        return QStringLiteral("--worksheet writes a PDF: -o FILE.pdf");
+    if (parser.isSet(options.key) && !request.keyFile.endsWith(".pdf", Qt::CaseInsensitive))
+        return "--key writes a PDF: --key FILE.pdf, not " + request.keyFile;
+    if (parser.isSet(options.moodle) && !request.moodleFile.endsWith(".xml", Qt::CaseInsensitive))
+        return "--moodle writes an XML file: --moodle FILE.xml, not " + request.moodleFile;
+    if (request.keyFile == output)
+        return QStringLiteral("--key and -o name the same file");
+    return request;
 }
 
 } // namespace
@@ -290,6 +374,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     parser.addOptions({separator, palette, style, output, at, section, describe, sound, sweep,
                        frames, once, seconds, rulingsOption, planeOption, tangentOption, view,
                        hidden, describeView, spin, help, version});
+    const WorksheetOptions worksheetOptions;
+    parser.addOptions(worksheetOptions.all());
 
     const auto helpText = [&] {
         // QCommandLineParser names the program by the path it was started with.
@@ -311,6 +397,11 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         return CommandLineReply{0, QStringLiteral("saddleplot-render " SADDLEPLOT_VERSION "\n")};
 
     RenderOptions result;
+    const auto worksheet =
+        worksheetRequest(parser, worksheetOptions, parser.isSet(describe), parser.value(output));
+    if (const auto* error = std::get_if<QString>(&worksheet))
+        return usageError(*error);
+    result.worksheet = std::get<std::optional<WorksheetRequest>>(worksheet);
     for (const FieldOption& option : kFieldOptions) {
         if (parser.isSet(option.name))
             result.texts.emplace_back(option.field, parser.value(option.name).toStdString());
@@ -340,6 +431,21 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         if (known == kStyleNames.end())
             return usageError("--style takes screen or print, not " + name);
         result.style = known->style;
+    }
+    if (result.worksheet) {
+        // Each variant has its numbers and its questions their planes: nothing else is asked.
+        for (const QString& name : parser.optionNames()) {
+            if (name != "worksheet" && name != "seed" && name != "questions" && name != "key" &&
+                name != "moodle" && name != "describe" && name != "o" && name != "sep")
+                return usageError("--worksheet takes only --seed, --questions, --key, --moodle, "
+                                  "--describe, --sep and -o, not --" +
+                                  name);
+        }
+        if (result.decimalSeparator && *result.decimalSeparator != '.' &&
+            *result.decimalSeparator != ',')
+            return usageError("a worksheet's numbers take --sep . or --sep ,");
+        result.outputFile = parser.value(output);
+        return result;
     }
     if (parser.isSet(rulingsOption)) {
         bool read = false;

@@ -9,6 +9,7 @@
 #include "spin_frames.h"
 #include "sweep_gif.h"
 #include "turned_view.h"
+#include "worksheet.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,17 @@ struct PlaneQuestion {
     bool describe = false;           // print it as a line of JSON
 };
 
+// A set of worksheet variants the command line asks for: their count and seed, the question
+// kinds, and where the set, its key and its quiz go (outputFile holds the set's PDF).
+struct WorksheetRequest {
+    int count = 1;
+    std::uint64_t seed = 0;
+    std::vector<QuestionKind> kinds;
+    QString keyFile;       // empty: the key follows the variants in the set's PDF
+    QString moodleFile;    // empty: no quiz
+    bool describe = false; // print the set as a line of JSON instead
+};
+
 // What the command line asks to draw: the texts typed into some fields, the options to change,
 // the palette and the separator, where the picture goes in which format and style, and which
 // pixels' curves to tell.
@@ -71,6 +83,7 @@ struct RenderOptions {
     bool describeView = false;
     bool spin = false;
     int spinFrames = kDefaultSpinFrames;
+    std::optional<WorksheetRequest> worksheet;
 };
 
 inline const QString kStandardOutput = QStringLiteral("-");

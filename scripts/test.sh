@@ -10,6 +10,12 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
+# stage TITLE: says what comes next and how long the run has taken so far, so that a slow
+# step shows in the log.
+stage() {
+    echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"
+}
+
 # build FOLDER [CMAKE OPTIONS…]: configures and builds the whole tree, warnings as errors.
 build() {
     local folder=$1
@@ -18,34 +24,37 @@ build() {
     cmake --build "$folder" -j"$jobs"
 }
 
-echo "== the browser edition, whose page the tests below drive in a headless browser"
+stage "the browser edition, whose page the tests below drive in a headless browser"
 SADDLEPLOT_WERROR=ON scripts/web.sh --build-only
 
-echo "== g++, Release: build and run all tests"
+stage "g++, Release: build and run all tests"
 # No install prefix given, as most people and packaging scripts configure: the package below
 # must come out under /usr all the same.
 build build-test -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
-echo "== the Debian package: build, lintian, software-centre entry, install, check, remove"
+stage "the Debian package: build, lintian, software-centre entry, install, check, remove"
 tests/package/package_test.sh build-test
 
-echo "== g++, Debug: build"
+stage "g++, Debug: build"
 build build-debug -DCMAKE_BUILD_TYPE=Debug
 
-echo "== clang++, RelWithDebInfo: build and run all tests"
+stage "clang++, RelWithDebInfo: build and run all tests"
 build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 ctest --test-dir build-clang --output-on-failure -j"$jobs"
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DSADDLEPLOT_CORE_ONLY=ON -DSADDLEPLOT_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-echo "== the same pictures on 64-bit ARM (cross-built, run under qemu)"
+stage "the same pictures on 64-bit ARM (cross-built, run under qemu)"
 tests/cross/run-cross-check.sh
 
 if [ -x fuzz/run-fuzzers.sh ]; then
-    echo "== fuzzing the drawing command (bounded)"
-    fuzz/run-fuzzers.sh "${FUZZ_SECONDS:-60}"
+    # Each target's corpus replayed and explored briefly: a smoke test, the campaigns of
+    # minutes per target are run by hand after a change to the geometry.
+    stage "fuzzing every target briefly"
+    fuzz/run-fuzzers.sh "${FUZZ_SECONDS:-30}"
 fi
+stage "done"

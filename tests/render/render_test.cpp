@@ -3,6 +3,7 @@
 #include "grafic.h"
 #include "render_options.h"
 #include "render_window.h"
+#include "renderer_process.h"
 #include "section_sound.h"
 #include "section_view.h"
 
@@ -74,11 +75,7 @@ private slots:
     void spinsAreFullTurnsAboutOz();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray standardOutput;
-        QString standardError;
-    };
+    using Run = RendererRun;
     // The renderer as a script starts it, in the test's folder and the given locale; nothing
     // else of the caller's environment (QT_QPA_PLATFORM, DISPLAY, LANG…) reaches it.
     Run render(const QStringList& arguments, const QString& locale = "C");
@@ -88,18 +85,7 @@ private:
 };
 
 RenderTest::Run RenderTest::render(const QStringList& arguments, const QString& locale) {
-    QProcessEnvironment environment;
-    for (const char* kept : {"PATH", "HOME"})
-        environment.insert(kept, qEnvironmentVariable(kept));
-    environment.insert("LC_ALL", locale);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder.path());
-    process.start(RENDER_PROGRAM, arguments);
-    if (!process.waitForFinished(60'000))
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runRenderer(arguments, folder.path(), locale);
 }
 
 namespace {

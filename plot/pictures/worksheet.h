@@ -1,0 +1,92 @@
+// Worksheets for a class: a set of variants of «исследуйте поверхность методом сечений», one
+// for every student, drawn from a seed the same way on every platform, with their questions and
+// the answers computed from the exact sections. Core, standard C++ only.
+#pragma once
+
+#include "plane_section.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace saddleplot {
+
+// Random numbers of our own, so that a seed gives the same set with any standard library:
+// SplitMix64, and a whole number below a bound without the bias of a plain remainder.
+class WorksheetRandom {
+public:
+    explicit WorksheetRandom(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next();
+    std::uint64_t below(std::uint64_t bound); // 0 ... bound − 1, bound > 0
+
+private:
+    std::uint64_t state_;
+};
+
+// What a question asks: the kind and canonical equation of the section by x = c, y = c, or z =
+// c above, at and below the saddle's height; the elements of a section; the surface named by
+// its picture, whose numbers the page then hides.
+enum class QuestionKind : std::uint8_t { X, Y, ZAbove, ZSaddle, ZBelow, Elements, Surface };
+
+inline constexpr std::array kQuestionKinds{
+    QuestionKind::X,      QuestionKind::Y,        QuestionKind::ZAbove, QuestionKind::ZSaddle,
+    QuestionKind::ZBelow, QuestionKind::Elements, QuestionKind::Surface};
+// Asked unless the kinds are chosen: every kind but the surface by its picture, which needs a
+// page without the equation.
+inline constexpr std::array kDefaultQuestionKinds{QuestionKind::X,      QuestionKind::Y,
+                                                  QuestionKind::ZAbove, QuestionKind::ZSaddle,
+                                                  QuestionKind::ZBelow, QuestionKind::Elements};
+
+// "x", "y", "z-above", "z-saddle", "z-below", "elements", "surface": as the command line and
+// the JSON name them.
+std::string_view questionKindName(QuestionKind kind);
+std::optional<QuestionKind> questionKindNamed(std::string_view name);
+
+constexpr int kFewestVariants = 1;
+constexpr int kMostVariants = 60;
+
+// A variant's numbers as the fields take them, with its decimal mark: "2", "-1,5".
+struct VariantFields {
+    std::string a, b, x0, y0, z0, p, q;
+};
+
+struct WorksheetQuestion {
+    QuestionKind kind = QuestionKind::X;
+    std::string text;                    // as the page asks it
+    std::optional<PlaneSection> section; // none for the surface
+    std::string valueText;               // the plane's value as a field takes it: "1,5"
+    // The answer as the board writes it: the section's equation (and its elements, where they
+    // are asked), or the surface's name and equation.
+    std::vector<std::string> answer;
+};
+
+struct WorksheetVariant {
+    int number = 1;
+    PlotParameters parameters; // relative to the saddle point, as the drawing command has them
+    VariantFields fields;
+    std::vector<WorksheetQuestion> questions;
+};
+
+struct Worksheet {
+    std::uint64_t seed = 0;
+    char decimalMark = ',';
+    std::vector<QuestionKind> kinds; // each once, in the order asked
+    std::vector<WorksheetVariant> variants;
+};
+
+// Whether the pages hide the surface's numbers (its equation, the picture's caption): where it
+// is to be named by its picture.
+bool hidesNumbers(const Worksheet& sheet);
+
+// `count` variants, kFewestVariants ... kMostVariants, no two of the same surface: a and b
+// from 0,5 to 3, the saddle point within ±2 and the planes at halves, every square and number
+// of a canonical form with at most 3 significant digits. Each holds a question of every kind
+// given, in their order, a kind given twice asked once. Throws std::invalid_argument for any
+// other count. The first variants of a seed are the same however many are asked for.
+Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,
+                        char decimalMark);
+
+} // namespace saddleplot
