@@ -229,6 +229,12 @@ RENDER_COMMANDS = [
     ["--sep", ",", "--plane", "0;0;1;-0,5", "--describe"], ["--plane", "0,0,0,1", "--describe"],
     ["--plane", "1e-300,1e300,1,1e300", "--describe"], ["--tangent", "1e200,-3", "--describe"],
     ["--plane", "1,0,0,1", "--describe", "-o", "v.png"],
+    ["--a", "2", "--x0", "1", "--p", "4", "--plane", "1,1,-1,0.5", "--style", "print", "-o",
+     "v.svg"],
+    ["--tangent", "0.5,0.25", "-o", "v.pdf"],
+    ["--a", "0.1", "--b", "10", "--plane", "1,1,1,0", "-o", "v.png"],
+    ["--plane", "1e-300,1e300,1,1e300", "-o", "v.svg"],
+    ["--plane", "1,1,-1,0", "--sweep", "D", "--frames", "3", "--once", "-o", "s.gif"],
     # worksheets
     ["--worksheet", "2", "--seed", "7", "-o", "w.pdf", "--key", "k.pdf", "--moodle", "q.xml"],
     ["--worksheet", "1", "--seed", "18446744073709551615", "--questions", "surface,z-saddle",

@@ -1,8 +1,8 @@
 // saddleplot-render's whole command line as a user types it: options, field texts, --at,
-// --section with --describe, --sweep, --view, --hidden, --describe-view, --spin and
-// --worksheet with its key and quiz, and every output format and style, so that the QtGui
-// glue (the PNG, SVG, PDF and GIF writers, the section views, the letters) is fuzzed with the
-// core beneath it.
+// --section with --describe, --sweep, --plane and --tangent, --view, --hidden, --describe-view,
+// --spin and --worksheet with its key and quiz, and every output format and style, so that the
+// QtGui glue (the PNG, SVG, PDF and GIF writers, the section views, the letters) is fuzzed with
+// the core beneath it.
 //
 // Input: the arguments after the program name, separated by '\n' bytes (no NUL, which no
 // command line holds). The run happens in a folder of its own: an output file named with a
@@ -52,7 +52,7 @@ void checkFile(const QByteArray& bytes, const RenderOptions& options) {
         FUZZ_CHECK(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
         return;
     }
-    if (options.sweep || options.spin) {
+    if (options.sweep || options.sweepsPlane || options.spin) {
         FUZZ_CHECK(bytes.startsWith("GIF89a") && bytes.endsWith(";"));
         return;
     }
@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options != nullptr) {
         const QString& name = options->outputFile;
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-            (options->sweep && options->sweepOptions.frames > kMostFrames) ||
+            ((options->sweep || options->sweepsPlane) &&
+             options->sweepOptions.frames > kMostFrames) ||
             (options->spin && options->spinFrames > kMostFrames))
             return -1; // not kept in the corpus
         if (options->worksheet) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "animated_gif.h"
+#include "cutting_plane.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "sweep_frames.h"
@@ -26,5 +27,11 @@ inline int sweepFrameCount(const SweepOptions& options) {
 // FloatingPointOverflow where a section leaves the double range.
 SweepFile sweepGif(const PlotSurface& raster, SectionPlane plane, const SweepOptions& options,
                    char decimalSeparator, const SweepProgress& progress = {});
+// The same for a plane at any angle, its D moving across the range where the planes of its
+// normal meet the drawn region (cuttingPlaneRange), the plane where the section is the pair of
+// lines among them (sweepOrigin). The plane's own D is not used.
+SweepFile sweepGif(const PlotSurface& raster, const CuttingPlane& plane,
+                   const SweepOptions& options, char decimalSeparator,
+                   const SweepProgress& progress = {});
 
 } // namespace saddleplot

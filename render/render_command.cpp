@@ -4,6 +4,7 @@
 #include "render_command.h"
 
 #include "cutting_plane.h"
+#include "cutting_plane_view.h"
 #include "error_report.h"
 #include "grafic.h"
 #include "locale_separator.h"
@@ -88,11 +89,13 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     // PNG without axes needs neither and is done in a fraction of the time.
     // A section's view is numbered in type, as PNG and PDF alike; its sound needs no letters.
     const bool sectionView =
-        options.section && !options.outputFile.isEmpty() && !options.section->sound;
+        (options.section && !options.outputFile.isEmpty() && !options.section->sound) ||
+        (options.plane && !options.outputFile.isEmpty());
     if ((window.optionChecked(Option::CheckBox1) ||
          (!options.outputFile.isEmpty() &&
           (options.format == PictureFormat::Pdf || options.style == PictureStyle::Print)) ||
-         (sectionView && options.format != PictureFormat::Svg) || options.sweep || options.spin))
+         (sectionView && options.format != PictureFormat::Svg) || options.sweep ||
+         options.sweepsPlane || options.spin))
         startApplication();
 
     const char separator = options.decimalSeparator.value_or(localeDecimalSeparator());
@@ -136,6 +139,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
         return writeOutput(spin.bytes);
     }
     if (options.plane) {
+        QByteArray bytes;
         try {
             std::vector<double> numbers;
             for (const std::string& text : options.plane->values)
@@ -147,15 +151,27 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
                 err << kNoPlaneMessage << '\n';
                 return 1;
             }
-            out << generalSectionJson(options.plane->tangent
-                                          ? tangentSection(saddle, numbers[0], numbers[1])
-                                          : generalSection(saddle, plane),
-                                      separator)
-                << '\n';
+            const GeneralSection section = options.plane->tangent
+                                               ? tangentSection(saddle, numbers[0], numbers[1])
+                                               : generalSection(saddle, plane);
+            if (options.plane->describe)
+                out << generalSectionJson(section, separator) << '\n';
+            if (options.sweepsPlane) {
+                QCoreApplication::setLibraryPaths({});
+                const SweepFile sweep = sweepGif(raster, plane, options.sweepOptions, separator);
+                if (sweep.status != SweepStatus::Written) // giflib failed: no file at all
+                    return cannotWrite();
+                bytes = sweep.bytes;
+            } else if (sectionView) {
+                QCoreApplication::setLibraryPaths({});
+                bytes =
+                    sectionViewFileBytes(savedCuttingPlaneView(*raster.drawing, section, separator),
+                                         options.format, MessageFontText());
+            }
         } catch (const PlotError& failure) {
             return reportFailure(failure);
         }
-        return 0;
+        return sectionView || options.sweepsPlane ? writeOutput(bytes) : 0;
     }
     if (options.sweep) {
         SweepFile sweep;

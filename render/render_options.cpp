@@ -16,6 +16,9 @@ namespace saddleplot {
 
 namespace {
 
+// What --sweep takes to move the D of --plane.
+const QString kSweepOfD = QStringLiteral("D");
+
 struct FieldOption {
     const char* name;
     Field field;
@@ -321,7 +324,8 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                                    "gets the section heard, 2 s of 16-bit stereo at 44.1 kHz");
     const QCommandLineOption sweep("sweep",
                                    "write an animated GIF (-o FILE.gif) of the plane x, y or z "
-                                   "moving across its range: the picture with the section on the "
+                                   "moving across its range (D: the plane of --plane, its D "
+                                   "moving): the picture with the section on the "
                                    "left, its view and equation on the right",
                                    "PLANE");
     const QCommandLineOption frames(
@@ -341,12 +345,13 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     const QCommandLineOption planeOption(
         "plane",
         "the section by the plane A*x + B*y + C*z = D (numbers as the fields take them, "
-        "separated by commas, or by ; where --sep is ,): --describe tells it",
+        "separated by commas, or by ; where --sep is ,): -o writes its view in its own plane "
+        "instead of the picture, --describe tells it",
         "A,B,C,D");
     const QCommandLineOption tangentOption(
         "tangent",
         "the section by the tangent plane at the surface's point "
-        "over (X, Y), its two straight lines: --describe tells it",
+        "over (X, Y), its two straight lines: -o writes its view, --describe tells it",
         "X,Y");
     // How the picture is seen.
     const QCommandLineOption view("view",
@@ -450,26 +455,27 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
                               parser.value(rulingsOption));
     }
     if (parser.isSet(planeOption) || parser.isSet(tangentOption)) {
+        // --sweep D moves the plane of --plane: one question with it
+        const bool movesD = parser.isSet(sweep) && parser.value(sweep) == kSweepOfD;
         if (parser.isSet(planeOption) + parser.isSet(tangentOption) + parser.isSet(section) +
-                parser.isSet(sweep) >
+                (parser.isSet(sweep) && !movesD) >
             1)
             return usageError("--plane, --tangent, --section and --sweep ask one thing each: "
                               "give one of them");
         const bool isTangent = parser.isSet(tangentOption);
         const QString text = parser.value(isTangent ? tangentOption : planeOption);
+        if (isTangent && movesD)
+            return usageError("--sweep D moves the plane of --plane; the tangent plane stays");
         const auto values = numbersOf(text, isTangent ? 2 : 4);
         if (!values) {
             return usageError(isTangent ? "--tangent takes X,Y (X;Y where --sep is ,), not " + text
                                         : "--plane takes A,B,C,D (A;B;C;D where --sep is ,), not " +
                                               text);
         }
-        if (parser.isSet(output))
-            return usageError("the view of a plane at any angle is not drawn yet: "
-                              "--plane and --tangent take --describe, without -o");
-        if (!parser.isSet(describe))
-            return usageError(
-                QStringLiteral("--%1 needs --describe").arg(isTangent ? "tangent" : "plane"));
-        result.plane = PlaneQuestion{isTangent, *values, true};
+        if (!parser.isSet(describe) && !parser.isSet(output))
+            return usageError(QStringLiteral("--%1 needs --describe or -o FILE")
+                                  .arg(isTangent ? "tangent" : "plane"));
+        result.plane = PlaneQuestion{isTangent, *values, parser.isSet(describe)};
     }
     for (const QString& text : parser.values(at)) {
         const auto pixel = pixelOf(text);
@@ -513,9 +519,12 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(sweep)) {
         const auto plane = sectionOf(parser.value(sweep) + "=0");
-        if (!plane)
-            return usageError("--sweep takes x, y or z, not " + parser.value(sweep));
-        result.sweep = plane->plane;
+        result.sweepsPlane = result.plane && parser.value(sweep) == kSweepOfD;
+        if (!plane && !result.sweepsPlane)
+            return usageError("--sweep takes x, y or z (or D with --plane), not " +
+                              parser.value(sweep));
+        if (plane)
+            result.sweep = plane->plane;
         if (!readFrames(result.sweepOptions.frames))
             return framesError();
         result.sweepOptions.backAndForth = !parser.isSet(once);
@@ -535,8 +544,6 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
     }
     if (parser.isSet(frames))
         return usageError("--frames needs --sweep or --spin");
-    if (result.plane)
-        return result;
     if (parser.isSet(section)) {
         result.section = sectionOf(parser.value(section));
         if (!result.section)
@@ -546,7 +553,7 @@ std::variant<RenderOptions, CommandLineReply> parseCommandLine(const QStringList
         result.section->sound = parser.isSet(sound);
     } else if (parser.isSet(sound)) {
         return usageError("--sound needs --section PLANE=VALUE");
-    } else {
+    } else if (!result.plane) {
         result.describePicture = parser.isSet(describe);
     }
     const bool describing = parser.isSet(describe);

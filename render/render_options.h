@@ -75,6 +75,7 @@ struct RenderOptions {
     std::optional<PlaneQuestion> plane;
     std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for none
     std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
+    bool sweepsPlane = false;          // --sweep D: the same for the D of --plane
     SweepOptions sweepOptions;         // its planes, their way and its length
     // How the picture is seen: turned (--view), with hidden lines (--hidden); its pixel mapping
     // printed (--describe-view); a full turn as an animated GIF into outputFile (--spin).

@@ -84,19 +84,27 @@ SweepLayout sweepLayout(const Drawing& drawing, SectionPlane plane,
                                              kSweepLetterSize)
                                     .size());
     }
+    return sweepLayoutFor(lines);
+}
+
+SweepLayout sweepLayoutFor(std::size_t lines) {
     // The plotted area keeps a third of the frame at least, the caption then running off it.
     const double view = std::max(kSweepHeight - captionHeight(lines, kSweepLetterSize),
                                  std::round(kSweepHeight / 3.0));
     return {view, lines};
 }
 
+void putSweepCaption(SectionView& view, const SweepLayout& layout) {
+    putCaptionUnder(view,
+                    captionLines(view.planeText, view.equation, view.width, view.look.letterSize),
+                    layout.captionLines);
+}
+
 SectionView sweepView(const Drawing& drawing, SectionPlane plane, double at,
                       const SweepLayout& layout, char separator) {
     SectionView view = sectionView(drawing, plane, at, kSectionViewWidth, layout.viewHeight,
                                    separator, kSweepLetterSize);
-    putCaptionUnder(view,
-                    captionLines(view.planeText, view.equation, view.width, view.look.letterSize),
-                    layout.captionLines);
+    putSweepCaption(view, layout);
     return view;
 }
 

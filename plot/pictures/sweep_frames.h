@@ -60,6 +60,10 @@ struct SweepLayout {
 // Throws FloatingPointOverflow where a section leaves the double range.
 SweepLayout sweepLayout(const Drawing& drawing, SectionPlane plane,
                         const std::vector<double>& planes, char decimalSeparator);
+// The layout for captions of at most `lines` lines each.
+SweepLayout sweepLayoutFor(std::size_t lines);
+// The caption under a sweep's view, as many lines as the layout keeps.
+void putSweepCaption(SectionView& view, const SweepLayout& layout);
 // The view of the plane at `at` as a frame shows it: kSectionViewWidth x kSweepHeight, with
 // its caption, at kSweepLetterSize.
 SectionView sweepView(const Drawing& drawing, SectionPlane plane, double at,

@@ -42,7 +42,7 @@ bool oppositeSigns(double a, double b) {
 // A parabola in a plane x = const is a graph over y, in a plane y = const over x. A hyperbola
 // below the saddle's height is a graph over x on each side of its real axis y, above it a
 // graph over y on each side of x; side tells which.
-class BranchGraph {
+class BranchGraph final : public ViewBranch {
 public:
     BranchGraph(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                 SectionPoint last)
@@ -57,11 +57,11 @@ public:
     // The point of the curve over s, relative to the saddle point.
     SectionPoint point(double s) const { return branchPoint(section_, side_, s); }
 
-    VectorPoint at(double s) const { return map_.place(point(s)); }
+    VectorPoint at(double s) const override { return map_.place(point(s)); }
 
     // How far the picture moves along the hyperbola while s moves by step, to first order: the
     // derivative in s times step, which stays within the picture wherever the arc goes.
-    VectorPoint velocity(double s, double step) const {
+    VectorPoint velocity(double s, double step) const override {
         const W A = section_.saddle.A, B = section_.saddle.B, S = s, c = level_;
         W dx = step, dy = step;
         if (overX_) // y = B sqrt(s^2/A^2 - c): y' = (B/A) (s/A) / sqrt(s^2/A^2 - c)
@@ -71,7 +71,17 @@ public:
         return map_.displacement(dx, dy, 0);
     }
 
-    bool isLine() const { return section_.kind == SectionKind::LinePair; }
+    Shape shape() const override {
+        switch (section_.kind) {
+        case SectionKind::Parabola:
+            return Shape::Parabola;
+        case SectionKind::LinePair:
+            return Shape::Line;
+        case SectionKind::Hyperbola:
+            break;
+        }
+        return Shape::Hyperbola;
+    }
 
 private:
     const PlaneSection& section_;
@@ -89,7 +99,7 @@ PathSegment cubic(VectorPoint c1, VectorPoint c2, VectorPoint end) {
 // s1, measured at seven points between its ends. One whose control polygon is shorter than
 // the tolerance is taken as it is: that happens only at the vertex of a hyperbola that all but
 // turns on the spot, where the arc between the ends is as short.
-bool follows(const PathSegment& cubic, VectorPoint from, const BranchGraph& branch, double s0,
+bool follows(const PathSegment& cubic, VectorPoint from, const ViewBranch& branch, double s0,
              double s1) {
     const auto& p = cubic.points;
     if (distance(from, p[0]) + distance(p[0], p[1]) + distance(p[1], p[2]) <= kArcTolerance)
@@ -105,7 +115,7 @@ bool follows(const PathSegment& cubic, VectorPoint from, const BranchGraph& bran
 
 // Hermite cubics through the ends with the curve's own tangents there, halved until each one
 // follows the curve.
-void appendHyperbolaArc(std::vector<PathSegment>& out, const BranchGraph& branch, double s0,
+void appendHyperbolaArc(std::vector<PathSegment>& out, const ViewBranch& branch, double s0,
                         double s1, VectorPoint from, VectorPoint to, int depth, int& halvingsLeft) {
     const double middle = s0 + (s1 - s0) / 2;
     // Ends one step of the double apart, as subnormal parameters soon are: no point of the
@@ -197,10 +207,14 @@ VectorPoint pointOnSegment(VectorPoint from, const PathSegment& segment, double 
 
 VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, SectionPoint first,
                       SectionPoint last) {
-    VectorPath path{map.place(first), {}};
-    const VectorPoint end = map.place(last);
     const BranchGraph branch(section, map, first, last);
-    const double s0 = branch.parameterOf(first), s1 = branch.parameterOf(last);
+    return branchArc(branch, branch.parameterOf(first), branch.parameterOf(last), map.place(first),
+                     map.place(last));
+}
+
+VectorPath branchArc(const ViewBranch& branch, double s0, double s1, VectorPoint start,
+                     VectorPoint end) {
+    VectorPath path{start, {}};
     if (s0 == s1) {
         // One sample: a dot. Two samples with the same coordinate along the branch but
         // different places lie closer than a double tells a curve from a line: a line.
@@ -208,7 +222,8 @@ VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, Sectio
             path.segments.push_back({PathSegment::Kind::Line, {end, {}, {}}});
         return path;
     }
-    if (section.kind == SectionKind::Parabola) {
+    const ViewBranch::Shape shape = branch.shape();
+    if (shape == ViewBranch::Shape::Parabola) {
         // A parabola over s is a quadratic in s, which the segment is over t: it passes the
         // curve's middle point at t = 1/2, which fixes its control point.
         const double middle = s0 + (s1 - s0) / 2;
@@ -218,19 +233,20 @@ VectorPath sectionArc(const PlaneSection& section, const PictureMap& map, Sectio
     }
     // Each half of the branch on its own side of the vertex, s = 0: there a half line turns
     // into the other, and a hyperbola close to its asymptotes almost does.
+    const bool isLine = shape == ViewBranch::Shape::Line;
     VectorPoint from = path.start;
     double s = s0;
     int halvingsLeft = kMostArcPieces - 2;
     if (oppositeSigns(s0, s1)) {
         const VectorPoint vertex = branch.at(0);
-        if (branch.isLine())
+        if (isLine)
             path.segments.push_back({PathSegment::Kind::Line, {vertex, {}, {}}});
         else
             appendHyperbolaArc(path.segments, branch, s0, 0, from, vertex, 0, halvingsLeft);
         from = vertex;
         s = 0;
     }
-    if (branch.isLine())
+    if (isLine)
         path.segments.push_back({PathSegment::Kind::Line, {end, {}, {}}});
     else
         appendHyperbolaArc(path.segments, branch, s, s1, from, end, 0, halvingsLeft);

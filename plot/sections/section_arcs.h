@@ -94,6 +94,25 @@ std::unique_ptr<PictureMap> pictureMapOf(const Drawing& drawing);
 // raster drawn from them, in time and in size.
 constexpr int kMostArcPieces = 1024;
 
+// A branch of a conic placed in a picture, as a graph over one coordinate s of its plane, with
+// s = 0 where it turns back (a vertex, or the centre of a pair of lines): what its arcs are
+// built from, whichever plane it lies in.
+class ViewBranch {
+public:
+    enum class Shape : std::uint8_t { Parabola, Hyperbola, Line };
+    virtual ~ViewBranch() = default;
+    virtual Shape shape() const = 0;
+    virtual VectorPoint at(double s) const = 0;
+    // How far the place moves while s moves by step, to first order; a hyperbola's arcs use it.
+    virtual VectorPoint velocity(double s, double step) const = 0;
+};
+
+// The branch's arc over s0 ... s1, from start to end (its places there), in at most
+// kMostArcPieces pieces: a parabola's one quadratic segment, a line's one or two lines, a
+// hyperbola's cubics that follow it within kArcTolerance.
+VectorPath branchArc(const ViewBranch& branch, double s0, double s1, VectorPoint start,
+                     VectorPoint end);
+
 // The section's image from one of its points to another on the same branch, in the order the
 // passes sample them: it starts and ends exactly at their places in the picture, in at most
 // kMostArcPieces pieces.

@@ -89,19 +89,25 @@ bool numbersApart(const ViewAxis& axis, double letterSize) {
 
 } // namespace
 
-// The numbers' room depends on the scale, which depends on the margins: a few passes settle it.
 SectionFrame sectionFrame(const Drawing& drawing, SectionPlane plane, double width, double height,
+                          double letterSize, char separator) {
+    const auto names = planeAxes(plane);
+    const Saddle saddle = Saddle::of(drawing.parameters);
+    return sectionFrame(drawnRegion(drawing, plane), names,
+                        {saddle.coordinate(names[0]), saddle.coordinate(names[1])}, width, height,
+                        letterSize, separator);
+}
+
+// The numbers' room depends on the scale, which depends on the margins: a few passes settle it.
+SectionFrame sectionFrame(const PlaneBox& region, std::array<char, 2> names,
+                          std::array<double, 2> origin, double width, double height,
                           double letterSize, char separator) {
     constexpr int kPasses = 4;
     constexpr int kMostCoarsenings = 24; // from ten numbers across a pixel to one across the view
-    const PlaneBox region = drawnRegion(drawing, plane);
     const double uExtent = finiteOrOverflow(region.uMax - region.uMin);
     const double wExtent = finiteOrOverflow(region.wMax - region.wMin);
     const double uMiddle = region.uMin / 2 + region.uMax / 2;
     const double wMiddle = region.wMin / 2 + region.wMax / 2;
-    const auto names = planeAxes(plane);
-    const Saddle saddle = Saddle::of(drawing.parameters);
-    const std::array<double, 2> origin{saddle.coordinate(names[0]), saddle.coordinate(names[1])};
     const double line = lineHeight(letterSize);
 
     // Whole pixels, so that the axes run along the centres of pixels.

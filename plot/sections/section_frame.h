@@ -70,6 +70,11 @@ struct SectionFrame {
 // above it. Throws FloatingPointOverflow where the drawn region leaves the double range.
 SectionFrame sectionFrame(const Drawing& drawing, SectionPlane plane, double width, double height,
                           double letterSize, char separator);
+// The same for any plane: the rectangle `region` of its coordinates to show, the axes' names,
+// and the user's coordinates of its (0, 0), which the ticks' numbers add to their places.
+SectionFrame sectionFrame(const PlaneBox& region, std::array<char, 2> names,
+                          std::array<double, 2> origin, double width, double height,
+                          double letterSize, char separator);
 
 // The tick's number under the axis across or left of the axis up, its box included.
 ViewLabel tickLabel(const ViewAxis& axis, const ViewTick& tick, double letterSize);

@@ -3,6 +3,7 @@
 // drawn region.
 #pragma once
 
+#include "cutting_plane.h"
 #include "drawing.h"
 #include "plane_section.h"
 #include "view_frame.h"
@@ -27,5 +28,8 @@ struct PlaneHighlight {
 // `at` relative to the saddle point, any finite value. Never throws: what leaves the double
 // range is simply not lit.
 PlaneHighlight planeHighlight(const Drawing& drawing, SectionPlane plane, double at);
+// The same for a plane at any angle: its section inside the drawn region in white, the
+// polygon it cuts from the region's box as the outline. Never throws.
+PlaneHighlight planeHighlight(const Drawing& drawing, const GeneralSection& section);
 
 } // namespace saddleplot

@@ -5,6 +5,7 @@
 
 #include "board_number.h"
 #include "plot_errors.h"
+#include "section_view_steps.h"
 #include "stored_double.h"
 
 #include <algorithm>
@@ -61,8 +62,6 @@ private:
     std::array<double, 2> scale_; // pixels per unit, across and up
 };
 
-enum class Where : std::uint8_t { Outside, Beyond, Inside }; // the view; the drawn region
-
 // Where the branch's point over s lies; a point beyond the double range lies outside the view.
 Where where(const PlaneSection& section, int side, double s, const PlaneBox& view,
             const PlaneBox& region) {
@@ -87,91 +86,6 @@ bool crossesRegion(const Drawing& drawing, SectionPlane plane, double at) {
         break;
     }
     return at >= drawing.parameters.Q && at <= drawing.frame.H;
-}
-
-// The branch within the view, cut where it enters or leaves the view or the drawn region; a
-// plane beyond the drawn region has all of it beyond. On each side of the vertex (s = 0) the
-// branch runs away from it, so there the places it is inside the view, and inside the drawn
-// region, are one stretch of s each: the kinds go outside, beyond, inside, beyond, outside,
-// some of them missing. A stretch can be far shorter than the samples' spacing (a branch that
-// is nearly a line across a view of enormous extent), so one interval between samples may hold
-// several changes; each is found in turn, never skipped, lest a run reach far out of the view.
-void addBranch(SectionView& view, const PlaneSection& section, const PictureMap& map, int side,
-               double sFrom, double sTo, const PlaneBox& box, const PlaneBox& region,
-               bool crosses) {
-    const auto whereAt = [&](double s) {
-        const Where place = where(section, side, s, box, region);
-        return place == Where::Inside && !crosses ? Where::Beyond : place;
-    };
-    const auto addRun = [&](double s0, double s1, Where kind) {
-        if (kind == Where::Outside)
-            return;
-        const VectorPath path = sectionArc(section, map, branchPoint(section, side, s0),
-                                           branchPoint(section, side, s1));
-        (kind == Where::Inside ? view.solid : view.dashed).push_back(path);
-    };
-    double runStart = sFrom;
-    Where runKind = whereAt(sFrom);
-    double previous = sFrom; // of the run's kind
-    const auto sampleAt = [&](double s) {
-        Where kind = whereAt(s);
-        for (int change = 0; kind != runKind && change < kMostChanges; ++change) {
-            // Halved until the two ends are neighbouring doubles: the run's kind at `inside`,
-            // not at `outside`.
-            double inside = previous, outside = s;
-            for (int step = 0; step < kMostBoundarySteps; ++step) {
-                double middle = inside + (outside - inside) / 2;
-                if (!std::isfinite(middle)) // ends at either end of the double range
-                    middle = inside / 2 + outside / 2;
-                if (step >= kBoundarySteps && (middle == inside || middle == outside))
-                    break;
-                (whereAt(middle) == runKind ? inside : outside) = middle;
-            }
-            addRun(runStart, inside, runKind);
-            runStart = previous = outside;
-            runKind = whereAt(outside);
-            kind = whereAt(s);
-        }
-        previous = s;
-    };
-    for (int k = 1; k <= kSamples; ++k) {
-        const double s = k == kSamples ? sTo : sFrom + (sTo - sFrom) * k / kSamples;
-        if ((previous < 0 && s > 0) || (previous > 0 && s < 0))
-            sampleAt(0); // the vertex, where the branch turns back
-        sampleAt(s);
-    }
-    addRun(runStart, sTo, runKind);
-}
-
-// The part of the line through the centre along (du, dw) inside the box, as an asymptote.
-void addLineThroughCentre(SectionView& view, const PictureMap& map, SectionPlane plane,
-                          const PlaneBox& box, double du, double dw) {
-    double tLow = -INFINITY, tHigh = INFINITY;
-    const auto clip = [&](double direction, double low, double high) {
-        if (direction == 0)
-            return;
-        const double a = low / direction, b = high / direction;
-        tLow = std::max(tLow, std::min(a, b));
-        tHigh = std::min(tHigh, std::max(a, b));
-    };
-    clip(du, box.uMin, box.uMax);
-    clip(dw, box.wMin, box.wMax);
-    if (!(tLow < tHigh))
-        return;
-    const auto point = [&](double t) {
-        const double u = t * du, w = t * dw;
-        switch (plane) {
-        case SectionPlane::X:
-            return SectionPoint{0, u, w};
-        case SectionPlane::Y:
-            return SectionPoint{u, 0, w};
-        case SectionPlane::Z:
-            break;
-        }
-        return SectionPoint{u, w, 0};
-    };
-    view.asymptotes.push_back(
-        {map.place(point(tLow)), {{PathSegment::Kind::Line, {map.place(point(tHigh)), {}, {}}}}});
 }
 
 // The points the view marks, relative to the saddle point: a hyperbola's vertices, the centre
@@ -264,6 +178,94 @@ void addMarkLabels(SectionView& view, std::vector<ViewBox>& taken) {
 
 } // namespace
 
+// The branch within the view, cut where it enters or leaves the view or the drawn region; a
+// plane beyond the drawn region has all of it beyond. On each side of the vertex (s = 0) the
+// branch runs away from it, so there the places it is inside the view, and inside the drawn
+// region, are one stretch of s each: the kinds go outside, beyond, inside, beyond, outside,
+// some of them missing. A stretch can be far shorter than the samples' spacing (a branch that
+// is nearly a line across a view of enormous extent), so one interval between samples may hold
+// several changes; each is found in turn, never skipped, lest a run reach far out of the view.
+void addBranchRuns(SectionView& view, double sFrom, double sTo,
+                   const std::function<Where(double)>& whereAt,
+                   const std::function<VectorPath(double, double)>& arc) {
+    const auto addRun = [&](double s0, double s1, Where kind) {
+        if (kind == Where::Outside)
+            return;
+        (kind == Where::Inside ? view.solid : view.dashed).push_back(arc(s0, s1));
+    };
+    double runStart = sFrom;
+    Where runKind = whereAt(sFrom);
+    double previous = sFrom; // of the run's kind
+    const auto sampleAt = [&](double s) {
+        Where kind = whereAt(s);
+        for (int change = 0; kind != runKind && change < kMostChanges; ++change) {
+            // Halved until the two ends are neighbouring doubles: the run's kind at `inside`,
+            // not at `outside`.
+            double inside = previous, outside = s;
+            for (int step = 0; step < kMostBoundarySteps; ++step) {
+                double middle = inside + (outside - inside) / 2;
+                if (!std::isfinite(middle)) // ends at either end of the double range
+                    middle = inside / 2 + outside / 2;
+                if (step >= kBoundarySteps && (middle == inside || middle == outside))
+                    break;
+                (whereAt(middle) == runKind ? inside : outside) = middle;
+            }
+            addRun(runStart, inside, runKind);
+            runStart = previous = outside;
+            runKind = whereAt(outside);
+            kind = whereAt(s);
+        }
+        previous = s;
+    };
+    for (int k = 1; k <= kSamples; ++k) {
+        const double s = k == kSamples ? sTo : sFrom + (sTo - sFrom) * k / kSamples;
+        if ((previous < 0 && s > 0) || (previous > 0 && s < 0))
+            sampleAt(0); // the vertex, where the branch turns back
+        sampleAt(s);
+    }
+    addRun(runStart, sTo, runKind);
+}
+
+void addLineThrough(SectionView& view, const PlaneBox& box, double centreU, double centreW,
+                    double du, double dw, const std::function<VectorPoint(double, double)>& place) {
+    double tLow = -INFINITY, tHigh = INFINITY;
+    const auto clip = [&](double direction, double low, double high) {
+        if (direction == 0)
+            return;
+        const double a = low / direction, b = high / direction;
+        tLow = std::max(tLow, std::min(a, b));
+        tHigh = std::min(tHigh, std::max(a, b));
+    };
+    clip(du, box.uMin - centreU, box.uMax - centreU);
+    clip(dw, box.wMin - centreW, box.wMax - centreW);
+    if (!(tLow < tHigh))
+        return;
+    const auto point = [&](double t) { return place(centreU + t * du, centreW + t * dw); };
+    view.asymptotes.push_back({point(tLow), {{PathSegment::Kind::Line, {point(tHigh), {}, {}}}}});
+}
+
+SectionView viewOnFrame(const SectionFrame& frame, double width, double height, double letterSize) {
+    SectionView view;
+    view.look.letterSize = letterSize;
+    view.width = width;
+    view.height = height;
+    view.plotTopLeft = {frame.left, frame.top};
+    view.plotBottomRight = {width - frame.right, height - frame.bottom};
+    view.scale = frame.scale;
+    view.axes = frame.axes;
+    return view;
+}
+
+void layOutLabels(SectionView& view, const SectionFrame& frame, char separator) {
+    // The marks' discs first: no text may cover them.
+    std::vector<ViewBox> taken;
+    for (const ViewMark& mark : view.marks)
+        taken.push_back({mark.at.x - kMarkRadius - 1, mark.at.y - kMarkRadius - 1,
+                         mark.at.x + kMarkRadius + 1, mark.at.y + kMarkRadius + 1});
+    addFixedLabels(view, frame, separator, taken);
+    addMarkLabels(view, taken);
+}
+
 PlaneRange planeRange(const Drawing& drawing, SectionPlane plane) {
     const PlotParameters& p = drawing.parameters;
     switch (plane) {
@@ -282,14 +284,7 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
     const Saddle saddle = Saddle::of(drawing.parameters);
     const PlaneSection section = sectionAt(saddle, plane, at);
     const SectionFrame frame = sectionFrame(drawing, plane, width, height, letterSize, separator);
-    SectionView view;
-    view.look.letterSize = letterSize;
-    view.width = width;
-    view.height = height;
-    view.plotTopLeft = {frame.left, frame.top};
-    view.plotBottomRight = {width - frame.right, height - frame.bottom};
-    view.scale = frame.scale;
-    view.axes = frame.axes;
+    SectionView view = viewOnFrame(frame, width, height, letterSize);
     const PlaneBox& box = frame.box;
     const PlaneMap map(plane, box, view.plotTopLeft, frame.scale);
 
@@ -297,16 +292,37 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
     const PlaneBox region = drawnRegion(drawing, plane);
     const bool overAcross = plane != SectionPlane::Z || branchOverX(section);
     const double sFrom = overAcross ? box.uMin : box.wMin, sTo = overAcross ? box.uMax : box.wMax;
+    const bool crosses = crossesRegion(drawing, plane, at);
     for (int side :
-         section.kind == SectionKind::Parabola ? std::vector<int>{1} : std::vector<int>{1, -1})
-        addBranch(view, section, map, side, sFrom, sTo, box, region,
-                  crossesRegion(drawing, plane, at));
+         section.kind == SectionKind::Parabola ? std::vector<int>{1} : std::vector<int>{1, -1}) {
+        addBranchRuns(
+            view, sFrom, sTo,
+            [&](double s) {
+                const Where place = where(section, side, s, box, region);
+                return place == Where::Inside && !crosses ? Where::Beyond : place;
+            },
+            [&](double s0, double s1) {
+                return sectionArc(section, map, branchPoint(section, side, s0),
+                                  branchPoint(section, side, s1));
+            });
+    }
 
     if (section.kind == SectionKind::Hyperbola) {
         // Along (a, +-b), scaled into the double range whatever the divisors.
         const double larger = std::max(saddle.A, saddle.B);
-        addLineThroughCentre(view, map, plane, box, saddle.A / larger, saddle.B / larger);
-        addLineThroughCentre(view, map, plane, box, saddle.A / larger, -saddle.B / larger);
+        const auto place = [&](double u, double w) {
+            switch (plane) {
+            case SectionPlane::X:
+                return map.place({0, u, w});
+            case SectionPlane::Y:
+                return map.place({u, 0, w});
+            case SectionPlane::Z:
+                break;
+            }
+            return map.place({u, w, 0});
+        };
+        addLineThrough(view, box, 0, 0, saddle.A / larger, saddle.B / larger, place);
+        addLineThrough(view, box, 0, 0, saddle.A / larger, -saddle.B / larger, place);
     }
 
     // Each labelled with its place in the user's coordinates: for a hyperbola its vertices()
@@ -321,13 +337,7 @@ SectionView sectionView(const Drawing& drawing, SectionPlane plane, double at, d
                                                 (W(origin[1]) + W(w)).stored()};
         view.marks.push_back({map.place(point), coordinatesText(coordinates, separator)});
     }
-    // The marks' discs first: no text may cover them.
-    std::vector<ViewBox> taken;
-    for (const ViewMark& mark : view.marks)
-        taken.push_back({mark.at.x - kMarkRadius - 1, mark.at.y - kMarkRadius - 1,
-                         mark.at.x + kMarkRadius + 1, mark.at.y + kMarkRadius + 1});
-    addFixedLabels(view, frame, separator, taken);
-    addMarkLabels(view, taken);
+    layOutLabels(view, frame, separator);
     view.planeText = planeText(section, separator);
     view.equation = canonicalText(section, separator);
     return view;

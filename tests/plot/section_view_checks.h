@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace saddleplot {
 
@@ -82,6 +83,35 @@ inline ReadBack checkAxes(const SectionView& view) {
             up[0].at,
             perPixelAcross,
             perPixelUp};
+}
+
+// Points along the view's curve, 17 on each piece, solid ones first; whether each is solid.
+struct CurveSample {
+    VectorPoint at;
+    bool solid = false;
+};
+inline std::vector<CurveSample> curveSamples(const SectionView& view) {
+    std::vector<CurveSample> samples;
+    for (const auto* paths : {&view.solid, &view.dashed}) {
+        for (const VectorPath& path : *paths) {
+            VectorPoint from = path.start;
+            for (const PathSegment& segment : path.segments) {
+                for (int k = 0; k <= 16; ++k)
+                    samples.push_back(
+                        {pointOnSegment(from, segment, k / 16.0), paths == &view.solid});
+                from = segment.end();
+            }
+        }
+    }
+    return samples;
+}
+
+// Whether a point lies within the view's plotted area, to a hundredth of a pixel.
+inline void expectWithinPlot(const SectionView& view, VectorPoint p) {
+    EXPECT_GE(p.x, view.plotTopLeft.x - 0.01);
+    EXPECT_LE(p.x, view.plotBottomRight.x + 0.01);
+    EXPECT_GE(p.y, view.plotTopLeft.y - 0.01);
+    EXPECT_LE(p.y, view.plotBottomRight.y + 0.01);
 }
 
 // How far, in pixels, a point of the plane (u, w) lies from the section's conic: the

@@ -57,28 +57,15 @@ TEST(SectionView, TheCurveLiesOnTheConicWithinTheView) {
                 const SectionView view = sectionView(drawing, plane, at, 480, 360, d.separator);
                 const ReadBack read = checkAxes(view);
                 const double c = sectionAt(saddle, plane, at).value();
-                int samples = 0;
-                for (const auto* paths : {&view.solid, &view.dashed}) {
-                    for (const VectorPath& path : *paths) {
-                        VectorPoint from = path.start;
-                        for (const PathSegment& segment : path.segments) {
-                            for (int k = 0; k <= 16; ++k) {
-                                const VectorPoint p = pointOnSegment(from, segment, k / 16.0);
-                                EXPECT_GE(p.x, view.plotTopLeft.x - 0.01);
-                                EXPECT_LE(p.x, view.plotBottomRight.x + 0.01);
-                                EXPECT_GE(p.y, view.plotTopLeft.y - 0.01);
-                                EXPECT_LE(p.y, view.plotBottomRight.y + 0.01);
-                                EXPECT_LT(pixelsFromConic(saddle, plane, c, read.u(p.x),
-                                                          read.w(p.y), read),
-                                          0.05);
-                                ++samples;
-                            }
-                            from = segment.end();
-                        }
-                    }
+                const std::vector<CurveSample> samples = curveSamples(view);
+                for (const CurveSample& sample : samples) {
+                    const VectorPoint p = sample.at;
+                    expectWithinPlot(view, p);
+                    EXPECT_LT(pixelsFromConic(saddle, plane, c, read.u(p.x), read.w(p.y), read),
+                              0.05);
                 }
                 if (std::fabs(at) <= std::fabs(range.to)) {
-                    EXPECT_GT(samples, 0);
+                    EXPECT_FALSE(samples.empty());
                 }
                 EXPECT_FALSE(view.equation.empty());
                 // a plane beyond the drawn strip cuts nothing drawn

@@ -60,6 +60,7 @@ private slots:
     void planesAreDescribed();
     void planeQuestionsThatFail_data();
     void planeQuestionsThatFail();
+    void planeViewsInEachFormat();
     void straightLinesInEveryFormat();
     void sweepsAreAnimatedGifs();
     void linesInTheFormatOfTheExtension_data();
@@ -840,11 +841,29 @@ void RenderTest::planeQuestionsThatFail_data() {
     QTest::newRow("a plane and a section")
         << QStringList{"--plane", "1,0,0,1", "--section", "z=1", "--describe"} << 2
         << "saddleplot-render: --plane, --tangent, --section and --sweep ask one thing each";
-    QTest::newRow("a plane's view, not drawn yet")
-        << QStringList{"--plane", "1,0,0,1", "--describe", "-o", "v.png"} << 2
-        << "saddleplot-render: the view of a plane at any angle is not drawn yet";
-    QTest::newRow("a plane with nothing to write") << QStringList{"--tangent", "1,1"} << 2
-                                                   << "saddleplot-render: --tangent needs --describe";
+    QTest::newRow("a plane's view in a format it is not drawn in")
+        << QStringList{"--plane", "1,0,0,1", "-o", "v.gif"} << 2
+        << "saddleplot-render: cannot write v.gif: the name must end in";
+    QTest::newRow("a plane's view and its description both on standard output")
+        << QStringList{"--plane", "1,0,0,1", "--describe", "-o", "-"} << 2
+        << "saddleplot-render: -o - and --describe would both write";
+    QTest::newRow("a plane with nothing to write")
+        << QStringList{"--tangent", "1,1"} << 2
+        << "saddleplot-render: --tangent needs --describe or -o FILE";
+    QTest::newRow("the tangent plane swept")
+        << QStringList{"--tangent", "1,1", "--sweep", "D", "-o", "s.gif"} << 2
+        << "saddleplot-render: --sweep D moves the plane of --plane";
+    QTest::newRow("a plane swept into a PNG")
+        << QStringList{"--plane", "1,1,-1,0", "--sweep", "D", "-o", "s.png"} << 2
+        << "saddleplot-render: --sweep writes only an animated GIF";
+    QTest::newRow("D swept with no plane") << QStringList{"--sweep", "D", "-o", "s.gif"} << 2
+                                           << "saddleplot-render: --sweep takes x, y or z";
+    QTest::newRow("a plane's view of no plane")
+        << QStringList{"--plane", "0,0,0,1", "-o", "v.png"} << 1
+        << "Плоскость не задана: A, B и C не могут быть все равны 0\n";
+    QTest::newRow("a plane's view beyond the double range")
+        << QStringList{"--plane", "1,0,0,1e200", "-o", "v.svg"} << 1
+        << "Floating point overflow.\n";
     QTest::newRow("no plane: A, B and C all 0")
         << QStringList{"--plane", "0,0,0,1", "--describe"} << 1
         << "Плоскость не задана: A, B и C не могут быть все равны 0\n";
@@ -941,6 +960,47 @@ void RenderTest::sectionViewsInEachFormat() {
     QVERIFY(pdfFile.readAll().startsWith("%PDF"));
 }
 
+// A plane at any angle is viewed in its own coordinates as the planes across the axes are: the
+// same size, the curve solid and dashed, the plane and the equation under it.
+void RenderTest::planeViewsInEachFormat() {
+    const QStringList drawing{"--a", "2", "--x0", "1", "--z0", "0.5", "--p", "4", "--q=-2"};
+    const QString png = folder.filePath("plane.png"), svg = folder.filePath("plane.svg"),
+                  pdf = folder.filePath("plane.pdf");
+    const Run described =
+        render(drawing + QStringList{"--tangent", "2,1", "--describe", "-o", png});
+    QCOMPARE(described.standardError, QString());
+    QCOMPARE(described.exitCode, 0);
+    QVERIFY(described.standardOutput.contains("\"kind\":\"line-pair\""));
+    const QImage image(png);
+    QCOMPARE(image.width(), saddleplot::kSectionViewWidth);
+    QVERIFY(image.height() > saddleplot::kSectionViewHeight + 4 * 12);
+    int curvePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            curvePixels += image.pixel(x, y) == qRgb(0xC0, 0, 0) ? 1 : 0;
+    }
+    QVERIFY(curvePixels > 300);
+
+    const QStringList oblique = drawing + QStringList{"--plane", "1,1,-1,0.5"};
+    for (const char* style : {"screen", "print"}) {
+        QCOMPARE(render(oblique + QStringList{"--style", style, "-o", svg}).exitCode, 0);
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray text = svgFile.readAll();
+        QVERIFY(text.contains("<path stroke=\"#c00000\" d=\"M")); // inside the drawn region
+        QVERIFY(text.contains("stroke=\"#c00000\" stroke-linecap=\"butt\" stroke-dasharray"));
+        QVERIFY(text.contains(">Сечение плоскостью x + y − z = 0.5</text>"));
+        QVERIFY(plainText(QString::fromUtf8(text))
+                    .contains(">Гипербола (u − 3.59707)²/5.68693 − (v + 0.477218)²/1.18693 = 1<"));
+        QVERIFY(text.contains(">u</text>") && text.contains(">v</text>"));
+    }
+
+    QCOMPARE(render(oblique + QStringList{"-o", pdf}).exitCode, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.readAll().startsWith("%PDF"));
+}
+
 // Without --section, --describe tells the whole picture: the long description and its facts.
 void RenderTest::thePictureIsDescribed() {
     const Run run = render({"--a", "2", "--x0", "1", "--p", "3", "--ox", "11", "--axes", "--sep",
@@ -1021,6 +1081,10 @@ void RenderTest::sweepsAreAnimatedGifs() {
         {"z",
          {"--frames", "5", "--once", "--seconds", "0.5e1"},
          "1000x500 100\n" + QString("1000x500 100\n").repeated(4)},
+        // a plane at any angle, its D moving
+        {"D",
+         {"--plane", "1,1,-1,0", "--frames", "3", "--once"},
+         "1000x500 167\n1000x500 166\n1000x500 167\n"},
     };
     for (const auto& sweep : sweeps) {
         const QString gif = folder.filePath(QString("sweep-%1.gif").arg(sweep.plane));
