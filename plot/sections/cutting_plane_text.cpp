@@ -73,10 +73,7 @@ std::string timesTerm(double k, const std::string& term, char separator) {
 
 // "v − 0,3 = ±1,5·(u − 0,2)": the two lines through a centre with slopes ±slope.
 std::string linesThrough(PlaneCoordinates centre, double slope, char separator) {
-    const std::string across = shiftedVariable('u', centre.u, separator);
-    const std::string factor = slope == 1 ? "" : magnitudeText(slope, separator) + "·";
-    return shiftedVariable('v', centre.v, separator) + " = ±" + factor +
-           (centre.u == 0 ? across : bracketed(across));
+    return canonicalEquation(LinePairForm{"u", "v", centre.u, centre.v, slope}, separator);
 }
 
 std::string inPlaneAndSpace(PlaneCoordinates point, const SpaceVector& inSpace, char separator) {
