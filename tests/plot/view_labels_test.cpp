@@ -78,7 +78,7 @@ std::vector<Drawn> drawings() {
 }
 
 TEST(ViewLabels, NoTwoBoxesMeetNoneCoversAMarkAllInsideTheView) {
-    int leaders = 0, views = 0;
+    int views = 0;
     for (const Drawn& d : drawings()) {
         const Drawing drawing = drawingOf(d.parameters);
         for (SectionPlane plane : {SectionPlane::X, SectionPlane::Y, SectionPlane::Z}) {
@@ -93,7 +93,6 @@ TEST(ViewLabels, NoTwoBoxesMeetNoneCoversAMarkAllInsideTheView) {
                                  << d.name << ", plane " << planeAxes(plane)[0]
                                  << planeAxes(plane)[1] << ", at " << at << " " << mark);
                     const SectionView view = savedSectionView(drawing, plane, at, mark);
-                    leaders += static_cast<int>(view.leaders.size());
                     ++views;
                     const SvgLayout layout = layoutOf(svgDocument(view));
                     ASSERT_EQ(layout.labels.size(), view.labels.size());
