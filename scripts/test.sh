@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds saddleplot and runs every test: the core, window, renderer and browser-page tests under
 # CTest in a g++ Release build, the Debian package installed and removed again, a g++ Debug
-# build, a clang++ build with the tests again, the core tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the core cross-built for 64-bit ARM drawing the same pictures as
-# this machine's, and a short bounded fuzzing run. Every build treats warnings as errors.
+# build of the programs, a clang++ build with the tests again, the core tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the core cross-built for 64-bit ARM drawing
+# the same pictures as this machine's, and a short bounded fuzzing run. Every build treats
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -36,8 +37,9 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 stage "the Debian package: build, lintian, software-centre entry, install, check, remove"
 tests/package/package_test.sh build-test
 
-stage "g++, Debug: build"
-build build-debug -DCMAKE_BUILD_TYPE=Debug
+# The programs as a developer builds them; their tests run in the other builds.
+stage "g++, Debug: build the programs"
+build build-debug -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF -DSADDLEPLOT_BENCHMARKS=OFF
 
 stage "clang++, RelWithDebInfo: build and run all tests"
 build build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
