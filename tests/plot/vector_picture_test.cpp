@@ -123,12 +123,21 @@ double distanceToSegment(VectorPoint from, const PathSegment& segment, VectorPoi
 // Measures points in their order along a path. The distance to any point of the path bounds
 // the distance to the path from above, so a quick guess that is near enough settles a point:
 // the place found for the point before, moved along its segment towards the point. Only where
-// that is not near enough are all segments searched.
+// that is not near enough are the segments searched, those whose control points' box (which
+// holds the segment) lies nearer than the best distance so far.
 class PathDistance {
 public:
     explicit PathDistance(const VectorPath& path) : path_(path), starts_{path.start} {
-        for (const PathSegment& segment : path.segments)
+        for (const PathSegment& segment : path.segments) {
+            Box box{starts_.back(), starts_.back()};
+            for (int i = 0; i <= static_cast<int>(segment.kind); ++i) {
+                const VectorPoint& p = segment.points[std::size_t(i)];
+                box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+                box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+            }
+            boxes_.push_back(box);
             starts_.push_back(segment.end());
+        }
     }
 
     double to(VectorPoint point, double enough) {
@@ -138,12 +147,21 @@ public:
         if (quick <= enough)
             return quick;
         double best = quick;
-        for (std::size_t k = 0; k < path_.segments.size(); ++k)
-            best = std::min(best, distanceToSegment(starts_[k], path_.segments[k], point));
+        for (std::size_t k = 0; k < path_.segments.size(); ++k) {
+            const Box& box = boxes_[k];
+            const double outX = std::max({box.low.x - point.x, 0.0, point.x - box.high.x});
+            const double outY = std::max({box.low.y - point.y, 0.0, point.y - box.high.y});
+            if (std::hypot(outX, outY) < best)
+                best = std::min(best, distanceToSegment(starts_[k], path_.segments[k], point));
+        }
         return best;
     }
 
 private:
+    struct Box {
+        VectorPoint low, high;
+    };
+
     // A few steps of the nearest place on the segment at hand, to the next segment when it
     // runs past its end.
     double guess(VectorPoint point) {
@@ -173,6 +191,7 @@ private:
 
     const VectorPath& path_;
     std::vector<VectorPoint> starts_;
+    std::vector<Box> boxes_;
     std::size_t segment_ = 0;
     double t_ = 0;
 };
