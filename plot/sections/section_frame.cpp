@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace saddleplot {
 
@@ -35,9 +36,13 @@ struct Spacing {
     }
 };
 
-// Near a fifth of the extent.
+// Near a fifth of the extent. An extent whose fifth no double holds (nothing, a subnormal's
+// fifth, beyond the range) takes the nearest spacing one does, so that the power is a number.
 Spacing roundSpacing(double extent) {
-    const double raw = extent / kTicksWanted;
+    double raw = extent / kTicksWanted;
+    if (!(raw > 0))
+        raw = std::numeric_limits<double>::denorm_min();
+    raw = std::min(raw, std::numeric_limits<double>::max());
     const auto power = static_cast<std::int64_t>(std::floor(std::log10(raw)));
     const double leading = raw / std::pow(10.0, static_cast<double>(power));
     if (leading >= 7.5)
