@@ -36,20 +36,20 @@ namespace {
 
 struct KindName {
     QuestionKind kind;
-    std::string_view name;
+    std::string_view name, caption;
 };
 
 constexpr std::array kKindNames{
-    KindName{QuestionKind::X, "x"},
-    KindName{QuestionKind::Y, "y"},
-    KindName{QuestionKind::ZAbove, "z-above"},
-    KindName{QuestionKind::ZSaddle, "z-saddle"},
-    KindName{QuestionKind::ZBelow, "z-below"},
-    KindName{QuestionKind::Elements, "elements"},
-    KindName{QuestionKind::Surface, "surface"},
-    KindName{QuestionKind::Rulings, "rulings"},
-    KindName{QuestionKind::Vertical, "vertical"},
-    KindName{QuestionKind::Tangent, "tangent"},
+    KindName{QuestionKind::X, "x", "Сечение плоскостью x = c"},
+    KindName{QuestionKind::Y, "y", "Сечение плоскостью y = c"},
+    KindName{QuestionKind::ZAbove, "z-above", "Сечение z = c выше седловой точки"},
+    KindName{QuestionKind::ZSaddle, "z-saddle", "Сечение z = c на высоте седловой точки"},
+    KindName{QuestionKind::ZBelow, "z-below", "Сечение z = c ниже седловой точки"},
+    KindName{QuestionKind::Elements, "elements", "Элементы сечения"},
+    KindName{QuestionKind::Surface, "surface", "Поверхность по рисунку"},
+    KindName{QuestionKind::Rulings, "rulings", "Прямолинейные образующие через точку"},
+    KindName{QuestionKind::Vertical, "vertical", "Вертикальная плоскость под углом"},
+    KindName{QuestionKind::Tangent, "tangent", "Касательная плоскость"},
 };
 
 constexpr int kMostShortDigits = 3; // of every number in a canonical equation
@@ -331,9 +331,24 @@ std::optional<QuestionKind> questionKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view questionKindCaption(QuestionKind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)].caption;
+}
+
+std::string variantHeading(const WorksheetVariant& variant) {
+    return "Вариант " + std::to_string(variant.number);
+}
+
 bool hidesNumbers(const Worksheet& sheet) {
     return std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=
            sheet.kinds.end();
+}
+
+std::string variantTask(const Worksheet& sheet, const WorksheetVariant& variant) {
+    if (hidesNumbers(sheet))
+        return "Исследуйте методом сечений поверхность, изображённую на рисунке.";
+    return "Исследуйте методом сечений поверхность " +
+           surfaceEquationText(Saddle::of(variant.parameters), sheet.decimalMark) + ".";
 }
 
 Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,

@@ -59,6 +59,9 @@ inline constexpr std::array kDefaultQuestionKinds{QuestionKind::X,      Question
 // "tangent": as the command line and the JSON name them.
 std::string_view questionKindName(QuestionKind kind);
 std::optional<QuestionKind> questionKindNamed(std::string_view name);
+// What a form that chooses the kinds calls them: «Сечение плоскостью x = c», «Касательная
+// плоскость», …
+std::string_view questionKindCaption(QuestionKind kind);
 
 constexpr int kFewestVariants = 1;
 constexpr int kMostVariants = 60;
@@ -99,9 +102,16 @@ struct Worksheet {
     std::vector<WorksheetVariant> variants;
 };
 
+// "Вариант 3": a variant's heading, as its page, the key and the quiz name it.
+std::string variantHeading(const WorksheetVariant& variant);
+
 // Whether the pages hide the surface's numbers (its equation, the picture's caption): where it
 // is to be named by its picture.
 bool hidesNumbers(const Worksheet& sheet);
+
+// The task over a variant's questions: «Исследуйте методом сечений поверхность z = …», or the
+// surface «изображённую на рисунке» where the pages hide its numbers.
+std::string variantTask(const Worksheet& sheet, const WorksheetVariant& variant);
 
 // `count` variants, kFewestVariants ... kMostVariants, no two of the same surface: a and b
 // from 0,5 to 3, the saddle point within ±2 and the planes at halves, every square and number

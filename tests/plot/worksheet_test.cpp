@@ -74,8 +74,11 @@ TEST(Worksheet, CountsAndKindsAsAsked) {
         EXPECT_EQ(variant.questions[0].kind, QuestionKind::ZSaddle);
         EXPECT_EQ(variant.questions[1].kind, QuestionKind::X);
     }
-    for (const QuestionKind kind : kAllKinds)
+    std::set<std::string_view> captions;
+    for (const QuestionKind kind : kAllKinds) {
         EXPECT_EQ(questionKindNamed(questionKindName(kind)), kind);
+        EXPECT_TRUE(captions.insert(questionKindCaption(kind)).second);
+    }
     EXPECT_EQ(questionKindNamed("z"), std::nullopt);
 }
 
