@@ -189,8 +189,8 @@ WorksheetQuestion verticalQuestion(const Saddle& saddle, double A, double B, cha
 std::optional<WorksheetQuestion> generalQuestion(QuestionKind kind, const PlotParameters& p,
                                                  WorksheetRandom& random, char mark) {
     const Saddle saddle = Saddle::of(p);
-    const double sign = random.below(2) == 0 ? 1 : -1;
     if (kind == QuestionKind::Vertical) {
+        const double sign = random.below(2) == 0 ? 1 : -1;
         switch (random.below(3)) {
         case 0:
             return verticalQuestion(saddle, p.B, sign * p.A, mark);
