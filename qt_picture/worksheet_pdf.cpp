@@ -88,13 +88,6 @@ QFont font(double points, bool bold = false) {
     return f;
 }
 
-QString taskText(const WorksheetVariant& variant, bool hidden, char mark) {
-    if (hidden)
-        return QStringLiteral("Исследуйте методом сечений поверхность, изображённую на рисунке.");
-    return text("Исследуйте методом сечений поверхность " +
-                surfaceEquationText(Saddle::of(variant.parameters), mark) + ".");
-}
-
 void writeVariant(PageFlow& flow, const Worksheet& sheet, const WorksheetVariant& variant,
                   const Drawing& drawing, const TextRenderer& textRenderer) {
     const bool hidden = hidesNumbers(sheet);
@@ -102,7 +95,7 @@ void writeVariant(PageFlow& flow, const Worksheet& sheet, const WorksheetVariant
     flow.newPage();
     flow.write(variantTitle(variant), font(16, true), area.left(), area.width());
     flow.advance(kGap);
-    flow.write(taskText(variant, hidden, sheet.decimalMark), font(11), area.left(), area.width());
+    flow.write(text(variantTask(sheet, variant)), font(11), area.left(), area.width());
     flow.advance(kGap);
 
     const VectorPicture picture = vectorPicture(drawing, textRenderer);
@@ -180,7 +173,7 @@ void writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Dr
 } // namespace
 
 QString variantTitle(const WorksheetVariant& variant) {
-    return QStringLiteral("Вариант %1").arg(variant.number);
+    return text(variantHeading(variant));
 }
 
 QByteArray worksheetPdf(const Worksheet& sheet, const std::vector<const Drawing*>& drawings,

@@ -32,6 +32,7 @@ struct ClozeAnswer {
 const QString kParabola = QStringLiteral("парабола");
 const QString kHyperbola = QStringLiteral("гипербола");
 const QString kLinePair = QStringLiteral("пара прямых");
+const QString kLine = QStringLiteral("прямая");
 
 QString numberText(double value) {
     // Moodle reads the point; the shortest text that reads back as the double.
@@ -81,6 +82,32 @@ ClozeAnswer sectionAnswer(const PlaneSection& section, bool elements) {
     if (elements)
         answer.kind.clear();
     return answer;
+}
+
+// A plane at any angle: the k of the two straight lines through the point (x/a ∓ y/b = k
+// from the saddle), the tangent plane's coefficients as A·x + B·y − z = D, or the kind a
+// vertical plane cuts and a parabola's parameter.
+ClozeAnswer generalAnswer(const GeneralSection& section, QuestionKind kind) {
+    if (kind == QuestionKind::Vertical) {
+        if (section.kind() == ConicKind::Line)
+            return {kLine, {kParabola, kLinePair}, {}};
+        return {kParabola,
+                {kLine, kLinePair},
+                {{"параметр p", std::get<ConicParabola>(section.conic).parameter}}};
+    }
+    if (kind == QuestionKind::Tangent) {
+        const CuttingPlane& plane = section.plane; // its C is −1
+        return {kLinePair,
+                {kParabola, kHyperbola},
+                {{"A в уравнении Ax + By − z = D", plane.A}, {"B", plane.B}, {"D", plane.D}}};
+    }
+    const Saddle& s = section.saddle;
+    const SpaceVector& point = std::get<ConicLinePair>(section.conic).centreInSpace;
+    const double x = point.x - s.X0, y = point.y - s.Y0;
+    return {{},
+            {},
+            {{"k первого семейства", rulingThrough(s.A, s.B, RulingFamily::First, x, y).k},
+             {"k второго семейства", rulingThrough(s.A, s.B, RulingFamily::Second, x, y).k}}};
 }
 
 ClozeAnswer surfaceAnswer(const WorksheetVariant& variant) {
@@ -192,7 +219,8 @@ QByteArray moodleQuiz(const Worksheet& sheet, const std::vector<QByteArray>& pic
             const ClozeAnswer answer =
                 question.section
                     ? sectionAnswer(*question.section, question.kind == QuestionKind::Elements)
-                    : surfaceAnswer(variant);
+                : question.general ? generalAnswer(*question.general, question.kind)
+                                   : surfaceAnswer(variant);
             const QString html = task + "<p>" +
                                  QString::fromStdString(question.text).toHtmlEscaped() + "</p>" +
                                  clozeText(answer);
@@ -201,8 +229,8 @@ QByteArray moodleQuiz(const Worksheet& sheet, const std::vector<QByteArray>& pic
                 feedback << QString::fromStdString(line).toHtmlEscaped();
             writeQuestion(xml, QStringLiteral("cloze"),
                           QStringLiteral("%1, задание %2").arg(title).arg(number++), html,
-                          question.section ? nullptr : &pictures[at], pictureName(variant),
-                          "<p>" + feedback.join("<br>") + "</p>");
+                          question.kind == QuestionKind::Surface ? &pictures[at] : nullptr,
+                          pictureName(variant), "<p>" + feedback.join("<br>") + "</p>");
         }
     }
     xml.writeEndElement();

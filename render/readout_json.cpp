@@ -422,11 +422,10 @@ std::string worksheetJson(const Worksheet& sheet,
             appendString(out, question.text);
             appendKey(out, "args");
             out += '[';
-            if (question.section) {
-                appendString(out, "--section");
-                out += ',';
-                appendString(out, std::string(1, axisAcross(question.section->plane)) + "=" +
-                                      question.valueText);
+            for (const std::string& arg : question.args) {
+                if (out.back() != '[')
+                    out += ',';
+                appendString(out, arg);
             }
             out += ']';
             appendKey(out, "answer");

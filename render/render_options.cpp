@@ -218,7 +218,8 @@ struct WorksheetOptions {
     QCommandLineOption questions{
         "questions",
         "with --worksheet: the question kinds, separated by commas, among x, y, z-above, "
-        "z-saddle, z-below, elements, surface (default all but surface)",
+        "z-saddle, z-below, elements, surface, rulings, vertical, tangent (default the first "
+        "six)",
         "KINDS"};
     QCommandLineOption key{"key", "with --worksheet: the key into a PDF of its own", "FILE.pdf"};
     QCommandLineOption moodle{"moodle", "with --worksheet: the same set as a Moodle XML quiz",
@@ -254,8 +255,8 @@ worksheetRequest(const QCommandLineParser& parser, const WorksheetOptions& optio
         for (const QString& name : parser.value(options.questions).split(u',')) {
             const auto kind = questionKindNamed(name.trimmed().toStdString());
             if (!kind)
-                return "--questions takes x, y, z-above, z-saddle, z-below, elements or "
-                       "surface, separated by commas, not " +
+                return "--questions takes x, y, z-above, z-saddle, z-below, elements, "
+                       "surface, rulings, vertical or tangent, separated by commas, not " +
                        parser.value(options.questions);
             request.kinds.push_back(*kind);
         }

@@ -54,6 +54,8 @@ std::vector<std::vector<std::string>> answersOf(const Worksheet& sheet,
                                 ? sectionJson(*question.section,
                                               parseRealField(question.valueText, sheet.decimalMark),
                                               sheet.decimalMark)
+                            : question.general
+                                ? generalSectionJson(*question.general, sheet.decimalMark)
                                 : pictureJson(describePicture(*drawings[at], sheet.decimalMark)));
         }
     }

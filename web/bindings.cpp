@@ -1,5 +1,6 @@
 // What the page's module sees of the core: the form and its handlers, and how the form starts.
 #include "page_form.h"
+#include "page_worksheet.h"
 #include "rulings.h"
 #include "startup_texts.h"
 
@@ -49,6 +50,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
     emscripten::function("startupChecked", &startupCheckedAt);
     emscripten::function("explorerTexts", &explorerTexts);
     emscripten::function("rulingCounts", &rulingCounts);
+    emscripten::function("worksheetKinds", &saddleplot::worksheetKinds);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()
         .function("Button1Click", &PageForm::Button1Click)
@@ -76,6 +78,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("HiddenLinesShown", &PageForm::HiddenLinesShown)
         .function("PictureSvg", &PageForm::PictureSvg)
         .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
+        .function("WorksheetSet", &PageForm::WorksheetSet)
         .function("ExplorerOpen", &PageForm::ExplorerOpen)
         .function("ExplorerOpenAt", &PageForm::ExplorerOpenAt)
         .function("ExplorerOpenAtCurrent", &PageForm::ExplorerOpenAtCurrent)

@@ -93,9 +93,9 @@ export class Menus {
     }
 
     // form: the core's handlers; files takes the pictures off the page, explorer opens from
-    // the picture's menu and by Ctrl+E; rulingCounts: the straight lines' count at first and
-    // at most.
-    connect(form, files, explorer, rulingCounts) {
+    // the picture's menu and by Ctrl+E, worksheets the printable set; rulingCounts: the
+    // straight lines' count at first and at most.
+    connect(form, files, explorer, worksheets, rulingCounts) {
         this.#form = form;
         this.#rulingCounts = rulingCounts;
         this.#rulingCount = rulingCounts.initial;
@@ -115,6 +115,7 @@ export class Menus {
             Rulings: () => this.#toggleRulings(),
             RulingCount: () => this.#chooseRulingCount(),
             FullScreen: () => this.#toggleFullScreen(),
+            Worksheets: () => worksheets.open(),
         };
         for (const [id, act] of Object.entries(pictureItems)) {
             control(id).addEventListener("click", () => {

@@ -9,6 +9,7 @@ import { Files } from "./files.js";
 import { Menus } from "./menus.js";
 import { control, imageOf, kPlotSize } from "./page_dom.js";
 import { PicturePointer } from "./picture_pointer.js";
+import { WorksheetSet } from "./worksheet_set.js";
 
 const kHelpPage = "help/help.htm";
 
@@ -214,7 +215,9 @@ const form = new core.PageForm(page, localeSeparator());
 fields.connect(form);
 // The menus before the pointer: in full-screen mode the readout lies over the menu, as on the
 // page.
-menus.connect(form, new Files(form), explorer, core.rulingCounts());
+const worksheets = new WorksheetSet();
+worksheets.connect(form, core.worksheetKinds());
+menus.connect(form, new Files(form), explorer, worksheets, core.rulingCounts());
 pointer.connect(form, menus, explorer);
 explorer.connect(form, menus);
 fields.open();

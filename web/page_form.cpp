@@ -6,6 +6,7 @@
 #include "key_action.h"
 #include "number_text.h"
 #include "page_keys.h"
+#include "page_worksheet.h"
 #include "rgba_layer.h"
 #include "section_sound.h"
 #include "section_view.h"
@@ -238,6 +239,13 @@ std::string PageForm::PictureSvg() {
 
 std::string PageForm::PicturePrintSvg() {
     return pictureSvg(PictureStyle::Print);
+}
+
+emscripten::val PageForm::WorksheetSet(int count, const std::string& seed,
+                                       const std::string& kinds) {
+    emscripten::val set = emscripten::val::null();
+    handle([&] { set = worksheetSet(count, seed, kinds, decimalSeparator_, canvasText_); });
+    return set;
 }
 
 std::string PageForm::pictureSvg(PictureStyle style) {

@@ -75,6 +75,8 @@ public:
     std::string PictureSvg();
     // The same in the print style, what saddleplot-render --style print writes with the page's
     // decimal mark.
+    // The printable set of worksheets (page_worksheet.h) with the page's decimal separator.
+    emscripten::val WorksheetSet(int count, const std::string& seed, const std::string& kinds);
     std::string PicturePrintSvg();
 
     // The section explorer's panel: opened from the picture's menu or by Ctrl+E (false without

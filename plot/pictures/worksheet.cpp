@@ -3,13 +3,16 @@
 #include "worksheet.h"
 
 #include "board_number.h"
+#include "cutting_plane_text.h"
 #include "number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <variant>
 
 namespace saddleplot {
 
@@ -33,17 +36,20 @@ namespace {
 
 struct KindName {
     QuestionKind kind;
-    std::string_view name;
+    std::string_view name, caption;
 };
 
 constexpr std::array kKindNames{
-    KindName{QuestionKind::X, "x"},
-    KindName{QuestionKind::Y, "y"},
-    KindName{QuestionKind::ZAbove, "z-above"},
-    KindName{QuestionKind::ZSaddle, "z-saddle"},
-    KindName{QuestionKind::ZBelow, "z-below"},
-    KindName{QuestionKind::Elements, "elements"},
-    KindName{QuestionKind::Surface, "surface"},
+    KindName{QuestionKind::X, "x", "Сечение плоскостью x = c"},
+    KindName{QuestionKind::Y, "y", "Сечение плоскостью y = c"},
+    KindName{QuestionKind::ZAbove, "z-above", "Сечение z = c выше седловой точки"},
+    KindName{QuestionKind::ZSaddle, "z-saddle", "Сечение z = c на высоте седловой точки"},
+    KindName{QuestionKind::ZBelow, "z-below", "Сечение z = c ниже седловой точки"},
+    KindName{QuestionKind::Elements, "elements", "Элементы сечения"},
+    KindName{QuestionKind::Surface, "surface", "Поверхность по рисунку"},
+    KindName{QuestionKind::Rulings, "rulings", "Прямолинейные образующие через точку"},
+    KindName{QuestionKind::Vertical, "vertical", "Вертикальная плоскость под углом"},
+    KindName{QuestionKind::Tangent, "tangent", "Касательная плоскость"},
 };
 
 constexpr int kMostShortDigits = 3; // of every number in a canonical equation
@@ -90,6 +96,7 @@ WorksheetQuestion sectionQuestion(QuestionKind kind, const Saddle& saddle, Secti
     // Read back as the renderer reads the option, so that its answer is the renderer's own.
     const double read = parseRealField(question.valueText, mark);
     question.section = sectionAt(saddle, plane, planeFromSaddle(saddle, plane, read));
+    question.args = {"--section", std::string(1, axisAcross(plane)) + "=" + question.valueText};
     const std::string where = planeWords(axisAcross(plane), read, mark);
     if (kind != QuestionKind::Elements) {
         question.text = "Определите вид линии пересечения поверхности с плоскостью " + where +
@@ -105,6 +112,111 @@ WorksheetQuestion sectionQuestion(QuestionKind kind, const Saddle& saddle, Secti
         question.answer = canonicalText(*question.section, mark);
     }
     return question;
+}
+
+// Numbers as the renderer's option takes them, "3;-4;0;2,5" (with the decimal point "3,-4,0,2.5"),
+// and the values it reads of them.
+struct OptionNumbers {
+    std::string text;
+    std::vector<double> read;
+};
+
+OptionNumbers optionNumbers(std::initializer_list<double> values, char mark) {
+    OptionNumbers numbers;
+    for (const double value : values) {
+        const std::string field = editableNumber(value, mark);
+        if (!numbers.text.empty())
+            numbers.text += mark == ',' ? ';' : ',';
+        numbers.text += field;
+        numbers.read.push_back(parseRealField(field, mark));
+    }
+    return numbers;
+}
+
+// The rulings through the surface's point over (x0 + dx, y0 + dy), or its tangent plane: both
+// answered by the tangent plane's section, the two lines through the point.
+WorksheetQuestion pointQuestion(QuestionKind kind, const Saddle& saddle, double dx, double dy,
+                                char mark) {
+    WorksheetQuestion question;
+    question.kind = kind;
+    const OptionNumbers point = optionNumbers({saddle.X0 + dx, saddle.Y0 + dy}, mark);
+    question.args = {"--tangent", point.text};
+    question.general = tangentSection(saddle, point.read[0], point.read[1]);
+    const auto& pair = std::get<ConicLinePair>(question.general->conic);
+    // Appended: g++ 12 warns wrongly of an overlap where a one-character literal starts a sum
+    // (-Wrestrict, GCC bug 105329).
+    std::string where = "M";
+    where += spaceText(pair.centreInSpace, mark);
+    // The tangent plane, the pair in the plane's (u, v), its centre, the line of each family,
+    // the plane's axes.
+    const std::vector<std::string> lines = generalCanonicalText(*question.general, mark);
+    if (kind == QuestionKind::Rulings) {
+        question.text = "Найдите прямолинейные образующие поверхности, проходящие через её точку " +
+                        where + ".";
+        question.answer = {lines[3], lines[4]};
+    } else {
+        question.text = "Запишите уравнение касательной плоскости к поверхности в её точке " +
+                        where + " и найдите линию их пересечения.";
+        question.answer = {lines[0], lines[3], lines[4]};
+    }
+    return question;
+}
+
+// The section by the vertical plane A·(x − x0) + B·(y − y0) = 0 through the saddle's axis.
+WorksheetQuestion verticalQuestion(const Saddle& saddle, double A, double B, char mark) {
+    WorksheetQuestion question;
+    question.kind = QuestionKind::Vertical;
+    const OptionNumbers plane = optionNumbers({A, B, 0, A * saddle.X0 + B * saddle.Y0}, mark);
+    question.args = {"--plane", plane.text};
+    const CuttingPlane cutting{plane.read[0], plane.read[1], plane.read[2], plane.read[3]};
+    question.general = generalSection(saddle, cutting);
+    question.text = "Определите вид линии пересечения поверхности с вертикальной плоскостью " +
+                    planeEquationText(cutting, mark) +
+                    ", проходящей через её ось, и запишите уравнение этой линии.";
+    // The plane, then a parabola's equation in the plane's (u, v), whose axes end the lines; or
+    // the straight line and its equations.
+    const std::vector<std::string> lines = generalCanonicalText(*question.general, mark);
+    if (question.general->kind() == ConicKind::Line)
+        question.answer = {lines[1], lines[2]};
+    else
+        question.answer = {lines[1], lines.back()};
+    return question;
+}
+
+// A question on a plane at any angle, or none where its point lies outside the drawn region:
+// the point a whole number of halves from the saddle, the vertical plane of a slope ±3/4 or
+// ±4/3, whose axes are short numbers, or ±b/a, along a straight line of the surface.
+std::optional<WorksheetQuestion> generalQuestion(QuestionKind kind, const PlotParameters& p,
+                                                 WorksheetRandom& random, char mark) {
+    const Saddle saddle = Saddle::of(p);
+    if (kind == QuestionKind::Vertical) {
+        const double sign = random.below(2) == 0 ? 1 : -1;
+        switch (random.below(3)) {
+        case 0:
+            return verticalQuestion(saddle, p.B, sign * p.A, mark);
+        case 1:
+            return verticalQuestion(saddle, 3, sign * 4, mark);
+        default:
+            return verticalQuestion(saddle, 4, sign * 3, mark);
+        }
+    }
+    const double dx = half(random, -4, 4);
+    const double dy = half(random, -4, 4);
+    const double height = (dx / p.A) * (dx / p.A) - (dy / p.B) * (dy / p.B);
+    if (!(std::abs(dx) < p.P) || !(height > p.Q) || (dx == 0 && dy == 0))
+        return std::nullopt;
+    return pointQuestion(kind, saddle, dx, dy, mark);
+}
+
+// Whether every number the answer writes is short: the first line of a section across an axis
+// (its elements follow from its numbers), every line of the others and the point or the plane
+// their question names.
+bool shortAnswer(const WorksheetQuestion& question, char mark) {
+    if (!question.general)
+        return shortNumbers(question.answer.front(), mark);
+    return shortNumbers(question.text, mark) &&
+           std::all_of(question.answer.begin(), question.answer.end(),
+                       [mark](const std::string& line) { return shortNumbers(line, mark); });
 }
 
 // Halves from the saddle: ±0,5 ... ±2, or only one side.
@@ -128,13 +240,19 @@ std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const Worksheet
         return question;
     }
     const auto asked = [&](const WorksheetQuestion& question) {
-        return std::any_of(variant.questions.begin(), variant.questions.end(),
-                           [&](const WorksheetQuestion& other) {
-                               return other.section &&
-                                      other.section->plane == question.section->plane &&
-                                      other.valueText == question.valueText;
-                           });
+        return std::any_of(
+            variant.questions.begin(), variant.questions.end(),
+            [&](const WorksheetQuestion& other) { return other.args == question.args; });
     };
+    if (kind == QuestionKind::Rulings || kind == QuestionKind::Vertical ||
+        kind == QuestionKind::Tangent) {
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            auto question = generalQuestion(kind, variant.parameters, random, mark);
+            if (question && shortAnswer(*question, mark) && !asked(*question))
+                return question;
+        }
+        return std::nullopt;
+    }
     for (int attempt = 0; attempt < kTries; ++attempt) {
         SectionPlane plane = SectionPlane::Z;
         double fromSaddle = 0;
@@ -155,8 +273,7 @@ std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const Worksheet
         case QuestionKind::ZBelow:
             fromSaddle = distance(random, -1);
             break;
-        case QuestionKind::Elements:
-        case QuestionKind::Surface:
+        default: // the elements; the planes at any angle are drawn above
             plane = static_cast<SectionPlane>(random.below(3));
             fromSaddle = distance(random, 0);
             break;
@@ -166,7 +283,7 @@ std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const Worksheet
             (plane == SectionPlane::Z && !(fromSaddle > variant.parameters.Q)))
             continue;
         WorksheetQuestion question = sectionQuestion(kind, saddle, plane, fromSaddle, mark);
-        if (shortNumbers(question.answer.front(), mark) && !asked(question))
+        if (shortAnswer(question, mark) && !asked(question))
             return question;
     }
     return std::nullopt;
@@ -214,9 +331,24 @@ std::optional<QuestionKind> questionKindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view questionKindCaption(QuestionKind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)].caption;
+}
+
+std::string variantHeading(const WorksheetVariant& variant) {
+    return "Вариант " + std::to_string(variant.number);
+}
+
 bool hidesNumbers(const Worksheet& sheet) {
     return std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=
            sheet.kinds.end();
+}
+
+std::string variantTask(const Worksheet& sheet, const WorksheetVariant& variant) {
+    if (hidesNumbers(sheet))
+        return "Исследуйте методом сечений поверхность, изображённую на рисунке.";
+    return "Исследуйте методом сечений поверхность " +
+           surfaceEquationText(Saddle::of(variant.parameters), sheet.decimalMark) + ".";
 }
 
 Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,

@@ -3,12 +3,15 @@
 #include "worksheet.h"
 
 #include "board_number.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace saddleplot {
@@ -71,8 +74,11 @@ TEST(Worksheet, CountsAndKindsAsAsked) {
         EXPECT_EQ(variant.questions[0].kind, QuestionKind::ZSaddle);
         EXPECT_EQ(variant.questions[1].kind, QuestionKind::X);
     }
-    for (const QuestionKind kind : kAllKinds)
+    std::set<std::string_view> captions;
+    for (const QuestionKind kind : kAllKinds) {
         EXPECT_EQ(questionKindNamed(questionKindName(kind)), kind);
+        EXPECT_TRUE(captions.insert(questionKindCaption(kind)).second);
+    }
     EXPECT_EQ(questionKindNamed("z"), std::nullopt);
 }
 
@@ -95,6 +101,8 @@ TEST(Worksheet, VariantsAreNewShortAndAnsweredByTheirPlanes) {
             for (const WorksheetQuestion& question : variant.questions) {
                 SCOPED_TRACE(question.text);
                 ASSERT_FALSE(question.answer.empty());
+                if (question.general) // the planes at any angle: their own test below
+                    continue;
                 if (question.kind == QuestionKind::Surface) {
                     EXPECT_FALSE(question.section);
                     EXPECT_EQ(question.answer.front().rfind("Гиперболический параболоид z = ", 0),
@@ -139,6 +147,152 @@ TEST(Worksheet, VariantsAreNewShortAndAnsweredByTheirPlanes) {
             }
         }
     }
+}
+
+// The numbers of an option's list as the renderer reads them: "3;-4;0;2,5".
+std::vector<double> optionNumbers(const std::string& text, char mark) {
+    std::vector<double> numbers;
+    std::stringstream list(text);
+    for (std::string part; std::getline(list, part, mark == ',' ? ';' : ',');)
+        numbers.push_back(parseRealField(part, mark));
+    return numbers;
+}
+
+// Whether every number of a text has at most 3 significant digits: "0,125", "−2,25", "1,5·10³"
+// ("10" and its power count apart).
+bool shortNumbers(const std::string& text) {
+    static const std::regex number(R"([0-9]+([.,][0-9]+)?)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        std::string digits;
+        for (const char c : it->str()) {
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0'))
+                digits += c;
+        }
+        // Zeros that end a whole number hold its place, not its precision: 100.
+        if (it->str().find_first_of(".,") == std::string::npos)
+            digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.size() > 3)
+            return false;
+    }
+    return true;
+}
+
+bool close(double value, double expected) {
+    return std::abs(value - expected) <= 1e-12 * std::max(1.0, std::abs(expected));
+}
+
+double dot(const SpaceVector& u, const SpaceVector& v) {
+    return u.x * v.x + u.y * v.y + u.z * v.z;
+}
+
+// Every variant of large sets: the rulings through a point and the tangent plane there, against
+// the surface's own equation, and the vertical plane through the axis, against the parabola
+// z − z0 = c·u² that a plane of the horizontal direction (−B, A) cuts, c = (B²/a² − A²/b²)/(A² +
+// B²), or the level line where c = 0. Every answer and point short.
+TEST(Worksheet, PlanesAtAnyAngleAnsweredByTheirGeometry) {
+    const std::vector kinds{QuestionKind::Rulings, QuestionKind::Vertical, QuestionKind::Tangent};
+    std::set<ConicKind> verticalKinds;
+    int linesOfOtherSlopes = 0; // the planes along a straight line, b/a none of 1, 3/4, 4/3
+    for (const auto& [seed, mark] :
+         {std::pair{1ULL, ','}, std::pair{42ULL, '.'}, std::pair{0xFFFFFFFFFFFFFFFFULL, ','}}) {
+        const Worksheet sheet = makeWorksheet(60, seed, kinds, mark);
+        ASSERT_EQ(sheet.variants.size(), 60u);
+        for (const WorksheetVariant& variant : sheet.variants) {
+            const PlotParameters& p = variant.parameters;
+            const double a = p.A, b = p.B, x0 = p.X0, y0 = p.Y0, z0 = p.Z0;
+            const auto surface = [&](double x, double y) {
+                return z0 + (x - x0) * (x - x0) / (a * a) - (y - y0) * (y - y0) / (b * b);
+            };
+            ASSERT_EQ(variant.questions.size(), 3u);
+            for (const WorksheetQuestion& question : variant.questions) {
+                SCOPED_TRACE(question.text);
+                EXPECT_TRUE(shortNumbers(question.text));
+                for (const std::string& line : question.answer)
+                    EXPECT_TRUE(shortNumbers(line)) << line;
+                ASSERT_TRUE(question.general);
+                EXPECT_FALSE(question.section);
+                const GeneralSection& section = *question.general;
+                ASSERT_EQ(question.args.size(), 2u);
+                const std::vector<double> numbers = optionNumbers(question.args[1], mark);
+                if (question.kind == QuestionKind::Vertical) {
+                    EXPECT_EQ(question.args[0], "--plane");
+                    ASSERT_EQ(numbers.size(), 4u);
+                    const double A = numbers[0], B = numbers[1];
+                    EXPECT_EQ(numbers[2], 0);
+                    EXPECT_EQ(numbers[3], A * x0 + B * y0); // through the axis
+                    // Of the slopes ±3/4, ±4/3 or ±b/a.
+                    const double slope = std::abs(A / B);
+                    EXPECT_TRUE(slope == 0.75 || close(slope, 4.0 / 3) || close(slope, b / a))
+                        << slope;
+                    const double c = (B * B / (a * a) - A * A / (b * b)) / (A * A + B * B);
+                    verticalKinds.insert(section.kind());
+                    if (c == 0) {
+                        ASSERT_EQ(section.kind(), ConicKind::Line);
+                        const ConicLine& line = std::get<ConicLine>(section.conic);
+                        EXPECT_EQ(line.ruling.k, 0); // the level line through the saddle
+                        EXPECT_EQ(question.answer.front().rfind("Прямая — образующая ", 0), 0u);
+                        linesOfOtherSlopes += a != b && slope != 0.75 && !close(slope, 4.0 / 3);
+                        continue;
+                    }
+                    ASSERT_EQ(section.kind(), ConicKind::Parabola);
+                    const ConicParabola& parabola = std::get<ConicParabola>(section.conic);
+                    EXPECT_TRUE(close(parabola.parameter, 1 / (2 * std::abs(c))));
+                    EXPECT_EQ(parabola.opening, c > 0 ? 1 : -1);
+                    for (const auto& [got, expected] : {std::pair{parabola.vertexInSpace.x, x0},
+                                                        std::pair{parabola.vertexInSpace.y, y0},
+                                                        std::pair{parabola.vertexInSpace.z, z0}})
+                        EXPECT_TRUE(close(got, expected));
+                    EXPECT_EQ(question.answer.front().rfind("Парабола ", 0), 0u);
+                    continue;
+                }
+                EXPECT_EQ(question.args[0], "--tangent");
+                ASSERT_EQ(numbers.size(), 2u);
+                const double x = numbers[0], y = numbers[1], z = surface(x, y);
+                EXPECT_TRUE(isHalf(x - x0) && isHalf(y - y0));
+                EXPECT_TRUE(std::abs(x - x0) < p.P && z - z0 > p.Q); // within the drawn region
+                ASSERT_EQ(section.kind(), ConicKind::LinePair);
+                EXPECT_TRUE(section.tangent);
+                const ConicLinePair& pair = std::get<ConicLinePair>(section.conic);
+                EXPECT_TRUE(close(pair.centreInSpace.x, x) && close(pair.centreInSpace.y, y) &&
+                            close(pair.centreInSpace.z, z));
+                // The tangent plane: z' − z = 2(x − x0)/a²·(x' − x) − 2(y − y0)/b²·(y' − y).
+                const SpaceVector normal{2 * (x - x0) / (a * a), -2 * (y - y0) / (b * b), -1};
+                const CuttingPlane& plane = section.plane;
+                EXPECT_TRUE(close(plane.A, normal.x) && close(plane.B, normal.y) && plane.C == -1 &&
+                            close(plane.D, normal.x * x + normal.y * y - z));
+                // Its section, the two lines through the point, lie wholly on the surface and in
+                // the plane, and are two.
+                for (const SpaceVector& d : pair.directions) {
+                    EXPECT_TRUE(close(dot(d, d), 1));
+                    EXPECT_TRUE(std::abs(dot(d, normal)) < 1e-12);
+                    for (const double t : {-3.0, -0.5, 1.0, 2.5}) {
+                        const double along = z + t * d.z;
+                        EXPECT_LT(std::abs(along - surface(x + t * d.x, y + t * d.y)), 1e-12) << t;
+                    }
+                }
+                EXPECT_LT(std::abs(dot(pair.directions[0], pair.directions[1])), 1 - 1e-9);
+                // The answer names the lines x/a ∓ y/b = k relative to the saddle, k = s ∓ w.
+                const double s = (x - x0) / a, w = (y - y0) / b;
+                const std::size_t first = question.kind == QuestionKind::Tangent ? 1 : 0;
+                ASSERT_EQ(question.answer.size(), first + 2);
+                if (first == 1) {
+                    EXPECT_EQ(question.answer[0].rfind("Касательная плоскость в точке ", 0), 0u);
+                }
+                EXPECT_EQ(question.answer[first].rfind("Образующая первого семейства: ", 0), 0u);
+                EXPECT_NE(question.answer[first].find(" = " + boardNumber(s - w, mark) + "; "),
+                          std::string::npos);
+                EXPECT_EQ(question.answer[first + 1].rfind("Образующая второго семейства: ", 0),
+                          0u);
+                EXPECT_NE(question.answer[first + 1].find(" = " + boardNumber(s + w, mark) + "; "),
+                          std::string::npos);
+            }
+            // The rulings and the tangent plane at two points.
+            EXPECT_NE(variant.questions[0].args, variant.questions[2].args);
+        }
+    }
+    EXPECT_EQ(verticalKinds, (std::set{ConicKind::Parabola, ConicKind::Line}));
+    EXPECT_GT(linesOfOtherSlopes, 0);
 }
 
 } // namespace

@@ -25,8 +25,10 @@ private slots:
     void usageErrors();
     void aSeedGivesOneSet();
     void answersAreTheSectionsFormulasGive();
+    void answersAreTheRenderersOwn_data();
     void answersAreTheRenderersOwn();
     void theKeyHoldsEveryAnswer();
+    void theQuizHoldsTheSetsNumbers_data();
     void theQuizHoldsTheSetsNumbers();
 
 private:
@@ -220,11 +222,23 @@ void WorksheetTest::answersAreTheSectionsFormulasGive() {
     }
 }
 
+void WorksheetTest::answersAreTheRenderersOwn_data() {
+    QTest::addColumn<QStringList>("set");
+    QTest::newRow("sections across the axes")
+        << QStringList{"--worksheet", "3", "--seed", "5"} + kAllKinds;
+    QTest::newRow("planes at any angle, --plane and --tangent") << QStringList{
+        "--worksheet", "3", "--seed", "5", "--questions", "rulings,vertical,tangent"};
+    QTest::newRow("planes at any angle with the decimal point") << QStringList{
+        "--worksheet", "3", "--seed", "6", "--sep", ".", "--questions", "vertical,tangent,rulings"};
+}
+
 // Each answer is what the renderer prints for the variant's fields and the question's options.
 void WorksheetTest::answersAreTheRenderersOwn() {
-    const QJsonObject set = describe(QStringList{"--worksheet", "3", "--seed", "5"} + kAllKinds);
-    for (const QJsonValue& variant : set["variants"].toArray()) {
-        QStringList fields{"--sep", set["sep"].toString()};
+    QFETCH(QStringList, set);
+    const QJsonObject described = describe(set);
+    QCOMPARE(described["variants"].toArray().size(), 3);
+    for (const QJsonValue& variant : described["variants"].toArray()) {
+        QStringList fields{"--sep", described["sep"].toString()};
         const QJsonObject f = variant["fields"].toObject();
         for (auto field = f.begin(); field != f.end(); ++field)
             fields << "--" + field.key() << field.value().toString();
@@ -267,8 +281,19 @@ void WorksheetTest::theKeyHoldsEveryAnswer() {
     QCOMPARE(both, pages + " " + key);
 }
 
+void WorksheetTest::theQuizHoldsTheSetsNumbers_data() {
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<int>("questions"); // of a variant
+    QTest::newRow("the default kinds") << QStringList{"--worksheet", "10", "--seed", "8"} << 6;
+    QTest::newRow("planes at any angle")
+        << QStringList{"--worksheet", "10",          "--seed",
+                       "8",           "--questions", "rulings,vertical,tangent"}
+        << 3;
+}
+
 void WorksheetTest::theQuizHoldsTheSetsNumbers() {
-    const QStringList set{"--worksheet", "10", "--seed", "8"};
+    QFETCH(QStringList, set);
+    QFETCH(int, questions);
     QCOMPARE(render(set + QStringList{"-o", "set.pdf", "--moodle", "quiz.xml"}).exitCode, 0);
     const QJsonArray variants = describe(set)["variants"].toArray();
     QXmlStreamReader xml(contents(folder.filePath("quiz.xml")));
@@ -304,16 +329,33 @@ void WorksheetTest::theQuizHoldsTheSetsNumbers() {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(categories.size(), variants.size());
     QCOMPARE(pictures, variants.size());
-    QCOMPARE(names.size(), variants.size() * 7); // a description and six questions each
+    QCOMPARE(names.size(), variants.size() * (1 + questions)); // a description, then questions
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     qsizetype at = 0;
     for (const QJsonValue& variant : variants) {
+        const QJsonObject f = variant["fields"].toObject();
         for (const QJsonValue& question : variant["questions"].toArray()) {
             const QJsonObject answer = question["answer"].toObject();
             const QList<double> numbers = blanks.value(at++);
             const QString kind = answer["kind"].toString();
             QList<double> expected;
-            if (question["kind"] == "elements") {
+            if (question["kind"] == "rulings") {
+                // x/a ∓ y/b = k from the saddle, through the point --tangent names.
+                const QStringList point = question["args"][1].toString().split(';');
+                const double s = (number(point[0]) - number(f["x0"])) / number(f["a"]);
+                const double w = (number(point[1]) - number(f["y0"])) / number(f["b"]);
+                QCOMPARE(numbers.size(), 2);
+                QVERIFY(near(numbers[0], s - w) && near(numbers[1], s + w));
+                continue;
+            }
+            if (question["kind"] == "tangent") {
+                const QJsonArray plane = answer["plane"].toArray();
+                QCOMPARE(plane[2].toDouble(), -1.0);
+                expected << plane[0].toDouble() << plane[1].toDouble() << plane[3].toDouble();
+            } else if (question["kind"] == "vertical") {
+                if (kind == "parabola")
+                    expected << answer["parameter"].toDouble();
+            } else if (question["kind"] == "elements") {
                 if (kind == "parabola")
                     for (const QJsonValue& v : answer["vertexInSpace"].toArray())
                         expected << v.toDouble();

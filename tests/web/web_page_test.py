@@ -53,7 +53,7 @@ HINT = ("Задержите указатель на кривой — она на
         "Меню рисунка открывается правой кнопкой мыши (или долгим нажатием).")
 FINGERTIP = 44  # pixels, the least height of what a finger presses
 MENU_ITEMS = ["SavePicture", "CopyPicture", "ExploreSection", "DefaultView", "HiddenLines",
-              "ColourBlindPalette", "Rulings", "RulingCount", "FullScreen"]
+              "ColourBlindPalette", "Rulings", "RulingCount", "FullScreen", "Worksheets"]
 # The section explorer's panel: its controls, with their roles and names for assistive
 # technology.
 EXPLORER_CONTROLS = {
@@ -1691,6 +1691,96 @@ class InputTest(PageTest):
             self.assertFalse(self.element(id).is_enabled(), id)
         self.assertTrue(self.element("Stopped").is_displayed())
         self.assertIn("перезагрузите страницу", self.element("Stopped").text)
+
+
+class WorksheetSetTest(PageTest):
+    """«Рабочие листы…»: the printable set is the renderer's for the same seed and kinds, a page
+    a variant, then the key, handed to the browser's printing."""
+
+    def open_set(self, count, seed, kinds):
+        """The form filled in and sent, window.print counted instead of printing."""
+        self.driver.execute_script(
+            "window.printed = 0; window.print = () => { window.printed += 1; };")
+        ActionChains(self.driver).context_click(self.element("Image2")).perform()
+        self.element("Worksheets").click()
+        self.assertTrue(self.element("WorksheetDialog").is_displayed())
+        for id, text in (("WorksheetCount", str(count)), ("WorksheetSeed", str(seed))):
+            self.element(id).clear()
+            self.element(id).send_keys(text)
+        for box in self.driver.find_elements(By.CSS_SELECTOR, "#WorksheetKinds input"):
+            if (box.get_attribute("value") in kinds) != box.is_selected():
+                box.click()
+        self.element("WorksheetBuild").click()
+
+    def texts(self, parent, selector):
+        return [found.get_property("textContent")
+                for found in parent.find_elements(By.CSS_SELECTOR, selector)]
+
+    def test_the_printable_set_is_the_renderers_a_page_a_variant_then_the_key(self):
+        cases = [
+            (3, 2027, ["x", "y", "z-above", "z-saddle", "z-below", "elements"]),
+            (2, 18446744073709551615, ["surface", "rulings", "vertical", "tangent"]),
+        ]
+        for count, seed, kinds in cases:
+            with self.subTest(seed=seed):
+                self.open_page()
+                self.open_set(count, seed, kinds)
+                WebDriverWait(self.driver, 60).until(
+                    lambda d: self.element("WorksheetSet").is_displayed())
+                self.assertFalse(self.element("WorksheetDialog").is_displayed())
+                self.assertEqual(self.driver.execute_script("return window.printed"), 1)
+                expected = json.loads(subprocess.run(
+                    [ARGS.render, "--worksheet", str(count), "--seed", str(seed), "--questions",
+                     ",".join(kinds), "--sep", ".", "--describe"],
+                    check=True, capture_output=True, text=True).stdout)["variants"]
+                pages = self.driver.find_elements(By.CSS_SELECTOR, ".worksheet-variant")
+                self.assertEqual(len(pages), count)
+                keys = self.driver.find_elements(By.CSS_SELECTOR, ".worksheet-key > ol")
+                self.assertEqual(len(keys), count)
+                for page, key, variant in zip(pages, keys, expected):
+                    questions = [question["text"] for question in variant["questions"]]
+                    self.assertEqual(self.texts(page, "h2"), [f"Вариант {variant['number']}"])
+                    self.assertEqual(self.texts(page, "li"), questions)
+                    self.assertTrue(self.driver.execute_script(
+                        "return arguments[0].querySelector('img').naturalWidth > 0", page))
+                    self.assertEqual(self.texts(key, ".worksheet-question"), questions)
+                    for shown, question in zip(self.texts(key, ".worksheet-answer"),
+                                               variant["questions"]):
+                        answer, lines = question["answer"], shown.split("\n")
+                        if question["kind"] == "surface":
+                            self.assertEqual(lines, ["Гиперболический параболоид "
+                                                     + answer["surface"]])
+                        elif question["kind"] == "elements":
+                            self.assertEqual(lines, answer["text"].split("\n"))
+                        elif question["args"][0] == "--section":
+                            self.assertEqual(lines, answer["text"].split("\n")[:1])
+                        else:  # a plane at any angle: the lines of its account asked
+                            self.assertLessEqual(set(lines), set(answer["text"].split("\n")))
+                # On paper the set alone, a page a variant, the key after them.
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                try:
+                    style = "return getComputedStyle(arguments[0])"
+                    self.assertEqual(self.driver.execute_script(
+                        style + ".display", self.element("Form1")), "none")
+                    self.assertEqual(self.driver.execute_script(
+                        style + ".breakAfter", pages[0]), "page")
+                    self.assertFalse(self.element("WorksheetPrint").is_displayed())
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+                self.element("WorksheetClose").click()
+                self.assertFalse(self.element("WorksheetSet").is_displayed())
+                self.assertTrue(self.element("Form1").is_displayed())
+
+    def test_a_set_the_core_refuses_says_why_and_prints_nothing(self):
+        for seed, kinds, says in [("-1", ["x"], "Зерно — целое число от 0 до 18446744073709551615"),
+                                  ("7", [], "Выберите хотя бы один вид заданий")]:
+            with self.subTest(seed=seed):
+                self.open_page()
+                self.open_set(2, seed, kinds)
+                self.assertEqual(self.element("WorksheetError").text, says)
+                self.assertTrue(self.element("WorksheetDialog").is_displayed())
+                self.assertFalse(self.element("WorksheetSet").is_displayed())
+                self.assertEqual(self.driver.execute_script("return window.printed"), 0)
 
 
 class CommaLanguageTest(PageTest):

@@ -1,0 +1,156 @@
+// The printable set from the core: each variant drawn from its fields by the drawing command,
+// its print picture and its sections' views written as SVG, its questions and their answers as
+// the board writes them. Page (WebAssembly).
+#include "page_worksheet.h"
+
+#include "grafic.h"
+#include "plot_window.h"
+#include "print_style.h"
+#include "section_view.h"
+#include "startup_texts.h"
+#include "svg_picture.h"
+#include "vector_picture.h"
+#include "worksheet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+namespace saddleplot {
+
+namespace {
+
+// A form of its own for the drawing command: the start-up texts and options, the variant's
+// numbers in its fields, and a raster that no page shows.
+class VariantWindow : public PlotWindow {
+public:
+    VariantWindow(const VariantFields& fields, const TextRenderer& textRenderer)
+        : textRenderer_(textRenderer) {
+        for (std::size_t field = 0; field < texts_.size(); ++field)
+            texts_[field] = kStartupTexts[field];
+        const std::string* numbers[] = {&fields.a,  &fields.b, &fields.x0, &fields.y0,
+                                        &fields.z0, &fields.p, &fields.q};
+        for (std::size_t field = 0; field < std::size(numbers); ++field)
+            texts_[field] = *numbers[field];
+    }
+
+    std::string fieldText(Field field) const override {
+        return texts_[static_cast<std::size_t>(field)];
+    }
+    void setFieldText(Field field, const std::string& text) override {
+        texts_[static_cast<std::size_t>(field)] = text;
+    }
+    void focusField(Field) override {}
+    void showMessage(const std::string& text) override { message_ = text; }
+    bool optionChecked(Option option) const override {
+        return kStartupOptions[static_cast<std::size_t>(option)];
+    }
+    void setTransparent(bool transparent) override { surface().Transparent = transparent; }
+    PlotSurface& surface() override {
+        if (!surface_)
+            surface_.emplace(textRenderer_);
+        return *surface_;
+    }
+
+    const std::optional<std::string>& message() const { return message_; }
+
+private:
+    const TextRenderer& textRenderer_;
+    std::array<std::string, kFieldCount> texts_;
+    std::optional<std::string> message_;
+    std::optional<PlotSurface> surface_;
+};
+
+emscripten::val errorOnly(const std::string& message) {
+    emscripten::val result = emscripten::val::object();
+    result.set("error", message);
+    return result;
+}
+
+emscripten::val array(const std::vector<std::string>& texts) {
+    emscripten::val list = emscripten::val::array();
+    for (const std::string& text : texts)
+        list.call<void>("push", text);
+    return list;
+}
+
+} // namespace
+
+emscripten::val worksheetKinds() {
+    emscripten::val kinds = emscripten::val::array();
+    for (const QuestionKind kind : kQuestionKinds) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("name", std::string(questionKindName(kind)));
+        entry.set("caption", std::string(questionKindCaption(kind)));
+        entry.set("asked", std::find(kDefaultQuestionKinds.begin(), kDefaultQuestionKinds.end(),
+                                     kind) != kDefaultQuestionKinds.end());
+        kinds.call<void>("push", entry);
+    }
+    return kinds;
+}
+
+emscripten::val worksheetSet(int count, const std::string& seedText, const std::string& kindNames,
+                             char mark, const TextRenderer& textRenderer) {
+    if (count < kFewestVariants || count > kMostVariants)
+        return errorOnly("Число вариантов — целое число от 1 до 60");
+    std::uint64_t seed = 0;
+    const char* end = seedText.data() + seedText.size();
+    const auto [stop, failure] = std::from_chars(seedText.data(), end, seed);
+    if (seedText.empty() || failure != std::errc() || stop != end)
+        return errorOnly("Зерно — целое число от 0 до 18446744073709551615");
+    std::vector<QuestionKind> kinds;
+    std::stringstream names(kindNames);
+    for (std::string name; std::getline(names, name, ',');) {
+        const auto kind = questionKindNamed(name);
+        if (!kind)
+            return errorOnly("Нет такого вида заданий: " + name);
+        kinds.push_back(*kind);
+    }
+    if (kinds.empty())
+        return errorOnly("Выберите хотя бы один вид заданий");
+
+    const Worksheet sheet = makeWorksheet(count, seed, kinds, mark);
+    emscripten::val variants = emscripten::val::array();
+    for (const WorksheetVariant& variant : sheet.variants) {
+        VariantWindow window(variant.fields, textRenderer);
+        GRAFIC(window, mark);
+        if (window.message())
+            return errorOnly(*window.message());
+        const Drawing& drawing = window.surface().drawing.value();
+        PrintSheet print = printSheet(drawing, mark);
+        if (hidesNumbers(sheet))
+            print.caption.clear();
+
+        emscripten::val page = emscripten::val::object();
+        page.set("heading", variantHeading(variant));
+        page.set("task", variantTask(sheet, variant));
+        page.set("picture", svgDocument(vectorPicture(drawing, textRenderer), print));
+        std::vector<std::string> questions;
+        emscripten::val answers = emscripten::val::array();
+        std::vector<std::string> views;
+        for (const WorksheetQuestion& question : variant.questions) {
+            questions.push_back(question.text);
+            answers.call<void>("push", array(question.answer));
+            views.push_back(question.section
+                                ? svgDocument(sectionView(drawing, question.section->plane,
+                                                          question.section->at, mark))
+                                : std::string());
+        }
+        page.set("questions", array(questions));
+        emscripten::val key = emscripten::val::object();
+        key.set("heading", variantHeading(variant) + ": " +
+                               surfaceEquationText(Saddle::of(variant.parameters), mark));
+        key.set("answers", answers);
+        key.set("views", array(views));
+        page.set("key", key);
+        variants.call<void>("push", page);
+    }
+    emscripten::val result = emscripten::val::object();
+    result.set("error", std::string());
+    result.set("variants", variants);
+    return result;
+}
+
+} // namespace saddleplot
