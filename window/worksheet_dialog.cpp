@@ -212,6 +212,8 @@ void WorksheetDialog::writeSet(const QString& fileName) {
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
+    // At the last step too, Cancel must be seen rather than reset with the bar.
+    progress.setAutoReset(false);
     std::optional<WorksheetFiles> made;
     try {
         made = makeWorksheetFiles(sheet, kDecimalComma, choice, [&progress](int done, int total) {
