@@ -51,8 +51,7 @@ public:
     void newPage() {
         if (!blank_ && writer_)
             writer_->newPage();
-        else if (!blank_)
-            past_ = true;
+        past_ = past_ || (!blank_ && !writer_);
         blank_ = false;
         top_ = area_.top();
     }

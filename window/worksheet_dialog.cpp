@@ -135,10 +135,15 @@ void WorksheetDialog::placeControls() {
 }
 
 void WorksheetDialog::connectControls() {
-    connect(seed, &QLineEdit::textChanged, this, &WorksheetDialog::optionsChanged);
+    // As every handler of the window: an error that escapes one is reported, not thrown
+    // through Qt's event loop.
+    const auto guarded = [this](void (WorksheetDialog::*handler)()) {
+        return [this, handler] { runGuarded(desktop_, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(seed, &QLineEdit::textChanged, this, guarded(&WorksheetDialog::optionsChanged));
     for (QCheckBox* box : kindBoxes)
-        connect(box, &QCheckBox::toggled, this, &WorksheetDialog::optionsChanged);
-    connect(saveButton, &QPushButton::clicked, this, &WorksheetDialog::save);
+        connect(box, &QCheckBox::toggled, this, guarded(&WorksheetDialog::optionsChanged));
+    connect(saveButton, &QPushButton::clicked, this, guarded(&WorksheetDialog::save));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 

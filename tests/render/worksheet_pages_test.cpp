@@ -1,6 +1,7 @@
 // Every variant's page of a set shows the renderer's print picture of that variant's numbers:
 // the page rendered back with pdftoppm at the scale the page sets the picture in, found on it,
 // and compared with the renderer's own print PDF, rendered the same way, outside its letters.
+#include "file_text.h"
 #include "renderer_process.h"
 
 #include <QImage>
@@ -98,10 +99,8 @@ void WorksheetPagesTest::everyPageShowsItsVariantsPrintPicture() {
     QCOMPARE(variants.size(), 6);
 
     // A variant to a page: its heading says which.
-    QProcess text;
-    text.start("pdftotext", {"-enc", "UTF-8", set, "-"});
-    QVERIFY(text.waitForFinished(60'000) && text.exitCode() == 0);
-    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    const QStringList pages = pdfText(set).split('\f');
+    QVERIFY(pages.size() > 6);
 
     for (const QJsonValue& value : variants) {
         const QJsonObject variant = value.toObject();

@@ -1,6 +1,7 @@
 // «Рабочие листы…» as a teacher uses it: the set the dialog writes is the renderer's for the
 // same options, Cancel while it is made leaves every file as it was, and options a set cannot
 // take are refused before a file is asked for.
+#include "file_text.h"
 #include "renderer_process.h"
 #include "shown_form.h"
 #include "worksheet_dialog.h"
@@ -39,20 +40,6 @@ private:
 namespace {
 
 const QStringList kKindNames{"x", "y", "z-above", "z-saddle", "z-below", "elements", "surface"};
-
-QByteArray contents(const QString& file) {
-    QFile opened(file);
-    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
-}
-
-// The text of a PDF as pdftotext reads it; empty where it cannot.
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start("pdftotext", {"-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 
