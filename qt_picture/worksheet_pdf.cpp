@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace saddleplot {
 
@@ -32,11 +33,14 @@ QString text(const std::string& utf8) {
 }
 
 // The pages written from the top down: a block goes on a new page where it does not fit.
+// Without a writer there is only the first page, on any device: what follows it is dropped.
 class PageFlow {
 public:
-    explicit PageFlow(QPdfWriter& writer) : writer_(writer), painter_(&writer) {
-        const QRectF page(QPointF(0, 0), writer.pageLayout().fullRectPoints().size());
-        area_ = page.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    explicit PageFlow(QPdfWriter& writer)
+        : PageFlow(writer, &writer, writer.pageLayout().fullRectPoints().size()) {}
+    PageFlow(QPaintDevice& device, QPdfWriter* writer, const QSizeF& page)
+        : writer_(writer), painter_(&device) {
+        area_ = QRectF(QPointF(0, 0), page).adjusted(kMargin, kMargin, -kMargin, -kMargin);
         top_ = area_.top();
     }
     QPainter& painter() { return painter_; }
@@ -45,8 +49,9 @@ public:
     void advance(double height) { top_ += height; }
 
     void newPage() {
-        if (!blank_)
-            writer_.newPage();
+        if (!blank_ && writer_)
+            writer_->newPage();
+        past_ = past_ || (!blank_ && !writer_);
         blank_ = false;
         top_ = area_.top();
     }
@@ -64,6 +69,8 @@ public:
     }
     // The text wrapped at the left of the width; the flow moves below it.
     void write(const QString& words, const QFont& font, double left, double width) {
+        if (past_)
+            return;
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         QRectF used;
@@ -73,11 +80,12 @@ public:
 
 private:
     static constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    QPdfWriter& writer_;
+    QPdfWriter* writer_;
     QPainter painter_;
     QRectF area_;
     double top_ = 0;
     bool blank_ = true;
+    bool past_ = false; // past the only page
 };
 
 QFont font(double points, bool bold = false) {
@@ -122,7 +130,9 @@ void writeVariant(PageFlow& flow, const Worksheet& sheet, const WorksheetVariant
     }
 }
 
-void writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Drawing*>& drawings) {
+// False where goOn stopped it.
+bool writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Drawing*>& drawings,
+              const std::function<bool()>& goOn) {
     const QRectF& area = flow.area();
     flow.newPage();
     flow.write(QStringLiteral("Ответы"), font(16, true), area.left(), area.width());
@@ -167,7 +177,10 @@ void writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Dr
             flow.write(answer, font(10, true), area.left(), textWidth);
             flow.advance(top + height - kGap - flow.top());
         }
+        if (!goOn())
+            return false;
     }
+    return true;
 }
 
 } // namespace
@@ -177,7 +190,9 @@ QString variantTitle(const WorksheetVariant& variant) {
 }
 
 QByteArray worksheetPdf(const Worksheet& sheet, const std::vector<const Drawing*>& drawings,
-                        const TextRenderer& textRenderer, WorksheetPart part) {
+                        const TextRenderer& textRenderer, WorksheetPart part,
+                        const std::function<bool()>& variantDone) {
+    const auto goOn = [&variantDone] { return !variantDone || variantDone(); };
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -192,13 +207,33 @@ QByteArray worksheetPdf(const Worksheet& sheet, const std::vector<const Drawing*
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         PageFlow flow(writer);
         if (part != WorksheetPart::Key) {
-            for (std::size_t at = 0; at < sheet.variants.size(); ++at)
+            for (std::size_t at = 0; at < sheet.variants.size(); ++at) {
                 writeVariant(flow, sheet, sheet.variants[at], *drawings[at], textRenderer);
+                if (!goOn())
+                    return {};
+            }
         }
-        if (part != WorksheetPart::Variants)
-            writeKey(flow, sheet, drawings);
+        if (part != WorksheetPart::Variants && !writeKey(flow, sheet, drawings, goOn))
+            return {};
     }
     return bytes;
+}
+
+QImage worksheetFirstPage(const Worksheet& sheet, const Drawing& first,
+                          const TextRenderer& textRenderer, int width) {
+    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const double scale = width / page.width();
+    QImage image(width, static_cast<int>(std::ceil(page.height() * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // A point to a pixel before the scale, as on the PDF's page, so the fonts keep their sizes.
+    constexpr double kDotsPerMeter = kPointsPerInch / 0.0254;
+    image.setDotsPerMeterX(static_cast<int>(std::lround(kDotsPerMeter)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(kDotsPerMeter)));
+    PageFlow flow(image, nullptr, page);
+    flow.painter().setRenderHint(QPainter::Antialiasing);
+    flow.painter().scale(scale, scale);
+    writeVariant(flow, sheet, sheet.variants.front(), first, textRenderer);
+    return image;
 }
 
 } // namespace saddleplot

@@ -10,11 +10,11 @@
 #include "locale_separator.h"
 #include "message_font_text.h"
 #include "number_text.h"
+#include "offscreen_window.h"
 #include "picture_file.h"
 #include "plot_errors.h"
 #include "readout_json.h"
 #include "render_options.h"
-#include "render_window.h"
 #include "section_sound.h"
 #include "section_view_file.h"
 #include "see_through.h"
@@ -75,7 +75,7 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
                             options.decimalSeparator.value_or(','), out, err);
     }
 
-    RenderWindow window;
+    OffscreenWindow window;
     for (const auto& [field, text] : options.texts)
         window.setFieldText(field, text);
     for (const auto& [option, checked] : options.options)

@@ -1,46 +1,23 @@
-// saddleplot-render --worksheet: each variant drawn from its fields as the renderer draws any
-// picture, so that its answers are the renderer's own --describe lines and its picture the
-// renderer's print picture.
+// saddleplot-render --worksheet: the set made by the worksheets' shared code, each variant drawn
+// from its fields as the renderer draws any picture, so that its answers are the renderer's own
+// --describe lines and its picture the renderer's print picture.
 #include "worksheet_command.h"
 
 #include "error_report.h"
-#include "grafic.h"
 #include "number_text.h"
 #include "plot_errors.h"
 #include "readout_json.h"
-#include "render_window.h"
-#include "worksheet_pdf.h"
-#include "worksheet_quiz.h"
+#include "worksheet_set.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <memory>
 #include <ostream>
 #include <vector>
 
 namespace saddleplot {
 
 namespace {
-
-// The variant's surface drawn from the texts of its fields, the other fields at their
-// start-up texts; none, with the message on `err`, where the command refused them.
-std::unique_ptr<RenderWindow> drawVariant(const WorksheetVariant& variant, char separator,
-                                          std::ostream& err) {
-    auto window = std::make_unique<RenderWindow>();
-    const VariantFields& f = variant.fields;
-    const std::pair<Field, const std::string*> texts[] = {
-        {Field::Edit1, &f.a},  {Field::Edit2, &f.b}, {Field::Edit3, &f.x0}, {Field::Edit4, &f.y0},
-        {Field::Edit5, &f.z0}, {Field::Edit6, &f.p}, {Field::Edit7, &f.q}};
-    for (const auto& [field, text] : texts)
-        window->setFieldText(field, *text);
-    GRAFIC(*window, separator);
-    if (window->message()) {
-        err << *window->message() << '\n';
-        return nullptr;
-    }
-    return window;
-}
 
 // Each question's answer as --describe prints it for the variant's fields and the question's
 // options.
@@ -71,40 +48,32 @@ bool writeFile(const QString& name, const QByteArray& bytes) {
 
 int runWorksheet(const WorksheetRequest& request, const QString& outputFile, char separator,
                  std::ostream& out, std::ostream& err) {
-    std::vector<std::unique_ptr<RenderWindow>> windows;
-    std::vector<const Drawing*> drawings;
-    std::vector<QByteArray> pictures;
     try {
         const Worksheet sheet =
             makeWorksheet(request.count, request.seed, request.kinds, separator);
-        for (const WorksheetVariant& variant : sheet.variants) {
-            windows.push_back(drawVariant(variant, separator, err));
-            if (!windows.back())
-                return 1;
-            drawings.push_back(&*windows.back()->raster()->drawing);
-        }
         if (request.describe) {
-            out << worksheetJson(sheet, answersOf(sheet, drawings)) << '\n';
+            const DrawnWorksheet drawn = *drawWorksheet(sheet, separator);
+            if (drawn.refusal) {
+                err << *drawn.refusal << '\n';
+                return 1;
+            }
+            out << worksheetJson(sheet, answersOf(sheet, drawn.drawings)) << '\n';
             return 0;
         }
         QCoreApplication::setLibraryPaths({});
-        const MessageFontText letters;
-        const bool keyApart = !request.keyFile.isEmpty();
         // Every file is made whole before the first is opened.
-        std::vector<std::pair<QString, QByteArray>> files;
-        files.emplace_back(outputFile,
-                           worksheetPdf(sheet, drawings, letters,
-                                        keyApart ? WorksheetPart::Variants : WorksheetPart::Both));
-        if (keyApart)
-            files.emplace_back(request.keyFile,
-                               worksheetPdf(sheet, drawings, letters, WorksheetPart::Key));
-        if (!request.moodleFile.isEmpty()) {
-            for (const auto& window : windows)
-                pictures.push_back(quizPicture(*window->raster(), sheet, letters));
-            files.emplace_back(request.moodleFile, moodleQuiz(sheet, pictures));
+        const WorksheetFiles files = *makeWorksheetFiles(
+            sheet, separator,
+            {.keyApart = !request.keyFile.isEmpty(), .quiz = !request.moodleFile.isEmpty()});
+        if (files.refusal) {
+            err << *files.refusal << '\n';
+            return 1;
         }
-        for (const auto& [name, bytes] : files) {
-            if (!writeFile(name, bytes)) {
+        const std::pair<QString, const QByteArray*> named[] = {{outputFile, &files.set},
+                                                               {request.keyFile, &files.key},
+                                                               {request.moodleFile, &files.quiz}};
+        for (const auto& [name, bytes] : named) {
+            if (!name.isEmpty() && !writeFile(name, *bytes)) {
                 err << "saddleplot-render: cannot write " << name.toStdString() << '\n';
                 return 1;
             }

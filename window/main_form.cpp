@@ -232,6 +232,18 @@ void TForm1::connectHandlers() {
     });
     connect(rulingsAction, &QAction::toggled, this, guarded(&TForm1::rulingsToggled));
     connect(rulingCountAction, &QAction::triggered, this, guarded(&TForm1::chooseRulingCount));
+
+    // «Рабочие листы…»: the class's set of variants, whatever the picture shows.
+    worksheetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    Image2->addAction(worksheetsAction);
+    addAction(worksheetsAction); // its shortcut, anywhere in the window
+    connect(worksheetsAction, &QAction::triggered, this, [this] {
+        runGuarded(desktop_, [this] {
+            if (!worksheets_)
+                worksheets_ = new WorksheetDialog(desktop_, this);
+            worksheets_->open();
+        });
+    });
 }
 
 void TForm1::Button1Click() {

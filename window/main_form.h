@@ -10,6 +10,7 @@
 #include "rulings.h"
 #include "section_explorer_window.h"
 #include "startup_texts.h"
+#include "worksheet_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,6 +114,10 @@ public:
     QAction* const exploreAction = new QAction(QString::fromUtf8(kExploreAction), this);
     SectionExplorerWindow* const sectionExplorer =
         new SectionExplorerWindow(decimalSeparator_, desktop_, this);
+    // «Рабочие листы…» in the plot image's context menu and Ctrl+Shift+W: the dialog that
+    // writes a set of variants for a class, made when first asked for.
+    QAction* const worksheetsAction = new QAction(QStringLiteral("Рабочие листы…"), this);
+    WorksheetDialog* worksheetDialog() const { return worksheets_; }
 
     // The parameter field the drawing command calls by that name.
     QLineEdit* edit(Field field) const;
@@ -167,6 +172,7 @@ private:
     bool filterKey(Field field, const QKeyEvent& event);
 
     QPointer<FullScreenPicture> fullScreen_;
+    QPointer<WorksheetDialog> worksheets_;
     std::int32_t rulingCount_ = kDefaultRulings;
     FormPlotWindow controls_{*this, desktop_};
     FormHandlers handlers_{controls_, controls_, decimalSeparator_};

@@ -7,12 +7,16 @@
 
 namespace saddleplot {
 
-void saveWholeFile(Desktop& desktop, const QString& fileName, const QByteArray& bytes) {
+bool saveWholeFile(Desktop& desktop, const QString& fileName, const QByteArray& bytes,
+                   const QString& what) {
     QSaveFile file(fileName);
     const bool written =
         !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!written || !file.commit())
-        desktop.showMessage(QStringLiteral("Не удалось сохранить рисунок в файл ") + fileName);
+    if (written && file.commit())
+        return true;
+    desktop.showMessage(QStringLiteral("Не удалось сохранить ") + what +
+                        QStringLiteral(" в файл ") + fileName);
+    return false;
 }
 
 } // namespace saddleplot

@@ -9,8 +9,10 @@ namespace saddleplot {
 class Desktop;
 
 // Writes the bytes through QSaveFile, so that a failure leaves no half-written file and any
-// earlier file as it was; a failure is told in a message naming the file. No bytes at all
-// mean that they could not be made: nothing is written and the message is the same.
-void saveWholeFile(Desktop& desktop, const QString& fileName, const QByteArray& bytes);
+// earlier file as it was; a failure is told in a message naming what was saved and the file.
+// No bytes at all mean that they could not be made: nothing is written and the message is the
+// same. True where the file was written.
+bool saveWholeFile(Desktop& desktop, const QString& fileName, const QByteArray& bytes,
+                   const QString& what = QStringLiteral("рисунок"));
 
 } // namespace saddleplot

@@ -40,16 +40,18 @@ struct KindName {
 };
 
 constexpr std::array kKindNames{
-    KindName{QuestionKind::X, "x", "Сечение плоскостью x = c"},
-    KindName{QuestionKind::Y, "y", "Сечение плоскостью y = c"},
-    KindName{QuestionKind::ZAbove, "z-above", "Сечение z = c выше седловой точки"},
-    KindName{QuestionKind::ZSaddle, "z-saddle", "Сечение z = c на высоте седловой точки"},
-    KindName{QuestionKind::ZBelow, "z-below", "Сечение z = c ниже седловой точки"},
-    KindName{QuestionKind::Elements, "elements", "Элементы сечения"},
-    KindName{QuestionKind::Surface, "surface", "Поверхность по рисунку"},
+    KindName{QuestionKind::X, "x", "Вид и уравнение сечения плоскостью x = c"},
+    KindName{QuestionKind::Y, "y", "Вид и уравнение сечения плоскостью y = c"},
+    KindName{QuestionKind::ZAbove, "z-above", "Сечение плоскостью z = c выше седловой точки"},
+    KindName{QuestionKind::ZSaddle, "z-saddle",
+             "Сечение плоскостью z = c на высоте седловой точки"},
+    KindName{QuestionKind::ZBelow, "z-below", "Сечение плоскостью z = c ниже седловой точки"},
+    KindName{QuestionKind::Elements, "elements", "Элементы сечения: вершины, полуоси, асимптоты"},
+    KindName{QuestionKind::Surface, "surface", "Назвать поверхность по рисунку (без уравнения)"},
     KindName{QuestionKind::Rulings, "rulings", "Прямолинейные образующие через точку"},
-    KindName{QuestionKind::Vertical, "vertical", "Вертикальная плоскость под углом"},
-    KindName{QuestionKind::Tangent, "tangent", "Касательная плоскость"},
+    KindName{QuestionKind::Vertical, "vertical",
+             "Сечение вертикальной плоскостью под углом через ось"},
+    KindName{QuestionKind::Tangent, "tangent", "Касательная плоскость в точке и её сечение"},
 };
 
 constexpr int kMostShortDigits = 3; // of every number in a canonical equation

@@ -59,8 +59,8 @@ inline constexpr std::array kDefaultQuestionKinds{QuestionKind::X,      Question
 // "tangent": as the command line and the JSON name them.
 std::string_view questionKindName(QuestionKind kind);
 std::optional<QuestionKind> questionKindNamed(std::string_view name);
-// What a form that chooses the kinds calls them: «Сечение плоскостью x = c», «Касательная
-// плоскость», …
+// What a form that chooses the kinds calls them: «Вид и уравнение сечения плоскостью x = c»,
+// «Касательная плоскость в точке и её сечение», …
 std::string_view questionKindCaption(QuestionKind kind);
 
 constexpr int kFewestVariants = 1;

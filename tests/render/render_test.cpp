@@ -1,8 +1,8 @@
 // saddleplot-render as a script uses it: a real process, its options, exit statuses, standard
 // error and the files it writes.
 #include "grafic.h"
+#include "offscreen_window.h"
 #include "render_options.h"
-#include "render_window.h"
 #include "renderer_process.h"
 #include "section_sound.h"
 #include "section_view.h"
@@ -1221,7 +1221,7 @@ void RenderTest::spinsAreFullTurnsAboutOz() {
         const QImage frame = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frame.size(), QSize(500, 500));
         QCOMPARE(reader.nextImageDelay(), 40);
-        saddleplot::RenderWindow window;
+        saddleplot::OffscreenWindow window;
         window.setView({saddleplot::ViewAngles{30 + 360.0 * k / kFrames, 20}, true});
         saddleplot::GRAFIC(window, '.');
         int differing = 0;

@@ -4,8 +4,8 @@
 // can stop it with nothing written.
 #include "grafic.h"
 #include "message_font_text.h"
+#include "offscreen_window.h"
 #include "picture_curves.h"
-#include "render_window.h"
 #include "section_highlight.h"
 #include "section_view_raster.h"
 #include "sweep_gif.h"
@@ -131,7 +131,7 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
     QFETCH(bool, colourBlind);
     QFETCH(bool, crowded);
     const auto sectionPlane = static_cast<SectionPlane>(plane);
-    RenderWindow window;
+    OffscreenWindow window;
     window.setOption(Option::CheckBox1, axes); // «Оси»
     window.setPalette(colourBlind ? PaletteChoice::ColourBlind : PaletteChoice::Standard);
     GRAFIC(window, '.');
@@ -233,7 +233,7 @@ void SweepGifTest::framesAreThePictureLitBesideTheView() {
 
 // Told after each frame; false stops the sweep, which leaves no bytes and says it was cancelled.
 void SweepGifTest::progressCountsFramesAndCanCancel() {
-    RenderWindow window;
+    OffscreenWindow window;
     GRAFIC(window, '.');
     QVERIFY(window.raster() != nullptr);
     std::vector<int> told;
@@ -260,7 +260,7 @@ void SweepGifTest::progressCountsFramesAndCanCancel() {
 // sweep shows it, lit whole in one frame, and runs back the way it came, the frames of the
 // way back those of the way there.
 void SweepGifTest::theDefaultSweepShowsThePairOfLinesAndComesBack() {
-    RenderWindow window;
+    OffscreenWindow window;
     window.setFieldText(Field::Edit1, "2");
     window.setFieldText(Field::Edit3, "1");
     window.setFieldText(Field::Edit5, "0.5");

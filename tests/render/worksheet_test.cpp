@@ -1,5 +1,6 @@
 // saddleplot-render --worksheet as a teacher runs it: the set's JSON, its answers against
 // formulas written here, the key's text and the Moodle quiz, and the options it refuses.
+#include "file_text.h"
 #include "renderer_process.h"
 
 #include <QFile>
@@ -53,11 +54,6 @@ namespace {
 
 const QStringList kAllKinds{"--questions", "x,y,z-above,z-saddle,z-below,elements,surface"};
 
-QByteArray contents(const QString& file) {
-    QFile opened(file);
-    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
-}
-
 // A field's text read with the decimal comma.
 double number(const QJsonValue& text) {
     return QString(text.toString()).replace(',', '.').toDouble();
@@ -70,15 +66,6 @@ bool near(double value, double expected) {
 // Blanks collapsed, no-break ones too, so that a line wrapped in the PDF still reads as one.
 QString collapsed(QString text) {
     return text.replace(QChar(0x00A0), ' ').simplified();
-}
-
-// The text of a PDF as pdftotext reads it; empty where it cannot.
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start("pdftotext", {"-enc", "UTF-8", file, "-"});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

@@ -61,7 +61,8 @@ void PictureExportTest::draw() {
 
 void PictureExportTest::offeredOnlyWhileAPictureIsShown() {
     const QList<QAction*> menu = form->Image2->actions();
-    QCOMPARE(menu.size(), 9); // and the view's two entries, the palette and the straight lines
+    // and the view's two entries, the palette, the straight lines and the worksheets
+    QCOMPARE(menu.size(), 10);
     QCOMPARE(menu[0]->text(), QStringLiteral("Сохранить рисунок…"));
     QCOMPARE(menu[1]->text(), QStringLiteral("Копировать рисунок"));
     QCOMPARE(menu[2]->text(), QStringLiteral("Во весь экран"));

@@ -1,5 +1,5 @@
-// The window as the command-line renderer has it: the drawing command's seam over texts,
-// options and a raster in memory.
+// The main window without a screen: the drawing command's seam over texts, options and a
+// raster in memory, for the renderer and the worksheets. Qt picture glue (QtGui).
 #pragma once
 
 #include "message_font_text.h"
@@ -14,11 +14,11 @@
 namespace saddleplot {
 
 // The main window without a screen: fields that start with the window's start-up texts, the
-// three options, and the plot image's raster. The command-line renderer runs the drawing
-// command on it exactly as the window would.
-class RenderWindow : public PlotWindow {
+// three options, and the plot image's raster. The command-line renderer and the worksheets run
+// the drawing command on it exactly as the window would.
+class OffscreenWindow : public PlotWindow {
 public:
-    RenderWindow();
+    OffscreenWindow();
 
     std::string fieldText(Field field) const override;
     void setFieldText(Field field, const std::string& text) override;
