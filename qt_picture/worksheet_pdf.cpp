@@ -155,21 +155,21 @@ bool writeKey(PageFlow& flow, const Worksheet& sheet, const std::vector<const Dr
             for (const std::string& line : question.answer)
                 lines << text(line);
             const QString answer = lines.join('\n');
-            const double viewHeight = question.section ? kSectionViewHeight * viewScale : 0;
+            const std::optional<SectionView> view =
+                questionView(*drawings[at], question, sheet.decimalMark);
+            const double viewHeight = view ? kSectionViewHeight * viewScale : 0;
             const double words = flow.measure(asked, font(9), textWidth) + kGap / 4 +
                                  flow.measure(answer, font(10, true), textWidth);
             const double height = std::max(words, viewHeight) + kGap;
             flow.makeRoom(height);
             flow.advance(kGap);
             const double top = flow.top();
-            if (question.section) {
-                const SectionView view = sectionView(*drawings[at], question.section->plane,
-                                                     question.section->at, sheet.decimalMark);
+            if (view) {
                 QPainter& painter = flow.painter();
                 painter.save();
                 painter.translate(area.right() - kViewWidth, top);
                 painter.scale(viewScale, viewScale);
-                paintSectionView(painter, view);
+                paintSectionView(painter, *view);
                 painter.restore();
             }
             flow.write(asked, font(9), area.left(), textWidth);

@@ -133,10 +133,8 @@ emscripten::val worksheetSet(int count, const std::string& seedText, const std::
         for (const WorksheetQuestion& question : variant.questions) {
             questions.push_back(question.text);
             answers.call<void>("push", array(question.answer));
-            views.push_back(question.section
-                                ? svgDocument(sectionView(drawing, question.section->plane,
-                                                          question.section->at, mark))
-                                : std::string());
+            const std::optional<SectionView> view = questionView(drawing, question, mark);
+            views.push_back(view ? svgDocument(*view) : std::string());
         }
         page.set("questions", array(questions));
         emscripten::val key = emscripten::val::object();

@@ -4,6 +4,7 @@
 
 #include "board_number.h"
 #include "cutting_plane_text.h"
+#include "cutting_plane_view.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -229,6 +230,22 @@ double distance(WorksheetRandom& random, int sign) {
     return random.below(2) == 0 ? d : -d;
 }
 
+// Whether the section by the plane `fromSaddle` from the saddle crosses the drawn surface
+// (|x − x0| < P, z − z0 > Q), so that the picture shows it: x = c within the strip; y = c where
+// its parabola rises above the lower plane at the strip's edge; z = c above the lower plane,
+// and above the saddle where its hyperbola's vertices a·√c lie within the strip.
+bool meetsDrawnRegion(const PlotParameters& p, SectionPlane plane, double fromSaddle) {
+    switch (plane) {
+    case SectionPlane::X:
+        return std::abs(fromSaddle) < p.P;
+    case SectionPlane::Y:
+        return p.P * p.P / (p.A * p.A) - fromSaddle * fromSaddle / (p.B * p.B) > p.Q;
+    case SectionPlane::Z:
+        return fromSaddle > p.Q && (fromSaddle <= 0 || p.A * p.A * fromSaddle < p.P * p.P);
+    }
+    return false;
+}
+
 // One question of the kind, drawn until its canonical equation is short and its plane is not
 // one the variant asks about already; none when no draw is.
 std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const WorksheetVariant& variant,
@@ -280,9 +297,7 @@ std::optional<WorksheetQuestion> drawQuestion(QuestionKind kind, const Worksheet
             fromSaddle = distance(random, 0);
             break;
         }
-        // Within the drawn strip, and above the lower plane.
-        if ((plane == SectionPlane::X && !(std::abs(fromSaddle) < variant.parameters.P)) ||
-            (plane == SectionPlane::Z && !(fromSaddle > variant.parameters.Q)))
+        if (!meetsDrawnRegion(variant.parameters, plane, fromSaddle))
             continue;
         WorksheetQuestion question = sectionQuestion(kind, saddle, plane, fromSaddle, mark);
         if (shortAnswer(question, mark) && !asked(question))
@@ -339,6 +354,16 @@ std::string_view questionKindCaption(QuestionKind kind) {
 
 std::string variantHeading(const WorksheetVariant& variant) {
     return "Вариант " + std::to_string(variant.number);
+}
+
+std::optional<SectionView> questionView(const Drawing& drawing, const WorksheetQuestion& question,
+                                        char decimalMark) {
+    if (question.section)
+        return sectionView(drawing, question.section->plane, question.section->at, decimalMark);
+    if (question.general)
+        return cuttingPlaneView(drawing, *question.general, kSectionViewWidth, kSectionViewHeight,
+                                decimalMark);
+    return std::nullopt;
 }
 
 bool hidesNumbers(const Worksheet& sheet) {

@@ -5,6 +5,7 @@
 
 #include "cutting_plane.h"
 #include "plane_section.h"
+#include "section_view.h"
 
 #include <array>
 #include <cstdint>
@@ -104,6 +105,11 @@ struct Worksheet {
 
 // "Вариант 3": a variant's heading, as its page, the key and the quiz name it.
 std::string variantHeading(const WorksheetVariant& variant);
+
+// The view of the question's section, kSectionViewWidth x kSectionViewHeight, as the key shows
+// it beside the answer; none for the surface.
+std::optional<SectionView> questionView(const Drawing& drawing, const WorksheetQuestion& question,
+                                        char decimalMark);
 
 // Whether the pages hide the surface's numbers (its equation, the picture's caption): where it
 // is to be named by its picture.

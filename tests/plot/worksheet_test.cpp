@@ -4,6 +4,7 @@
 
 #include "board_number.h"
 #include "number_text.h"
+#include "section_view_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,27 @@ TEST(Worksheet, PlanesAtAnyAngleAnsweredByTheirGeometry) {
     }
     EXPECT_EQ(verticalKinds, (std::set{ConicKind::Parabola, ConicKind::Line}));
     EXPECT_GT(linesOfOtherSlopes, 0);
+}
+
+// The key shows each section beside its answer, and the picture shows it too: the curve crosses
+// the drawn region; an axis plane's view has the answer's equation; the surface has none.
+TEST(Worksheet, TheKeyViewsEachQuestionsSection) {
+    const Worksheet sheet = makeWorksheet(60, 2027, kAllKinds, ',');
+    for (const WorksheetVariant& variant : sheet.variants) {
+        const Drawing drawing = drawingOf(variant.parameters);
+        for (const WorksheetQuestion& question : variant.questions) {
+            SCOPED_TRACE(question.text);
+            const std::optional<SectionView> view = questionView(drawing, question, ',');
+            ASSERT_EQ(view.has_value(), question.kind != QuestionKind::Surface);
+            if (!view)
+                continue;
+            EXPECT_FALSE(view->solid.empty());
+            if (question.section)
+                EXPECT_EQ(view->equation.front(), question.answer.front());
+            else
+                EXPECT_FALSE(view->planeText.empty());
+        }
+    }
 }
 
 } // namespace
