@@ -240,6 +240,8 @@ RENDER_COMMANDS = [
     ["--worksheet", "1", "--seed", "18446744073709551615", "--questions", "surface,z-saddle",
      "--sep", ".", "--describe"],
     ["--worksheet", "3", "--questions", "elements,elements", "-o", "w.pdf"],
+    ["--worksheet", "2", "--questions", "rulings,vertical,tangent", "-o", "w.pdf", "--moodle",
+     "q.xml"],
     ["--worksheet", "61", "-o", "w.pdf"], ["--worksheet", "1", "--key", "w.pdf", "-o", "w.pdf"],
     # seen another way
     ["--view", "-60,30", "-o", "p.png"], ["--view=30,20", "--hidden", "--style", "print", "-o", "p.svg"],
