@@ -1,5 +1,6 @@
 // The section explorer as both editions drive it: where it opens, how the keys, the slider,
-// the field and the sweep move its plane, what it announces, and how a wiped picture ends it.
+// the field and the sweep move its plane, what it announces, and how a wiped picture ends it;
+// and its planes at any angle, with their fields and the tangent plane's double-click.
 #include "board_number.h"
 #include "cutting_plane_view.h"
 #include "drawing_passes.h"
@@ -9,6 +10,7 @@
 #include "readout.h"
 #include "section_arcs.h"
 #include "section_explorer.h"
+#include "section_sound.h"
 #include "section_stops.h"
 #include "section_view.h"
 #include "test_parameters.h"
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -353,7 +357,10 @@ TEST_F(SectionExplorerTest, EachFamilyAtAnAngleShowsItsSectionAndTheSliderMovesI
         EXPECT_EQ(state.fieldTexts[2], c.fields[2]);
         EXPECT_FALSE(state.highlight.section.empty());
         EXPECT_FALSE(state.highlight.outline.empty());
-        EXPECT_EQ(explorerSectionView(drawing, state, ',').equation, state.equation);
+        const SectionView heard = explorerSectionView(drawing, state, ',');
+        EXPECT_EQ(heard.equation, state.equation); // the sound hears the section shown
+        const std::vector<std::int16_t> samples = sectionSound(heard).samples;
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](auto s) { return s != 0; }));
         ASSERT_FALSE(view.announcements.empty());
         EXPECT_EQ(
             view.announcements.back().rfind(state.planeText + ": " + state.equation.front(), 0),
