@@ -146,8 +146,7 @@ void SectionExplorerWindow::placeControls() {
 void SectionExplorerWindow::nameControlsForAssistiveTechnology() {
     familyBox->setAccessibleName(QStringLiteral("Семейство секущих плоскостей"));
     valueEdit->setAccessibleName(QStringLiteral("Положение плоскости"));
-    for (QLineEdit* field : fieldEdits)
-        field->setAccessibleName(QStringLiteral("Число, задающее плоскость"));
+    // The family's fields are named by their labels, their buddies: «A =», «x =».
     planeSlider->setAccessibleName(QStringLiteral("Положение плоскости на шкале"));
     menuButton->setAccessibleName(QStringLiteral("Меню рисунка сечения"));
     viewLabel->setAccessibleName(QStringLiteral("Сечение в своей плоскости"));
