@@ -3,6 +3,7 @@
 // and what it tells its view. Each edition only shows what it is told and wires its events.
 #pragma once
 
+#include "cutting_plane.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "section_highlight.h"
@@ -11,6 +12,7 @@
 #include "sweep_frames.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,16 +20,37 @@
 
 namespace saddleplot {
 
-// The families in the order of the explorer's choice, with their captions.
-struct ExplorerFamily {
-    SectionPlane plane;
-    std::string_view caption;
+// The explorer's families in the order of its choice: the planes across the axes, in the order
+// of SectionPlane, then the planes at any angle.
+enum class ExplorerFamily : std::uint8_t { X, Y, Z, Vertical, Plane, Tangent };
+
+// What the choice and the fields say of a family.
+struct ExplorerFamilyText {
+    std::string_view caption;    // in the family's choice
+    std::string_view valueLabel; // before the value field, which the slider moves; empty for none
+    // Before the family's own fields, in their order; empty past the last.
+    std::array<std::string_view, 3> fieldLabels;
 };
-inline constexpr std::array<ExplorerFamily, 3> kExplorerFamilies{{
-    {SectionPlane::X, "x = const"},
-    {SectionPlane::Y, "y = const"},
-    {SectionPlane::Z, "z = const"},
+inline constexpr std::array<ExplorerFamilyText, 6> kExplorerFamilies{{
+    {"x = const", "x = ", {}},
+    {"y = const", "y = ", {}},
+    {"z = const", "z = ", {}},
+    {"вертикальная плоскость под углом φ", "φ (°) = ", {}},
+    {"плоскость Ax + By + Cz = D", "D = ", {"A = ", "B = ", "C = "}},
+    {"касательная плоскость в точке (x; y)", "", {"x = ", "y = "}},
 }};
+
+inline constexpr ExplorerFamily familyAcross(SectionPlane plane) {
+    return static_cast<ExplorerFamily>(plane);
+}
+inline constexpr bool isAcrossAxis(ExplorerFamily family) {
+    return family <= ExplorerFamily::Z;
+}
+
+// The vertical plane through the saddle's axis at φ degrees from Ox, toward Oy:
+// sin φ·x − cos φ·y = sin φ·x0 − cos φ·y0, its first coefficient made positive, exact at the
+// multiples of 30° and 45° (so that with a = b the plane at 45° holds a line of the surface).
+CuttingPlane verticalPlane(const Saddle& saddle, double degrees);
 
 inline constexpr std::string_view kExplorerTitle = "Сечение поверхности";
 inline constexpr std::string_view kExploreAction = "Исследовать сечение…";
@@ -38,9 +61,11 @@ inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements
 
 // Everything an edition shows of the section at the current plane.
 struct ExplorerState {
-    SectionPlane plane = SectionPlane::X;
+    ExplorerFamily family = ExplorerFamily::X;
+    SectionPlane plane = SectionPlane::X; // across the axes, the family's plane
     // The plane in the user's coordinates, x0 + at, y0 + at or z0 + at; infinite beyond the
-    // double range, where the field's text is empty.
+    // double range, where the field's text is empty. For a plane at any angle, what the slider
+    // moves: the vertical plane's φ in degrees, or D of A·x + B·y + C·z = D (at the same).
     double value = 0;
     double at = 0;               // relative to the saddle point
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
@@ -52,7 +77,20 @@ struct ExplorerState {
     std::vector<std::string> equation;
     ViewRaster view;          // the section in its own plane, kSectionViewWidth x Height
     PlaneHighlight highlight; // over the main picture, on screen only
+    // The family's own fields, as editableNumber() writes them: A, B and C of the plane
+    // A·x + B·y + C·z = D, x and y of the tangent plane's point; empty for the others.
+    std::array<std::string, 3> fieldTexts;
+    // The section by a plane at any angle, which the view shows; none across the axes, or
+    // beyond the double range.
+    std::optional<GeneralSection> general;
 };
+
+// The section shown, at the view's size without its caption: what the sound hears.
+SectionView explorerSectionView(const Drawing& drawing, const ExplorerState& state,
+                                char decimalSeparator);
+// The section shown as it is saved, its caption under it.
+SectionView savedExplorerView(const Drawing& drawing, const ExplorerState& state,
+                              char decimalSeparator);
 
 // What an edition shows of the explorer, told as it changes.
 class ExplorerView {
@@ -98,8 +136,12 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
-    // A family, at its plane through the saddle point (x = x0, y = y0, z = z0).
-    void choosePlane(SectionPlane plane);
+    // A family across the axes, at its plane through the saddle point (x = x0, y = y0, z = z0);
+    // a family at any angle, at the plane it last showed of it, at first at φ = 0, at
+    // x + y + z = D where it touches the surface (the range's end nearer to that), or at the
+    // tangent plane halfway from the saddle to the drawn region's corner.
+    void chooseFamily(ExplorerFamily family);
+    void choosePlane(SectionPlane plane) { chooseFamily(familyAcross(plane)); }
     // The slider moved to a stop.
     void moveToStop(int stop);
     // The field's text, read as the parameter fields read theirs but with a point or a comma
@@ -111,6 +153,16 @@ public:
     // End go to the ends of the range. False for a key it does not answer (with nothing
     // shown).
     bool press(ExplorerKey key, bool shift);
+
+    // The family's own fields: A, B and C of a plane, or x and y of the tangent plane's point,
+    // read as the value field reads its text. A text it does not take, A = B = C = 0, a point
+    // off the drawn part of the surface or a plane whose numbers leave the double range shows
+    // a message and changes nothing.
+    void enterFields(const std::vector<std::string>& texts);
+    // A double-click on the picture while the tangent plane's family is shown: the surface's
+    // point under the pixel, found on the section of the picture near it, becomes the plane's
+    // point. False, with nothing done, for another family or where no section is near.
+    bool pickPoint(const PlotSurface& raster, int column, int row);
 
     // «Пуск» and «Пауза»: the plane sweeps the range back and forth, one way in
     // kSweepSecondsOneWay. `now` is a steady clock in seconds; tick() is called on each frame.
@@ -124,8 +176,21 @@ public:
 
 private:
     bool showing() const { return open_ && drawing_.has_value(); }
+    bool acrossAxis() const { return isAcrossAxis(family_); }
     void showKept();
+    void showFamilyAtAngle();
     void show(double at, std::optional<int> stop);
+    void showAcross(ExplorerState& state);
+    void showAtAngle(ExplorerState& state);
+    GeneralSection sectionAtAngle(double at) const;
+    void takePoint(double x, double y);
+    // The slider's stops in the family shown, as section_stops.h has them across the axes;
+    // evenly over the range at any angle, 1° apart for φ and 2·NZ·kStopsPerStep steps for D.
+    int stops() const;
+    double atStop(int stop) const;
+    int nearestStopTo(double at) const;
+    std::optional<int> nextStopFrom(double at, int direction, int every) const;
+    PlaneRange rangeAtAngle() const;
     void showAnnouncing(double at, std::optional<int> stop);
     void announce(std::optional<double> now);
     double origin() const;
@@ -135,8 +200,14 @@ private:
     ExplorerView& view_;
     std::optional<Drawing> drawing_;
     bool open_ = false;
+    ExplorerFamily family_ = ExplorerFamily::Z;
     SectionPlane plane_ = SectionPlane::Z;
     std::optional<double> value_; // the plane last shown, in the user's coordinates
+    // The planes at any angle last shown: φ, A, B, C with D, the tangent plane's point.
+    double angle_ = 0;
+    CuttingPlane cutting_{1, 1, 1, 0}; // its D in planeD_, once chosen
+    std::optional<double> planeD_;
+    std::optional<std::array<double, 2>> point_;
     std::optional<ExplorerState> state_;
     bool playing_ = false;
     double playStart_ = 0;  // when the sweep set out, from

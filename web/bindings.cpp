@@ -19,7 +19,8 @@ bool startupCheckedAt(int option) {
 }
 
 // The explorer's captions, as the window shows them: its title, the picture menu's item that
-// opens it, «Пуск», «Пауза» and «Озвучить», and the families in the order of its choice.
+// opens it, «Пуск», «Пауза» and «Озвучить», and the families in the order of its choice, each
+// with its caption, the value field's label and its own fields' labels.
 emscripten::val explorerTexts() {
     emscripten::val texts = emscripten::val::object();
     texts.set("title", std::string(saddleplot::kExplorerTitle));
@@ -28,8 +29,17 @@ emscripten::val explorerTexts() {
     texts.set("pause", std::string(saddleplot::kPauseCaption));
     texts.set("sound", std::string(saddleplot::kSoundCaption));
     emscripten::val families = emscripten::val::array();
-    for (const saddleplot::ExplorerFamily& family : saddleplot::kExplorerFamilies)
-        families.call<void>("push", std::string(family.caption));
+    for (const saddleplot::ExplorerFamilyText& family : saddleplot::kExplorerFamilies) {
+        emscripten::val texts = emscripten::val::object();
+        texts.set("caption", std::string(family.caption));
+        texts.set("value", std::string(family.valueLabel));
+        emscripten::val fields = emscripten::val::array();
+        for (std::string_view label : family.fieldLabels)
+            if (!label.empty())
+                fields.call<void>("push", std::string(label));
+        texts.set("fields", fields);
+        families.call<void>("push", texts);
+    }
     texts.set("families", families);
     return texts;
 }
@@ -86,6 +96,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("ExplorerFamily", &PageForm::ExplorerFamily)
         .function("ExplorerStop", &PageForm::ExplorerStop)
         .function("ExplorerValue", &PageForm::ExplorerValue)
+        .function("ExplorerFields", &PageForm::ExplorerFields)
         .function("ExplorerKey", &PageForm::ExplorerKey)
         .function("ExplorerPlay", &PageForm::ExplorerPlay)
         .function("ExplorerPause", &PageForm::ExplorerPause)

@@ -21,8 +21,11 @@ export class ExplorerPanel {
     #announcement = control("SectionAnnouncement");
     #planeHighlight = control("PlaneHighlight").getContext("2d");
     #sound = control("ExplorerSound");
+    #fieldsBar = control("ExplorerFields");
+    #fields = [0, 1, 2].map((k) => control(`ExplorerField${k}`));
+    #fieldLabels = [0, 1, 2].map((k) => control(`ExplorerFieldLabel${k}`));
     #controls = [this.#family, this.#slider, this.#value, this.#play, this.#sound,
-                 control("SectionMenuButton")];
+                 control("SectionMenuButton"), ...this.#fields];
     #audio = null; // the AudioContext, made at the first «Озвучить», which the browser allows
     #playing = null; // the sound playing, to cut short
     #texts; // the explorer's captions, from the core
@@ -37,18 +40,29 @@ export class ExplorerPanel {
         control("ExplorerTitle").textContent = texts.title;
         this.#play.textContent = texts.play;
         this.#sound.textContent = texts.sound;
-        for (const caption of texts.families)
-            this.#family.add(new Option(caption));
+        for (const family of texts.families)
+            this.#family.add(new Option(family.caption));
     }
 
-    // The panel at the current plane. The field's caption is the family's, up to "const"; the
-    // slider tells the plane to screen readers rather than its stop.
-    showSection(family, stop, stopCount, valueText, planeText, playing, equation) {
+    // The panel at the current plane, with the family's own fields (a text a line in
+    // fieldTexts) where it has them; the slider tells the plane to screen readers rather than
+    // its stop, and stays where the plane does not move.
+    showSection(family, stop, stopCount, valueText, planeText, playing, equation, fieldTexts) {
         for (const element of this.#controls)
             element.disabled = false;
-        const caption = this.#texts.families[family];
+        const texts = this.#texts.families[family];
         this.#family.selectedIndex = family;
-        control("ExplorerValueLabel").textContent = caption.slice(0, caption.indexOf("const"));
+        const valueLabel = control("ExplorerValueLabel");
+        valueLabel.textContent = texts.value;
+        valueLabel.hidden = this.#value.hidden = texts.value === "";
+        this.#fieldsBar.hidden = texts.fields.length === 0;
+        const fieldValues = fieldTexts.split("\n");
+        this.#fields.forEach((field, k) => {
+            field.hidden = this.#fieldLabels[k].hidden = k >= texts.fields.length;
+            this.#fieldLabels[k].textContent = texts.fields[k] ?? "";
+            field.value = fieldValues[k] ?? "";
+        });
+        this.#slider.disabled = this.#play.disabled = stopCount < 2;
         this.#slider.max = String(stopCount - 1);
         this.#slider.value = String(stop);
         this.#slider.setAttribute("aria-valuetext", planeText);
@@ -150,6 +164,11 @@ export class ExplorerPanel {
                                       () => form.ExplorerFamily(this.#family.selectedIndex));
         this.#slider.addEventListener("input", () => form.ExplorerStop(Number(this.#slider.value)));
         this.#value.addEventListener("change", () => form.ExplorerValue(this.#value.value));
+        for (const field of this.#fields) {
+            field.addEventListener("change", () => form.ExplorerFields(
+                this.#fields.filter((shown) => !shown.hidden).map((shown) => shown.value)
+                    .join("\n")));
+        }
         this.#play.addEventListener("click", () => this.#playOrPause());
         this.#sound.addEventListener("click", () => this.playSound());
         control("ExplorerClose").addEventListener("click", () => this.#close());
@@ -160,7 +179,7 @@ export class ExplorerPanel {
             if (event.key === "Escape") {
                 if (!document.fullscreenElement)
                     this.#close();
-            } else if (event.target !== this.#value && !event.ctrlKey && !event.metaKey
+            } else if (event.target.type !== "text" && !event.ctrlKey && !event.metaKey
                        && !event.altKey && form.ExplorerKey(event.key, event.shiftKey)) {
                 event.preventDefault();
             }

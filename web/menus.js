@@ -211,7 +211,8 @@ export class Menus {
             if (!(event.ctrlKey || event.metaKey) || form.Stopped())
                 return;
             const chord = (event.shiftKey ? "Shift+" : "") + event.code;
-            const inPanel = !panel.hidden && panel.contains(event.target) && event.target !== value;
+            const inPanel = !panel.hidden && panel.contains(event.target)
+                && !(event.target === value || event.target.closest("#ExplorerFields"));
             const typing = event.target instanceof HTMLInputElement;
             const act = event.altKey
                 ? !event.shiftKey && ((inPanel && sectionShortcuts[chord]) ||

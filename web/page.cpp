@@ -147,10 +147,10 @@ void Page::stopProgram() const {
 }
 
 void Page::showSection(int family, int stop, int stopCount, const std::string& valueText,
-                       const std::string& planeText, bool playing,
-                       const std::string& equation) const {
+                       const std::string& planeText, bool playing, const std::string& equation,
+                       const std::string& fields) const {
     call(page_, Function::showSection, family, stop, stopCount, valueText, planeText, playing,
-         equation);
+         equation, fields);
 }
 
 void Page::showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const {

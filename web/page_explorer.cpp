@@ -2,24 +2,16 @@
 // controls and canvases. Page (WebAssembly).
 #include "page_explorer.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace saddleplot {
 
 namespace {
 
-int familyIndex(SectionPlane plane) {
-    const auto found = std::find_if(kExplorerFamilies.begin(), kExplorerFamilies.end(),
-                                    [plane](const ExplorerFamily& family) {
-                                        return family.plane == plane;
-                                    });
-    return static_cast<int>(found - kExplorerFamilies.begin());
-}
-
-std::string lines(const std::vector<std::string>& texts) {
+template <class Texts> std::string lines(const Texts& texts) {
     std::string joined;
     for (const std::string& text : texts) {
-        if (!joined.empty())
+        if (&text != &*std::begin(texts))
             joined += '\n';
         joined += text;
     }
@@ -33,8 +25,9 @@ PageExplorer::PageExplorer(const Page& page, const TextRenderer& textRenderer,
     : page_(page), explorer_(textRenderer, decimalSeparator, *this) {}
 
 void PageExplorer::showSection(const ExplorerState& state) {
-    page_.showSection(familyIndex(state.plane), state.stop, state.stopCount, state.valueText,
-                      state.planeText, state.playing, lines(state.equation));
+    page_.showSection(static_cast<int>(state.family), state.stop, state.stopCount, state.valueText,
+                      state.planeText, state.playing, lines(state.equation),
+                      lines(state.fieldTexts));
 
     putOpaqueRgba(viewRgba_, state.view.pixels);
     page_.showSectionView(viewRgba_, state.view.width, state.view.height);

@@ -189,6 +189,11 @@ bool PageForm::ExplorerOpen() {
 bool PageForm::ExplorerOpenAt(int column, int row) {
     bool opened = false;
     handle([&] {
+        const PlotSurface* raster = image_.model().raster();
+        if (raster && explorer_.explorer().pickPoint(*raster, column, row)) {
+            opened = true;
+            return;
+        }
         const auto curve = image_.model().curveNear(column, row);
         opened = curve && explorer_.explorer().openAt(*curve);
     });
@@ -201,7 +206,21 @@ void PageForm::ExplorerClose() {
 
 void PageForm::ExplorerFamily(int family) {
     if (family >= 0 && family < static_cast<int>(kExplorerFamilies.size()))
-        handle([&] { explorer_.explorer().choosePlane(kExplorerFamilies[family].plane); });
+        handle([&] {
+            explorer_.explorer().chooseFamily(static_cast<saddleplot::ExplorerFamily>(family));
+        });
+}
+
+void PageForm::ExplorerFields(const std::string& texts) {
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = texts.find('\n', from);
+        fields.push_back(texts.substr(from, end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    handle([&] { explorer_.explorer().enterFields(fields); });
 }
 
 void PageForm::ExplorerStop(int stop) {
@@ -276,8 +295,7 @@ std::string PageForm::SectionSvg() {
         if (!SectionShown() || !raster || !raster->drawing)
             return;
         const ExplorerState& state = *explorer_.explorer().state();
-        svg = svgDocument(
-            savedSectionView(*raster->drawing, state.plane, state.at, decimalSeparator_));
+        svg = svgDocument(savedExplorerView(*raster->drawing, state, decimalSeparator_));
     });
     return svg;
 }
@@ -290,8 +308,7 @@ emscripten::val PageForm::SectionRaster() {
             return;
         const ExplorerState& state = *explorer_.explorer().state();
         const ViewRaster view = rasterizeSectionView(
-            savedSectionView(*picture->drawing, state.plane, state.at, decimalSeparator_),
-            canvasText_);
+            savedExplorerView(*picture->drawing, state, decimalSeparator_), canvasText_);
         putOpaqueRgba(sectionRgba_, view.pixels);
         raster.set("width", view.width);
         raster.set("height", view.height);
@@ -308,8 +325,8 @@ emscripten::val PageForm::SectionSound() {
         if (!SectionShown() || !raster || !raster->drawing)
             return;
         const ExplorerState& state = *explorer_.explorer().state();
-        sound_ = sectionSound(sectionView(*raster->drawing, state.plane, state.at, decimalSeparator_))
-                     .samples;
+        sound_ =
+            sectionSound(explorerSectionView(*raster->drawing, state, decimalSeparator_)).samples;
     });
     return emscripten::val(emscripten::typed_memory_view(sound_.size(), sound_.data()));
 }

@@ -81,19 +81,21 @@ public:
 
     // The section explorer's panel: opened from the picture's menu or by Ctrl+E (false without
     // a picture), or by a double click or a double tap at the curve near a pixel (false where
-    // there is none, or an axis); closed by its button.
+    // there is none, or an axis), which picks the tangent plane's point there while the panel
+    // shows that family; closed by its button.
     bool ExplorerOpen();
     bool ExplorerOpenAt(int column, int row);
     // By Enter on the picture, at its current curve (false for an axis, or without a picture).
     bool ExplorerOpenAtCurrent();
     void ExplorerClose();
     // Its controls: the family by its place in kExplorerFamilies, the slider at a stop, the
-    // field's text, a key going down in the panel (its key value, as the browser names it;
-    // true when the explorer took it), «Пуск» and «Пауза», and a frame while it sweeps.
-    // `now` is a steady clock in seconds.
+    // field's text, the family's own fields' texts (a line each), a key going down in the panel
+    // (its key value, as the browser names it; true when the explorer took it), «Пуск» and «Пауза»,
+    // and a frame while it sweeps. `now` is a steady clock in seconds.
     void ExplorerFamily(int family);
     void ExplorerStop(int stop);
     void ExplorerValue(const std::string& text);
+    void ExplorerFields(const std::string& texts);
     bool ExplorerKey(const std::string& key, bool shift);
     void ExplorerPlay(double now);
     void ExplorerPause();

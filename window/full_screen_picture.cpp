@@ -124,7 +124,7 @@ bool FullScreenPicture::turnKeyPressed(const QKeyEvent& event) {
 void FullScreenPicture::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pixel = picturePixelAt(event->position());
     if (const auto curve = image_ ? model_.curveNear(pixel.x(), pixel.y()) : std::nullopt) {
-        emit curveChosen(*curve);
+        emit curveDoubleClicked(*curve, pixel);
         return;
     }
     QWidget::mouseDoubleClickEvent(event);

@@ -42,8 +42,11 @@ public:
 
 signals:
     void closed();
-    // A double-click on a curve, or Enter on the current one: the explorer opens at it.
+    // Enter on the current curve: the explorer opens at it.
     void curveChosen(Curve curve);
+    // A double-click on a curve at a pixel of the picture: the explorer opens at the curve, or
+    // takes the surface's point there for its tangent plane.
+    void curveDoubleClicked(Curve curve, QPoint pixel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -216,6 +216,9 @@ void TForm1::connectHandlers() {
     connect(Image2, &PlotImage::curveChosen, this, [this](Curve curve) {
         runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
     });
+    connect(Image2, &PlotImage::curveDoubleClicked, this, [this](Curve curve, QPoint pixel) {
+        runGuarded(desktop_, [this, curve, pixel] { curveDoubleClicked(curve, pixel); });
+    });
     connect(Image2, &PlotImage::viewRequested, this, [this](const DrawingView& view) {
         runGuarded(desktop_, [this, view] { handlers_.changeView(view); });
     });
@@ -377,6 +380,10 @@ void TForm1::toggleFullScreen() {
     connect(fullScreen_, &FullScreenPicture::curveChosen, this, [this](Curve curve) {
         runGuarded(desktop_, [this, curve] { openExplorerAt(curve); });
     });
+    connect(fullScreen_, &FullScreenPicture::curveDoubleClicked, this,
+            [this](Curve curve, QPoint pixel) {
+                runGuarded(desktop_, [this, curve, pixel] { curveDoubleClicked(curve, pixel); });
+            });
     // Back to the window, its fields and shortcuts, once the class has seen the picture; an
     // explorer open over the full screen stays open, beside the window again.
     connect(fullScreen_, &FullScreenPicture::closed, this, [this] {
@@ -413,6 +420,13 @@ void TForm1::openExplorer() {
 void TForm1::openExplorerAt(Curve curve) {
     sectionExplorer->showOver(fullScreen_);
     sectionExplorer->openAt(curve);
+}
+
+// While the explorer shows the tangent plane, a double-click picks its point; else it opens
+// the explorer at the curve.
+void TForm1::curveDoubleClicked(Curve curve, QPoint pixel) {
+    if (!sectionExplorer->pickPoint(pixel))
+        openExplorerAt(curve);
 }
 
 // The shortcuts the picture's actions carry are the window's, whichever field has the focus;

@@ -166,6 +166,7 @@ private:
     void toggleFullScreen();
     void openExplorer();
     void openExplorerAt(Curve curve);
+    void curveDoubleClicked(Curve curve, QPoint pixel);
     void showDefaultView();
     void hiddenLinesToggled(bool checked);
 

@@ -103,8 +103,9 @@ void PlotImage::paintEvent(QPaintEvent*) {
 }
 
 void PlotImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const auto curve = curveNear(event->position().toPoint())) {
-        emit curveChosen(*curve);
+    const QPoint pixel = event->position().toPoint();
+    if (const auto curve = curveNear(pixel)) {
+        emit curveDoubleClicked(*curve, pixel);
         return;
     }
     QWidget::mouseDoubleClickEvent(event);

@@ -83,9 +83,11 @@ signals:
     void hasRasterChanged(bool hasRaster);
     // The explorer's plane was lit anew, or went.
     void litPlaneChanged();
-    // A double-click on a curve of the picture, or within two pixels of one, or Enter on the
-    // current curve: the explorer opens at it.
+    // Enter on the current curve: the explorer opens at it.
     void curveChosen(Curve curve);
+    // A double-click on a curve of the picture, or within two pixels of one, at a pixel: the
+    // explorer opens at the curve, or takes the surface's point there for its tangent plane.
+    void curveDoubleClicked(Curve curve, QPoint pixel);
     // The current curve's readout, told to screen readers as the keys reach it.
     void announced(const QString& text);
     // The picture turned by a drag or a key: the form changes the view, as its handlers do.

@@ -33,19 +33,10 @@ namespace {
 // from plane to plane.
 constexpr int kEquationLines = 10;
 constexpr int kEquationPixelSize = 16;
+constexpr int kFamilyBoxLetters = 7; // room for "z = const" beside the space an icon would take
 
-int familyIndex(SectionPlane plane) {
-    const auto found =
-        std::find_if(kExplorerFamilies.begin(), kExplorerFamilies.end(),
-                     [plane](const ExplorerFamily& family) { return family.plane == plane; });
-    return static_cast<int>(found - kExplorerFamilies.begin());
-}
-
-// "x = " of "x = const": what the value field holds.
-QString planeCaption(SectionPlane plane) {
-    const std::string_view caption =
-        kExplorerFamilies[static_cast<std::size_t>(familyIndex(plane))].caption;
-    return QString::fromUtf8(caption.substr(0, caption.find("const")));
+const ExplorerFamilyText& familyText(ExplorerFamily family) {
+    return kExplorerFamilies[static_cast<std::size_t>(family)];
 }
 
 std::optional<ExplorerKey> explorerKey(int key) {
@@ -79,9 +70,16 @@ SectionExplorerWindow::SectionExplorerWindow(char decimalSeparator, Desktop& des
     setWindowTitle(QString::fromUtf8(kExplorerTitle));
     clock_.start();
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    for (const ExplorerFamily& family : kExplorerFamilies)
+    for (const ExplorerFamilyText& family : kExplorerFamilies)
         familyBox->addItem(QString::fromUtf8(family.caption));
-    familyBox->setCurrentIndex(familyIndex(SectionPlane::Z));
+    familyBox->setCurrentIndex(static_cast<int>(ExplorerFamily::Z));
+    // As narrow as it was with x, y and z alone, so that the window still fits beside the
+    // picture: a long family's caption is cut short in the box, and whole in its list.
+    familyBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    familyBox->setMinimumContentsLength(kFamilyBoxLetters);
+    for (std::size_t k = 0; k < fieldEdits.size(); ++k)
+        fieldLabels[k]->setBuddy(fieldEdits[k]);
+    fieldsRow->hide();
     valueLabel->setBuddy(valueEdit);
     planeSlider->setPageStep(kStopsPerStep);
     viewLabel->setFixedSize(kSectionViewWidth, kSectionViewHeight);
@@ -120,6 +118,12 @@ void SectionExplorerWindow::placeControls() {
     plane->addWidget(familyBox);
     plane->addWidget(valueLabel);
     plane->addWidget(valueEdit, 1);
+    auto* fields = new QHBoxLayout(fieldsRow);
+    fields->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t k = 0; k < fieldEdits.size(); ++k) {
+        fields->addWidget(fieldLabels[k]);
+        fields->addWidget(fieldEdits[k], 1);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(playButton);
     buttons->addWidget(soundButton);
@@ -127,6 +131,7 @@ void SectionExplorerWindow::placeControls() {
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(plane);
+    layout->addWidget(fieldsRow);
     layout->addLayout(buttons);
     layout->addWidget(planeSlider);
     layout->addWidget(viewLabel);
@@ -141,6 +146,7 @@ void SectionExplorerWindow::placeControls() {
 void SectionExplorerWindow::nameControlsForAssistiveTechnology() {
     familyBox->setAccessibleName(QStringLiteral("Семейство секущих плоскостей"));
     valueEdit->setAccessibleName(QStringLiteral("Положение плоскости"));
+    // The family's fields are named by their labels, their buddies: «A =», «x =».
     planeSlider->setAccessibleName(QStringLiteral("Положение плоскости на шкале"));
     menuButton->setAccessibleName(QStringLiteral("Меню рисунка сечения"));
     viewLabel->setAccessibleName(QStringLiteral("Сечение в своей плоскости"));
@@ -163,6 +169,9 @@ void SectionExplorerWindow::connectHandlers() {
             guardedWith(&SectionExplorerWindow::stopChosen));
     connect(valueEdit, &QLineEdit::editingFinished, this,
             guarded(&SectionExplorerWindow::valueEntered));
+    for (QLineEdit* field : fieldEdits)
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field] { runGuarded(desktop_, [this, field] { fieldsEntered(field); }); });
     connect(playButton, &QPushButton::clicked, this, guarded(&SectionExplorerWindow::playOrPause));
     connect(&frameTimer_, &QTimer::timeout, this, guarded(&SectionExplorerWindow::nextFrame));
     connect(saveViewAction, &QAction::triggered, this, guarded(&SectionExplorerWindow::saveView));
@@ -256,6 +265,10 @@ bool SectionExplorerWindow::openAt(Curve curve) {
     return true;
 }
 
+bool SectionExplorerWindow::pickPoint(QPoint pixel) {
+    return isVisible() && raster_ && explorer_.pickPoint(*raster_, pixel.x(), pixel.y());
+}
+
 // The view one to one, or smoothed down to the label's size on a small screen.
 void SectionExplorerWindow::showViewImage() {
     viewLabel->setPixmap(QPixmap::fromImage(
@@ -315,15 +328,27 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
     {
         const QSignalBlocker blockFamily(familyBox);
         const QSignalBlocker blockSlider(planeSlider);
-        familyBox->setCurrentIndex(familyIndex(state.plane));
+        familyBox->setCurrentIndex(static_cast<int>(state.family));
         planeSlider->setRange(0, state.stopCount - 1);
         planeSlider->setValue(state.stop);
     }
-    const QString caption = planeCaption(state.plane);
-    valueLabel->setText(caption);
+    const ExplorerFamilyText& family = familyText(state.family);
+    familyBox->setToolTip(QString::fromUtf8(family.caption)); // whole, where the box cuts it
+    valueLabel->setText(QString::fromUtf8(family.valueLabel));
+    valueLabel->setVisible(!family.valueLabel.empty());
+    valueEdit->setVisible(!family.valueLabel.empty());
     // Text being typed stays until Enter or leaving the field take it.
     if (!(valueEdit->hasFocus() && valueEdit->isModified()))
         valueEdit->setText(QString::fromStdString(state.valueText));
+    fieldsRow->setVisible(!family.fieldLabels.front().empty());
+    for (std::size_t k = 0; k < fieldEdits.size(); ++k) {
+        const bool used = !family.fieldLabels[k].empty();
+        fieldLabels[k]->setVisible(used);
+        fieldEdits[k]->setVisible(used);
+        fieldLabels[k]->setText(QString::fromUtf8(family.fieldLabels[k]));
+        if (!(fieldEdits[k]->hasFocus() && fieldEdits[k]->isModified()))
+            fieldEdits[k]->setText(QString::fromStdString(state.fieldTexts[k]));
+    }
     planeSlider->setAccessibleDescription(QString::fromStdString(state.planeText));
     playButton->setText(QString::fromUtf8(state.playing ? kPauseCaption : kPlayCaption));
     viewImage_ = viewImage(state.view);
@@ -333,12 +358,17 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
         lines << QString::fromStdString(line);
     equationLabel->setText(lines.join(u'\n'));
 
-    for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
-        control->setEnabled(true);
+    const bool moves = state.stopCount > 1; // the tangent plane stays at its point
+    for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, playButton})
+        control->setEnabled(moves);
+    valueEdit->setEnabled(true);
+    fieldsRow->setEnabled(true);
     saveViewAction->setEnabled(!state.planeText.empty()); // nothing to draw past the double range
     soundAction->setEnabled(!state.planeText.empty());
     soundButton->setEnabled(!state.planeText.empty());
-    saveSweepAction->setEnabled(true);
+    // A sweep moves a plane along its normal: across the axes, or D of A·x + B·y + C·z = D.
+    saveSweepAction->setEnabled(isAcrossAxis(state.family) ||
+                                (state.family == ExplorerFamily::Plane && state.general));
     if (state.playing && !frameTimer_.isActive()) {
         const qreal rate = screen()->refreshRate();
         frameTimer_.start(std::max(1, qRound(1000 / (rate > 0 ? rate : 60))));
@@ -355,7 +385,8 @@ void SectionExplorerWindow::showNothing() {
     viewLabel->clear();
     equationLabel->setText(kNoPicture);
     playButton->setText(QString::fromUtf8(kPlayCaption));
-    for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{planeSlider, valueEdit, playButton, fieldsRow})
         control->setEnabled(false);
     saveViewAction->setEnabled(false);
     saveSweepAction->setEnabled(false);
@@ -375,7 +406,7 @@ void SectionExplorerWindow::announce(const std::string& text) {
 
 void SectionExplorerWindow::showMessage(const std::string& text) {
     desktop_.showMessage(QString::fromStdString(text));
-    valueEdit->setFocus(); // as the main window's fields are given it back after a message
+    entered_->setFocus(); // as the main window's fields are given it back after a message
 }
 
 bool SectionExplorerWindow::pressKey(const QKeyEvent& event) {
@@ -389,8 +420,8 @@ bool SectionExplorerWindow::pressKey(const QKeyEvent& event) {
 }
 
 void SectionExplorerWindow::keyPressEvent(QKeyEvent* event) {
-    // A key the value field or a label passed on.
-    if (focusWidget() != valueEdit && pressKey(*event))
+    // A key a label passed on; the fields edit their text with it.
+    if (!qobject_cast<QLineEdit*>(focusWidget()) && pressKey(*event))
         return;
     QWidget::keyPressEvent(event);
 }
@@ -411,7 +442,7 @@ void SectionExplorerWindow::hideEvent(QHideEvent* event) {
 
 void SectionExplorerWindow::familyChosen(int index) {
     if (index >= 0 && index < static_cast<int>(kExplorerFamilies.size()))
-        explorer_.choosePlane(kExplorerFamilies[static_cast<std::size_t>(index)].plane);
+        explorer_.chooseFamily(static_cast<ExplorerFamily>(index));
 }
 
 // On Enter, or on leaving the field with a text typed: a text unchanged since the explorer
@@ -420,7 +451,21 @@ void SectionExplorerWindow::valueEntered() {
     if (!valueEdit->isModified())
         return;
     valueEdit->setModified(false); // a message box taking the focus must not ask again
+    entered_ = valueEdit;
     explorer_.enterValue(valueEdit->text().toStdString());
+}
+
+// The family's fields are read together, on Enter or on leaving one with a text typed.
+void SectionExplorerWindow::fieldsEntered(QLineEdit* field) {
+    if (!field->isModified())
+        return;
+    field->setModified(false);
+    entered_ = field;
+    std::vector<std::string> texts;
+    for (const QLineEdit* edit : fieldEdits)
+        if (!edit->isHidden())
+            texts.push_back(edit->text().toStdString());
+    explorer_.enterFields(texts);
 }
 
 void SectionExplorerWindow::stopChosen(int stop) {
@@ -445,8 +490,7 @@ void SectionExplorerWindow::saveView() {
                                                  QStringLiteral("section.png"));
     if (fileName.isEmpty())
         return;
-    const SectionView view =
-        savedSectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_);
+    const SectionView view = savedExplorerView(*raster_->drawing, *state, decimalSeparator_);
     saveWholeFile(desktop_, fileName,
                   sectionViewFileBytes(view, pictureFormatOf(fileName).value_or(PictureFormat::Png),
                                        textRenderer_));
@@ -457,7 +501,7 @@ void SectionExplorerWindow::saveView() {
 void SectionExplorerWindow::saveSweep() {
     if (!raster_ || !explorer_.state())
         return;
-    const SectionPlane plane = explorer_.state()->plane;
+    const ExplorerState state = *explorer_.state();
     const QString fileName =
         desktop_.fileToSave(QStringLiteral("Сохранить развёртку"),
                             {QStringLiteral("Анимация GIF (*.gif)")}, QStringLiteral("sweep.gif"));
@@ -471,12 +515,14 @@ void SectionExplorerWindow::saveSweep() {
     progress.setWindowTitle(QString::fromUtf8(kExplorerTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    const SweepFile sweep = sweepGif(*raster_, plane, options, decimalSeparator_,
-                                     [&progress](int framesDone) {
-                                         // A modal dialog runs the event loop here.
-                                         progress.setValue(framesDone);
-                                         return !progress.wasCanceled();
-                                     });
+    const SweepProgress report = [&progress](int framesDone) {
+        // A modal dialog runs the event loop here.
+        progress.setValue(framesDone);
+        return !progress.wasCanceled();
+    };
+    const SweepFile sweep =
+        state.general ? sweepGif(*raster_, state.general->plane, options, decimalSeparator_, report)
+                      : sweepGif(*raster_, state.plane, options, decimalSeparator_, report);
     if (sweep.status == SweepStatus::Cancelled)
         return;
     progress.reset();
@@ -488,8 +534,8 @@ void SectionExplorerWindow::playSound() {
     const std::optional<ExplorerState>& state = explorer_.state();
     if (!raster_ || !state || state->planeText.empty())
         return;
-    const SectionSound sound = sectionSound(
-        sectionView(*raster_->drawing, state->plane, state->at, decimalSeparator_));
+    const SectionSound sound =
+        sectionSound(explorerSectionView(*raster_->drawing, *state, decimalSeparator_));
     if (!player_.play(sound))
         desktop_.showMessage(kNoSound);
 }

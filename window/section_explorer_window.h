@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QKeyEvent;
@@ -48,6 +49,10 @@ public:
     void open();
     // Opens at the plane of a curve of the picture; false, and nothing opens, for an axis.
     bool openAt(Curve curve);
+    // A double-click at a pixel of the picture, on a curve: while the explorer shows the
+    // tangent plane, the surface's point there becomes its point. False, with nothing done,
+    // otherwise.
+    bool pickPoint(QPoint pixel);
 
     // The main window's picture, which the explorer never covers where the screen leaves room:
     // it opens beside it, its view scaled down as far as it must.
@@ -74,6 +79,13 @@ public:
     QComboBox* const familyBox = new QComboBox(this);
     QLabel* const valueLabel = new QLabel(this);
     QLineEdit* const valueEdit = new QLineEdit(this);
+    // The family's own fields, in a row of their own: A, B, C of a plane, or the tangent
+    // plane's x and y; shown only for those families.
+    QWidget* const fieldsRow = new QWidget(this);
+    const std::array<QLabel*, 3> fieldLabels{new QLabel(fieldsRow), new QLabel(fieldsRow),
+                                             new QLabel(fieldsRow)};
+    const std::array<QLineEdit*, 3> fieldEdits{new QLineEdit(fieldsRow), new QLineEdit(fieldsRow),
+                                               new QLineEdit(fieldsRow)};
     QPushButton* const playButton = new QPushButton(this);
     QPushButton* const soundButton = new QPushButton(this); // «Озвучить»
     QToolButton* const menuButton = new QToolButton(this);
@@ -119,6 +131,7 @@ private:
     void familyChosen(int index);
     void stopChosen(int stop);
     void valueEntered();
+    void fieldsEntered(QLineEdit* field);
     void playOrPause();
     void nextFrame();
     void saveView();
@@ -141,6 +154,7 @@ private:
     QPointer<QWidget> fullScreen_; // shown under the explorer, if any
     double viewScale_ = 1;
     QImage viewImage_; // the view at its own size, as last shown
+    QLineEdit* entered_ = valueEdit; // the field last taken, given the focus after a message
     SectionSoundPlayer player_;
 };
 

@@ -1,8 +1,16 @@
 // The section explorer as both editions drive it: where it opens, how the keys, the slider,
-// the field and the sweep move its plane, what it announces, and how a wiped picture ends it.
+// the field and the sweep move its plane, what it announces, and how a wiped picture ends it;
+// and its planes at any angle, with their fields and the tangent plane's double-click.
+#include "board_number.h"
+#include "cutting_plane_view.h"
 #include "drawing_passes.h"
+#include "grafic.h"
+#include "picture_curves.h"
 #include "plain_text.h"
+#include "readout.h"
+#include "section_arcs.h"
 #include "section_explorer.h"
+#include "section_sound.h"
 #include "section_stops.h"
 #include "section_view.h"
 #include "test_parameters.h"
@@ -10,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +28,7 @@ namespace {
 
 using testing::BoxText;
 using testing::plotParameters;
+using testing::TestWindow;
 
 // Logs what the explorer tells, in order, and keeps the last state shown.
 class RecordingView : public ExplorerView {
@@ -296,6 +307,202 @@ TEST_F(SectionExplorerTest, ASectionBeyondTheDoubleRangeSaysSoInsteadOfThrowing)
                   "Это сечение не вычислить: его числа выходят за пределы чисел компьютера."});
     EXPECT_EQ(view.shown->view.pixels.size(),
               static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
+}
+
+// The families at any angle: what each shows first, and the slider, the keys and the sweep
+// moving φ or D while the view, the equation, the sound's view and the plane lit over the
+// picture all follow one plane.
+TEST_F(SectionExplorerTest, EachFamilyAtAnAngleShowsItsSectionAndTheSliderMovesIt) {
+    openShown();
+    const CuttingPlane xyz{1, 1, 1, 0};
+    const PlaneRange dRange = cuttingPlaneRange(drawing, xyz);
+    const struct {
+        ExplorerFamily family;
+        ConicKind kind;        // at first
+        const char* planeText; // at first
+        int stopCount;
+        std::array<std::string, 3> fields;
+        std::vector<double> stops; // where Home, End, → and Shift+← from there take φ or D
+    } cases[] = {
+        // Through the saddle's axis along Ox: the parabola of y = y0.
+        {ExplorerFamily::Vertical,
+         ConicKind::Parabola,
+         "φ = 0°, y = −2",
+         181,
+         {},
+         {0, 180, 170, 169}},
+        // Where x + y + z = D touches the surface: D = x0 + y0 + z0 + (b² − a²)/4.
+        {ExplorerFamily::Plane,
+         ConicKind::LinePair,
+         "x + y + z = −0,9375",
+         61,
+         {"1", "1", "1"},
+         {dRange.from, dRange.to, dRange.to - (dRange.to - dRange.from) / 6,
+          dRange.to - (dRange.to - dRange.from) * 11 / 60}},
+        // Halfway from the saddle to the corner (x0 + |P|, y0 + V) of the drawn region.
+        {ExplorerFamily::Tangent, ConicKind::LinePair, "", 1, {"2,5", "", ""}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kExplorerFamilies[static_cast<std::size_t>(c.family)].caption);
+        explorer.chooseFamily(c.family);
+        ASSERT_TRUE(view.shown && view.shown->general);
+        const ExplorerState& state = *view.shown;
+        EXPECT_EQ(state.family, c.family);
+        EXPECT_EQ(state.general->kind(), c.kind);
+        if (*c.planeText) {
+            EXPECT_EQ(testing::plainText(state.planeText), c.planeText);
+        }
+        EXPECT_EQ(state.stopCount, c.stopCount);
+        EXPECT_EQ(state.fieldTexts[0], c.fields[0]);
+        EXPECT_EQ(state.fieldTexts[2], c.fields[2]);
+        EXPECT_FALSE(state.highlight.section.empty());
+        EXPECT_FALSE(state.highlight.outline.empty());
+        const SectionView heard = explorerSectionView(drawing, state, ',');
+        EXPECT_EQ(heard.equation, state.equation); // the sound hears the section shown
+        const std::vector<std::int16_t> samples = sectionSound(heard).samples;
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](auto s) { return s != 0; }));
+        ASSERT_FALSE(view.announcements.empty());
+        EXPECT_EQ(
+            view.announcements.back().rfind(state.planeText + ": " + state.equation.front(), 0),
+            0u);
+
+        const struct {
+            ExplorerKey key;
+            bool shift;
+        } keys[] = {{ExplorerKey::Home, false},
+                    {ExplorerKey::End, false},
+                    {ExplorerKey::Left, false},
+                    {ExplorerKey::Left, true}};
+        EXPECT_EQ(explorer.press(ExplorerKey::Home, false), !c.stops.empty());
+        for (std::size_t k = 0; k < c.stops.size(); ++k) {
+            explorer.press(keys[k].key, keys[k].shift);
+            EXPECT_NEAR(view.shown->at, c.stops[k], 1e-12 * (1 + std::abs(c.stops[k]))) << k;
+            EXPECT_EQ(view.shown->valueText, editableNumber(view.shown->at, ','));
+            EXPECT_EQ(explorerSectionView(drawing, *view.shown, ',').equation,
+                      view.shown->equation);
+        }
+    }
+
+    // The slider at φ = 90°: the plane x = x0.
+    explorer.chooseFamily(ExplorerFamily::Vertical);
+    explorer.moveToStop(90);
+    EXPECT_EQ(testing::plainText(view.shown->planeText), "φ = 90°, x = 1");
+    EXPECT_EQ(view.shown->general->kind(), ConicKind::Parabola);
+
+    // The sweep moves D over the range in five seconds one way.
+    explorer.chooseFamily(ExplorerFamily::Plane);
+    explorer.press(ExplorerKey::Home, false);
+    explorer.play(10);
+    explorer.tick(12.5);
+    EXPECT_NEAR(view.shown->at, (dRange.from + dRange.to) / 2, 1e-12 * (dRange.to - dRange.from));
+    EXPECT_EQ(view.shown->general->plane.D, view.shown->at);
+}
+
+TEST_F(SectionExplorerTest, TheFieldsOfAPlaneAtAnAngleTakeNumbersAndTellOfOthers) {
+    openShown();
+    explorer.chooseFamily(ExplorerFamily::Plane);
+    explorer.enterFields({"0", "0", "1"});
+    explorer.enterValue("2,5");
+    EXPECT_EQ(testing::plainText(view.shown->planeText), "z = 2,5");
+    EXPECT_EQ(view.shown->general->kind(), ConicKind::Hyperbola);
+    EXPECT_EQ(view.shown->fieldTexts, (std::array<std::string, 3>{"0", "0", "1"}));
+
+    explorer.chooseFamily(ExplorerFamily::Tangent);
+    explorer.enterFields({"2", "−1,5"});
+    EXPECT_EQ(view.shown->fieldTexts, (std::array<std::string, 3>{"2", "-1,5", ""}));
+    ASSERT_TRUE(view.shown->general->tangent);
+    EXPECT_EQ(testing::plainText(view.shown->equation.front()),
+              "касательная в точке (2; −1,5; 0,638889)");
+
+    explorer.chooseFamily(ExplorerFamily::Vertical);
+    explorer.enterValue("30");
+    EXPECT_EQ(view.shown->at, 30);
+    EXPECT_EQ(view.shown->stop, 30);
+    EXPECT_EQ(view.shown->general->plane.A, 0.5);
+
+    const struct {
+        ExplorerFamily family;
+        std::vector<std::string> fields; // or the value field's text, alone
+        std::string message;
+    } rejected[] = {
+        {ExplorerFamily::Plane,
+         {"0", "0", "0"},
+         "Плоскость не задана: A, B и C не могут быть все равны 0."},
+        {ExplorerFamily::Plane, {"1", "x", "1"}, "B: «x» — не число. Введите число, например 0,5."},
+        {ExplorerFamily::Plane, {"1", "1", ""}, "C: Введите число, например 0,5."},
+        {ExplorerFamily::Plane, {"1e400", "1", "1"}, "A: «1e400» — слишком большое число."},
+        {ExplorerFamily::Plane,
+         {"1e308", "1e308", "1e308"},
+         "Эту плоскость не вычислить: её числа выходят за пределы чисел компьютера."},
+        {ExplorerFamily::Plane, {"1e309"}, "«1e309» — слишком большое число."},
+        {ExplorerFamily::Tangent,
+         {"40", "0"},
+         "Точка (40; 0) лежит вне нарисованной части поверхности: выберите точку на ней."},
+        {ExplorerFamily::Tangent, {"1", "y"}, "y: «y» — не число. Введите число, например 0,5."},
+        {ExplorerFamily::Vertical,
+         {"полпути"},
+         "«полпути» — не число. Введите число, например 0,5."},
+    };
+    for (const auto& r : rejected) {
+        SCOPED_TRACE(r.message);
+        explorer.chooseFamily(r.family);
+        const ExplorerState before = *view.shown;
+        view.log.clear();
+        if (r.fields.size() == 1)
+            explorer.enterValue(r.fields.front());
+        else
+            explorer.enterFields(r.fields);
+        EXPECT_EQ(view.log, std::vector<std::string>{"message " + r.message});
+        EXPECT_EQ(view.shown->at, before.at);
+        EXPECT_EQ(view.shown->fieldTexts, before.fieldTexts);
+        EXPECT_EQ(view.shown->equation, before.equation);
+    }
+}
+
+// With a = b the vertical plane at 45° holds a straight line of the surface, exactly.
+TEST_F(SectionExplorerTest, AVerticalPlaneAlongARulingCutsThatLine) {
+    drawing = {plotParameters(), ViewFrame::from(plotParameters()), {}};
+    openShown();
+    explorer.chooseFamily(ExplorerFamily::Vertical);
+    for (const char* angle : {"45", "135"}) {
+        explorer.enterValue(angle);
+        EXPECT_EQ(view.shown->general->kind(), ConicKind::Line) << angle;
+    }
+    explorer.enterValue("44");
+    EXPECT_EQ(view.shown->general->kind(), ConicKind::Parabola);
+}
+
+// A double-click on a curve of the picture picks the point of the surface under it: the
+// tangent plane's point lands back on that pixel, and lies in the curve's plane.
+TEST_F(SectionExplorerTest, ADoubleClickOnTheSurfacePicksTheTangentPlanesPoint) {
+    TestWindow window;
+    GRAFIC(window, ',');
+    const PlotSurface& surface = *window.raster;
+    const Drawing& drawn = *surface.drawing;
+    explorer.pictureShown(drawn);
+    explorer.open();
+    EXPECT_FALSE(explorer.pickPoint(surface, 250, 250)); // another family: not the explorer's
+    explorer.chooseFamily(ExplorerFamily::Tangent);
+    const Saddle saddle = Saddle::of(drawn.parameters);
+    const std::unique_ptr<PictureMap> map = pictureMapOf(drawn);
+    for (const Curve curve :
+         {Curve{Family::XSection, 3}, Curve{Family::Parabola, 1}, Curve{Family::LevelBelow, 5}}) {
+        SCOPED_TRACE(static_cast<int>(curve.family));
+        const PlaneSection section = *sectionOf(curve, drawn);
+        const std::vector<Pixel> pixels = testing::pixelsOfCurve(surface, curve);
+        ASSERT_FALSE(pixels.empty());
+        const Pixel pixel = pixels[pixels.size() / 3];
+        ASSERT_EQ(curveNear(surface, int(pixel.column), int(pixel.row)), curve);
+        ASSERT_TRUE(explorer.pickPoint(surface, int(pixel.column), int(pixel.row)));
+        const SpaceVector point = std::get<ConicLinePair>(view.shown->general->conic).centreInSpace;
+        const std::array<double, 3> fromSaddle{point.x - saddle.X0, point.y - saddle.Y0,
+                                               point.z - saddle.Z0};
+        EXPECT_NEAR(fromSaddle[static_cast<std::size_t>(section.plane)], section.at, 0.02);
+        const VectorPoint placed = map->place({fromSaddle[0], fromSaddle[1], fromSaddle[2]});
+        EXPECT_NEAR(placed.x, pixel.column + 0.5, 1.5);
+        EXPECT_NEAR(placed.y, pixel.row + 0.5, 1.5);
+    }
+    EXPECT_FALSE(explorer.pickPoint(surface, 0, 499)); // no curve near
 }
 
 } // namespace

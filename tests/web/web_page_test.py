@@ -65,7 +65,10 @@ EXPLORER_CONTROLS = {
     "SectionMenuButton": ("button", "Меню рисунка сечения"),
     "SectionView": ("image", "Сечение в своей плоскости"),
 }
-FAMILIES = {"x": "x = const", "y": "y = const", "z": "z = const"}
+FAMILIES = {"x": "x = const", "y": "y = const", "z": "z = const",
+            "vertical": "вертикальная плоскость под углом φ",
+            "plane": "плоскость Ax + By + Cz = D",
+            "tangent": "касательная плоскость в точке (x; y)"}
 
 # Every control at its place: left, top, width, height within the form, and its caption.
 CONTROLS = {
@@ -244,6 +247,13 @@ def render(*options):
 def describe(plane, value, *options):
     """saddleplot-render's account of the section by the plane `plane` = value (a text)."""
     output = subprocess.run([ARGS.render, *options, "--section", f"{plane}={value}", "--describe"],
+                            check=True, capture_output=True, text=True).stdout
+    return json.loads(output)
+
+
+def describe_plane(numbers, *options):
+    """saddleplot-render's account of the section by the plane A,B,C,D."""
+    output = subprocess.run([ARGS.render, *options, "--plane", numbers, "--describe"],
                             check=True, capture_output=True, text=True).stdout
     return json.loads(output)
 
@@ -990,6 +1000,31 @@ class ExplorerTest(PageTest):
         box.accept()
         self.assertEqual(message, "«0,3,1» — не число. Введите число, например 0.5.")
         self.assertEqual(self.shown()[4], describe("z", "0.4")["text"])  # nothing changed
+
+    def test_a_plane_family_takes_its_fields_and_shows_the_renderers_equation(self):
+        self.ctrl_e()
+        Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES["plane"])
+        labels = [self.element(f"ExplorerFieldLabel{k}").text for k in range(3)]
+        self.assertEqual(labels, ["A =", "B =", "C ="])
+        self.assertEqual(self.element("ExplorerValueLabel").text, "D =")
+        for k, text in enumerate(["0", "0", "1"]):
+            field = self.element(f"ExplorerField{k}")
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys(text, Keys.ENTER)
+        self.enter_value("0.5")
+        equation = self.shown()[4]
+        text = describe_plane("0,0,1,0.5")["text"]
+        self.assertEqual(equation, "\n".join(text.split("\n")[1:]))
+        self.assertEqual(self.element("ExplorerSlider").get_attribute("aria-valuetext"), "z = 0.5")
+        self.assertGreater(self.lit("PlaneHighlight"), 0)
+        # A, B and C all 0 make no plane: the message, and nothing changes.
+        self.element("ExplorerField2").send_keys(Keys.CONTROL, "a")
+        self.element("ExplorerField2").send_keys("0", Keys.ENTER)
+        box = self.prompt()
+        message = box.text
+        box.accept()
+        self.assertEqual(message, "Плоскость не задана: A, B и C не могут быть все равны 0.")
+        self.assertEqual(self.shown()[4], equation)
 
     def test_play_sweeps_the_plane_until_pause(self):
         self.ctrl_e()

@@ -60,6 +60,9 @@ private slots:
     void aDoubleClickOpensAtTheCurvesPlane();
     void aDoubleClickOnAnAxisOpensNothing();
     void theFamilyBoxSwitchesFamily();
+    void theFamiliesAtAnAngleTakeTheirFields_data();
+    void theFamiliesAtAnAngleTakeTheirFields();
+    void aDoubleClickOnTheSurfacePicksTheTangentPlanesPoint();
     void keysMoveThePlaneAndTheLabelFollows_data();
     void keysMoveThePlaneAndTheLabelFollows();
     void theKeysWorkFromEveryControlButTheValueField();
@@ -142,7 +145,7 @@ void SectionExplorerTest::expectControlsFollowTheState() {
     for (const std::string& line : state().equation)
         lines << QString::fromStdString(line);
     QCOMPARE(explorer().equationLabel->text(), lines.join('\n'));
-    QCOMPARE(explorer().familyBox->currentIndex(), int(state().plane));
+    QCOMPARE(explorer().familyBox->currentIndex(), int(state().family));
 }
 
 void SectionExplorerTest::ctrlEOpensAtTheSaddleLevelThenAtTheFamilyLastShown() {
@@ -205,7 +208,7 @@ void SectionExplorerTest::aDoubleClickOnAnAxisOpensNothing() {
 void SectionExplorerTest::theFamilyBoxSwitchesFamily() {
     draw();
     openAt({Family::LevelBelow, 3});
-    QCOMPARE(explorer().familyBox->count(), 3);
+    QCOMPARE(explorer().familyBox->count(), 6);
     const QPixmap level = explorer().viewLabel->pixmap();
     const struct {
         SectionPlane plane;
@@ -225,6 +228,100 @@ void SectionExplorerTest::theFamilyBoxSwitchesFamily() {
         QCOMPARE_NE(explorer().viewLabel->pixmap().toImage(), level.toImage());
         expectControlsFollowTheState();
     }
+}
+
+void SectionExplorerTest::theFamiliesAtAnAngleTakeTheirFields_data() {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QStringList>("fields"); // typed into the family's fields, then Enter
+    QTest::addColumn<QString>("value");      // typed into the value field, then Enter
+    QTest::addColumn<int>("fieldsShown");
+    QTest::addColumn<bool>("sliderMoves");
+    QTest::addColumn<QString>("plane");   // the slider's description, or the message
+    QTest::addColumn<QString>("message"); // none where the fields are taken
+
+    using saddleplot::ExplorerFamily;
+    QTest::newRow("φ in degrees on the value field")
+        << int(ExplorerFamily::Vertical) << QStringList{} << "90" << 0 << true
+        << QString::fromUtf8("φ = 90°, x = 0") << QString();
+    QTest::newRow("A, B, C in their fields, D in the value field")
+        << int(ExplorerFamily::Plane) << QStringList{"0", "0", "2"} << "1" << 3 << true
+        << QString::fromUtf8("2z = 1") << QString();
+    QTest::newRow("the tangent plane's point")
+        << int(ExplorerFamily::Tangent) << QStringList{"0.5", "-0.25"} << QString() << 2 << false
+        << QString::fromUtf8("x + 0.5y − z = 0.1875") << QString();
+    QTest::newRow("A = B = C = 0 is no plane")
+        << int(ExplorerFamily::Plane) << QStringList{"0", "0", "0"} << QString() << 3 << true
+        << QString()
+        << QString::fromUtf8("Плоскость не задана: A, B и C не могут быть все равны 0.");
+    QTest::newRow("a point off the drawn surface")
+        << int(ExplorerFamily::Tangent) << QStringList{"5", "0"} << QString() << 2 << false
+        << QString()
+        << QString::fromUtf8(
+               "Точка (5; 0) лежит вне нарисованной части поверхности: выберите точку на ней.");
+}
+
+void SectionExplorerTest::theFamiliesAtAnAngleTakeTheirFields() {
+    QFETCH(int, family);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, value);
+    QFETCH(int, fieldsShown);
+    QFETCH(bool, sliderMoves);
+    QFETCH(QString, plane);
+    QFETCH(QString, message);
+    draw();
+    form->exploreAction->trigger();
+    explorer().familyBox->setCurrentIndex(family);
+    QCOMPARE(int(state().family), family);
+    QVERIFY(state().general);
+    const QString before = explorer().equationLabel->text();
+    int shown = 0;
+    for (QLineEdit* field : explorer().fieldEdits)
+        shown += field->isVisible();
+    QCOMPARE(shown, fieldsShown);
+    QCOMPARE(explorer().valueEdit->isVisible(), !value.isEmpty() || family != 5);
+    QCOMPARE(explorer().planeSlider->isEnabled(), sliderMoves);
+
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    for (qsizetype k = 0; k < fields.size(); ++k)
+        explorer().fieldEdits[std::size_t(k)]->setText(fields[k]);
+    if (!fields.isEmpty())
+        type(explorer().fieldEdits[0], fields[0]);
+    if (!value.isEmpty())
+        type(explorer().valueEdit, value);
+    if (!message.isEmpty()) {
+        QCOMPARE(desktop.messages, QStringList{message});
+        QCOMPARE(explorer().equationLabel->text(), before); // nothing changed
+        return;
+    }
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(explorer().planeSlider->accessibleDescription(), plane);
+    for (qsizetype k = 0; k < fields.size(); ++k)
+        QCOMPARE(explorer().fieldEdits[std::size_t(k)]->text(), fields[k]);
+    QCOMPARE_NE(explorer().equationLabel->text(), before);
+    expectControlsFollowTheState();
+}
+
+// While the explorer shows the tangent plane, a double-click on a curve takes the surface's
+// point there rather than opening the curve's own section.
+void SectionExplorerTest::aDoubleClickOnTheSurfacePicksTheTangentPlanesPoint() {
+    draw();
+    form->exploreAction->trigger();
+    explorer().familyBox->setCurrentIndex(int(saddleplot::ExplorerFamily::Tangent));
+    const QString first = explorer().fieldEdits[0]->text();
+    const Curve curve{Family::XSection, 5};
+    const QPoint point = pointOn(curve);
+    QVERIFY(point.x() >= 0);
+    QTest::mouseDClick(form->Image2, Qt::LeftButton, {}, point);
+    QCOMPARE(state().family, saddleplot::ExplorerFamily::Tangent);
+    const double x = saddleplot::sectionOf(curve, drawing())->at; // the saddle at the origin
+    QVERIFY(std::abs(explorer().fieldEdits[0]->text().toDouble() - x) < 0.01);
+    QCOMPARE_NE(explorer().fieldEdits[0]->text(), first);
+    QVERIFY(explorer().equationLabel->text().startsWith(QString::fromUtf8("касательная в точке")));
 }
 
 void SectionExplorerTest::keysMoveThePlaneAndTheLabelFollows_data() {
