@@ -275,6 +275,15 @@ EXPLORER_FOUND = [
 ]
 
 
+# The explorer's planes at any angle: the plane A·x + B·y + C·z = D typed and swept with the
+# keys, the vertical plane stepped, and the tangent plane picked by a double-click.
+EXPLORER_ANGLES = [
+    b"2\n1\n0\n0\n0\n3\n-2\n\n\n\x02.\x40\x3a\x011\x02-1\x011\x21\x11\x31",
+    b"2\n1\n0\n0\n0\n3\n-2\n\n\n\x02,\x30\x01\x91\x03\x0426,5",
+    b"1\n1\n1\n-1\n0\n2\n-1\n\n\n\x02.\x50\x0b\x00\xfa\x00\xc8\x2a\x011\x030,5",
+]
+
+
 def write(target, inputs):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -291,4 +300,5 @@ write("cutting_plane", [struct.pack("<9d", *c[:9]) + bytes([c[9]]) for c in CUTT
 (HERE / "corpus" / "section_explorer").mkdir(parents=True, exist_ok=True)
 for number, data in enumerate(EXPLORER_FOUND):
     (HERE / "corpus" / "section_explorer" / f"regression-large-b-{number + 1}").write_bytes(data)
+write("section_explorer", EXPLORER_ANGLES)
 write("decimal_conversion", [t.encode() for t in REAL_TEXTS + DECIMAL_TEXTS] + DECIMAL_WRITES)

@@ -5,7 +5,8 @@
 // after those two bytes the user's actions, one byte each, some followed by their data:
 // choose a family, press ← → Home End with or without Shift, move the slider to a stop, type
 // a value into the field, open at a curve, play, let time pass, pause, close and open again,
-// and turn the picture (an azimuth and an elevation byte; the action's high bit hides lines).
+// turn the picture (an azimuth and an elevation byte; the action's high bit hides lines), type
+// a plane's or a tangent point's own fields, and double-click the picture or beside it.
 //
 // Nothing may escape the explorer; what it shows must always be whole: a stop on the slider,
 // a view of its fixed size, an equation, lit pixels inside the picture, and no "nan" or "inf"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,7 +38,9 @@ bool readable(std::string_view text) {
 class CheckingView : public ExplorerView {
 public:
     void showSection(const ExplorerState& state) override {
-        FUZZ_CHECK(state.stopCount >= 3 && state.stop >= 0 && state.stop < state.stopCount);
+        // A plane across an axis has its slider's stops; the tangent plane stays where it is.
+        FUZZ_CHECK(state.stop >= 0 && state.stop < state.stopCount);
+        FUZZ_CHECK(!isAcrossAxis(state.family) || state.stopCount >= 3);
         FUZZ_CHECK(state.view.width == kSectionViewWidth &&
                    state.view.height == kSectionViewHeight);
         FUZZ_CHECK(state.view.pixels.size() ==
@@ -45,7 +49,12 @@ public:
         for (const std::string& line : state.equation)
             FUZZ_CHECK(!line.empty() && readable(line));
         FUZZ_CHECK(readable(state.valueText) && readable(state.planeText));
-        FUZZ_CHECK(state.valueText.empty() == state.planeText.empty());
+        for (const std::string& text : state.fieldTexts)
+            FUZZ_CHECK(readable(text));
+        if (isAcrossAxis(state.family))
+            FUZZ_CHECK(state.valueText.empty() == state.planeText.empty());
+        else
+            FUZZ_CHECK(state.valueText.empty() == (state.family == ExplorerFamily::Tangent));
         for (const auto* pixels : {&state.highlight.section, &state.highlight.outline})
             for (const Pixel& pixel : *pixels)
                 FUZZ_CHECK(pixel.column >= 0 && pixel.column < kPlotSize && pixel.row >= 0 &&
@@ -113,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int argument = code >> 4;
         switch (code & 15) {
         case 0:
-            explorer.choosePlane(static_cast<SectionPlane>(argument % 3));
+            explorer.chooseFamily(static_cast<ExplorerFamily>(argument % 6));
             break;
         case 1:
             explorer.press(static_cast<ExplorerKey>(argument % 4), argument >= 8);
@@ -148,6 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const double elevation = (reader.byte() - 128) * (90.0 / 128);
             redrawInView(*window.raster, {ViewAngles{azimuth, elevation}, argument >= 8});
             explorer.pictureShown(*window.raster->drawing);
+            break;
+        }
+        case 10: { // a plane's or a tangent point's own fields typed
+            std::vector<std::string> texts;
+            for (int field = 0; field < argument % 4; ++field)
+                texts.emplace_back(reader.text(reader.byte() % 24));
+            explorer.enterFields(texts);
+            break;
+        }
+        case 11: { // a double-click on the picture, now and then beside it
+            const int column = (reader.byte() << 8 | reader.byte()) % 520 - 10;
+            const int row = (reader.byte() << 8 | reader.byte()) % 520 - 10;
+            explorer.pickPoint(*window.raster, column, row);
             break;
         }
         default:
