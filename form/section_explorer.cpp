@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string_view>
 #include <variant>
 
@@ -72,24 +71,6 @@ constexpr std::string_view kPlaneBeyondRange =
 
 constexpr int kDegreesAcross = 180; // the vertical planes' slider, a stop a degree
 
-// sin of an angle in degrees, exact where it is 0, ±1/2 or ±1 and the same for φ and 180° − φ.
-double sineOfDegrees(double degrees) {
-    double d = std::fmod(degrees, 360.0); // exact
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    if (d > 90)
-        d = 180 - d;
-    else if (d < -90)
-        d = -180 - d;
-    if (d == 0 || d == 90 || d == -90)
-        return d / 90;
-    if (d == 30 || d == -30)
-        return d / 60;
-    return std::sin(d * (std::numbers::pi / 180));
-}
-
 // Whether the surface's point over (x, y) lies in the drawn region: |x − x0| <= |P|,
 // |y − y0| <= V, Q <= z − z0 <= H, decided on the wide numbers.
 bool inDrawnRegion(const Drawing& drawing, double x, double y) {
@@ -138,15 +119,6 @@ std::optional<SpaceVector> sightOnPlane(const Drawing& drawing, const PlaneSecti
 }
 
 } // namespace
-
-CuttingPlane verticalPlane(const Saddle& saddle, double degrees) {
-    CuttingPlane plane{sineOfDegrees(degrees), -sineOfDegrees(90 - degrees), 0, 0};
-    if (plane.A < 0 || (plane.A == 0 && plane.B < 0))
-        plane = {-plane.A, -plane.B, 0, 0};
-    plane.A = withoutNegativeZero(plane.A);
-    plane.D = sweepOrigin(saddle, plane);
-    return plane;
-}
 
 SectionView explorerSectionView(const Drawing& drawing, const ExplorerState& state,
                                 char separator) {

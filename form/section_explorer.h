@@ -47,11 +47,6 @@ inline constexpr bool isAcrossAxis(ExplorerFamily family) {
     return family <= ExplorerFamily::Z;
 }
 
-// The vertical plane through the saddle's axis at φ degrees from Ox, toward Oy:
-// sin φ·x − cos φ·y = sin φ·x0 − cos φ·y0, its first coefficient made positive, exact at the
-// multiples of 30° and 45° (so that with a = b the plane at 45° holds a line of the surface).
-CuttingPlane verticalPlane(const Saddle& saddle, double degrees);
-
 inline constexpr std::string_view kExplorerTitle = "Сечение поверхности";
 inline constexpr std::string_view kExploreAction = "Исследовать сечение…";
 inline constexpr std::string_view kPlayCaption = "Пуск";

@@ -7,11 +7,13 @@
 #include "board_text.h"
 #include "cutting_plane_text.h"
 #include "plot_errors.h"
+#include "rulings.h"
 #include "section_view_steps.h"
 #include "stored_double.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace saddleplot {
 
@@ -182,6 +184,24 @@ PlaneBox shadowOfRegion(const Drawing& drawing, const PlaneFrame& frame) {
     return region;
 }
 
+// sin of an angle in degrees, exact where it is 0, ±1/2 or ±1 and the same for φ and 180° − φ.
+double sineOfDegrees(double degrees) {
+    double d = std::fmod(degrees, 360.0); // exact
+    if (d > 180)
+        d -= 360;
+    else if (d < -180)
+        d += 360;
+    if (d > 90)
+        d = 180 - d;
+    else if (d < -90)
+        d = -180 - d;
+    if (d == 0 || d == 90 || d == -90)
+        return d / 90;
+    if (d == 30 || d == -30)
+        return d / 60;
+    return std::sin(d * (std::numbers::pi / 180));
+}
+
 } // namespace
 
 double sweepOrigin(const Saddle& s, const CuttingPlane& p) {
@@ -190,6 +210,15 @@ double sweepOrigin(const Saddle& s, const CuttingPlane& p) {
         return stored(throughSaddle);
     const W alpha = W(p.A) * W(s.A), beta = W(p.B) * W(s.B);
     return stored(throughSaddle + (beta * beta - alpha * alpha) / (W(4) * W(p.C)));
+}
+
+CuttingPlane verticalPlane(const Saddle& saddle, double degrees) {
+    CuttingPlane plane{sineOfDegrees(degrees), -sineOfDegrees(90 - degrees), 0, 0};
+    if (plane.A < 0 || (plane.A == 0 && plane.B < 0))
+        plane = {-plane.A, -plane.B, 0, 0};
+    plane.A = withoutNegativeZero(plane.A);
+    plane.D = sweepOrigin(saddle, plane);
+    return plane;
 }
 
 std::vector<std::vector<SpaceVector>>

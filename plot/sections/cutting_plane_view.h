@@ -18,6 +18,11 @@ namespace saddleplot {
 // the saddle's axis. Its D; the sweep's planes are D = this + the range's values.
 double sweepOrigin(const Saddle& saddle, const CuttingPlane& plane);
 
+// The vertical plane through the saddle's axis at φ degrees from Ox, toward Oy:
+// sin φ·x − cos φ·y = sin φ·x0 − cos φ·y0, its first coefficient made positive, exact at the
+// multiples of 30° and 45° (so that with a = b the plane at 45° holds a line of the surface).
+CuttingPlane verticalPlane(const Saddle& saddle, double degrees);
+
 // Where A·x + B·y + C·z = D meets the drawn region of the surface (|x − x0| <= |P|,
 // |y − y0| <= V, Q <= z − z0 <= H): D from the least to the greatest value of A·x + B·y + C·z
 // at the region's corners, in 2·NZ steps as the levels' planes are. Throws
