@@ -515,6 +515,7 @@ void SectionExplorerWindow::saveSweep() {
     progress.setWindowTitle(QString::fromUtf8(kExplorerTitle));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
+    progress.setAutoReset(false); // a reset at the last frame would forget a Cancel pressed there
     const SweepProgress report = [&progress](int framesDone) {
         // A modal dialog runs the event loop here.
         progress.setValue(framesDone);

@@ -79,6 +79,7 @@ private slots:
     void theSweepIsSavedAsAGif();
     void aNameGetsTheExtensionOfTheChosenKind_data();
     void aNameGetsTheExtensionOfTheChosenKind();
+    void aCancelledSweepLeavesNoFile_data();
     void aCancelledSweepLeavesNoFile();
     void theSectionIsHeardOrAMessageSaysWhyNot();
     void itOpensBesideThePictureScaledToTheScreen();
@@ -721,20 +722,34 @@ void SectionExplorerTest::aNameGetsTheExtensionOfTheChosenKind() {
     QCOMPARE(saddleplot::withExtension(typed, chosen, filters), saved);
 }
 
+void SectionExplorerTest::aCancelledSweepLeavesNoFile_data() {
+    QTest::addColumn<bool>("atLastFrame");
+    QTest::newRow("at once") << false;
+    // where the bar reaching its end would reset it, and forget the Cancel
+    QTest::newRow("at the last frame") << true;
+}
+
 void SectionExplorerTest::aCancelledSweepLeavesNoFile() {
+    QFETCH(bool, atLastFrame);
     draw();
     openAt({Family::XSection, 2});
     desktop.fileAnswer = folder.filePath("sweep.gif");
     bool cancelled = false;
-    // Cancel as soon as the progress bar runs the event loop.
-    QTimer::singleShot(0, this, [&cancelled] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
-                progress->cancel();
-                cancelled = true;
-            }
+    // Cancel as soon as the progress bar runs the event loop, or once it shows every frame.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&cancelled, atLastFrame] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress == nullptr || cancelled ||
+                (atLastFrame && progress->value() < progress->maximum()))
+                continue;
+            progress->cancel();
+            cancelled = true;
+        }
     });
+    watch.start(0);
     explorer().saveSweepAction->trigger();
+    watch.stop();
     QVERIFY(cancelled);
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(desktop.messages.isEmpty());
