@@ -235,7 +235,9 @@ void SectionExplorerWindow::showOver(QWidget* fullScreen) {
 // Transient for the window under it, the window manager keeps the explorer on top of it: over
 // the full screen while that is shown.
 void SectionExplorerWindow::stayAbove() {
-    QWidget* under = fullScreen_ ? fullScreen_.data() : parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* under = fullScreen_      ? fullScreen_.data()
+                     : parentWidget() ? parentWidget()->window()
+                                      : nullptr;
     if (under && windowHandle() && under->windowHandle())
         windowHandle()->setTransientParent(under->windowHandle());
 }
@@ -250,7 +252,8 @@ void SectionExplorerWindow::escape() {
 
 void SectionExplorerWindow::setViewScale(double scale) {
     viewScale_ = std::clamp(scale, kSmallestViewScale, 1.0);
-    const QSize size(qRound(kSectionViewWidth * viewScale_), qRound(kSectionViewHeight * viewScale_));
+    const QSize size(qRound(kSectionViewWidth * viewScale_),
+                     qRound(kSectionViewHeight * viewScale_));
     viewLabel->setFixedSize(size);
     equationLabel->setFixedWidth(size.width());
     if (!viewImage_.isNull())
@@ -286,9 +289,10 @@ void SectionExplorerWindow::placeBesideParent() {
     const QWidget* main = parentWidget()->window();
     const QWidget* picture = picture_ ? picture_.data() : main;
     placeBeside(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
-    move(x(), std::max(screen()->availableGeometry().top(),
-                       std::min(main->frameGeometry().top(),
-                                screen()->availableGeometry().bottom() + 1 - frameGeometry().height())));
+    move(x(),
+         std::max(screen()->availableGeometry().top(),
+                  std::min(main->frameGeometry().top(),
+                           screen()->availableGeometry().bottom() + 1 - frameGeometry().height())));
 }
 
 // The screen's strips right and left of the picture: the explorer at its own size in the right
@@ -307,7 +311,8 @@ void SectionExplorerWindow::placeBeside(QRect picture) {
     const int right = area.right() - picture.right(), left = picture.left() - area.left();
     const bool toRight = right >= whole.width() || right >= left;
     const int room = toRight ? right : left;
-    const double widthScale = double(room - (whole.width() - kSectionViewWidth)) / kSectionViewWidth;
+    const double widthScale =
+        double(room - (whole.width() - kSectionViewWidth)) / kSectionViewWidth;
     const double heightScale =
         double(area.height() - (whole.height() - kSectionViewHeight)) / kSectionViewHeight;
     setViewScale(std::min({1.0, widthScale, heightScale}));
@@ -320,7 +325,8 @@ void SectionExplorerWindow::placeBeside(QRect picture) {
     const QSize placed = size() + frameExtra;
     const int x = toRight ? std::min(picture.right() + 1, area.right() + 1 - placed.width())
                           : std::max(area.left(), picture.left() - placed.width());
-    const int y = std::max(area.top(), std::min(picture.top(), area.bottom() + 1 - placed.height()));
+    const int y =
+        std::max(area.top(), std::min(picture.top(), area.bottom() + 1 - placed.height()));
     move(x, y);
 }
 
