@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <sstream>
 
@@ -94,12 +93,10 @@ emscripten::val worksheetKinds() {
 emscripten::val worksheetSet(int count, const std::string& seedText, const std::string& kindNames,
                              char mark, const TextRenderer& textRenderer) {
     if (count < kFewestVariants || count > kMostVariants)
-        return errorOnly("Число вариантов — целое число от 1 до 60");
-    std::uint64_t seed = 0;
-    const char* end = seedText.data() + seedText.size();
-    const auto [stop, failure] = std::from_chars(seedText.data(), end, seed);
-    if (seedText.empty() || failure != std::errc() || stop != end)
-        return errorOnly("Зерно — целое число от 0 до 18446744073709551615");
+        return errorOnly(std::string(kVariantCountMessage));
+    const std::optional<std::uint64_t> seed = worksheetSeed(seedText);
+    if (!seed)
+        return errorOnly(std::string(kSeedMessage));
     std::vector<QuestionKind> kinds;
     std::stringstream names(kindNames);
     for (std::string name; std::getline(names, name, ',');) {
@@ -109,9 +106,9 @@ emscripten::val worksheetSet(int count, const std::string& seedText, const std::
         kinds.push_back(*kind);
     }
     if (kinds.empty())
-        return errorOnly("Выберите хотя бы один вид заданий");
+        return errorOnly(std::string(kNoKindMessage));
 
-    const Worksheet sheet = makeWorksheet(count, seed, kinds, mark);
+    const Worksheet sheet = makeWorksheet(count, *seed, kinds, mark);
     emscripten::val variants = emscripten::val::array();
     for (const WorksheetVariant& variant : sheet.variants) {
         VariantWindow window(variant.fields, textRenderer);

@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,13 +127,7 @@ void WorksheetDialog::connectControls() {
 }
 
 std::optional<std::uint64_t> WorksheetDialog::chosenSeed() const {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,20}$"));
-    const QString text = seed->text().trimmed();
-    bool ok = false;
-    const std::uint64_t value = text.toULongLong(&ok);
-    if (!digits.match(text).hasMatch() || !ok)
-        return std::nullopt;
-    return value;
+    return worksheetSeed(seed->text().toStdString());
 }
 
 std::vector<QuestionKind> WorksheetDialog::chosenKinds() const {
@@ -151,9 +144,9 @@ void WorksheetDialog::optionsChanged() {
     const std::vector<QuestionKind> kinds = chosenKinds();
     QString reason;
     if (!chosen)
-        reason = QStringLiteral("Начальное число — целое число от 0 до 18446744073709551615.");
+        reason = QString::fromUtf8(kSeedMessage);
     else if (kinds.empty())
-        reason = QStringLiteral("Отметьте хотя бы один вид вопросов.");
+        reason = QString::fromUtf8(kNoKindMessage);
     problem->setText(reason);
     problem->setVisible(!reason.isEmpty());
     saveButton->setEnabled(reason.isEmpty());

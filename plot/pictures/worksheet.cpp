@@ -8,6 +8,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <set>
@@ -364,6 +365,19 @@ std::optional<SectionView> questionView(const Drawing& drawing, const WorksheetQ
         return cuttingPlaneView(drawing, *question.general, kSectionViewWidth, kSectionViewHeight,
                                 decimalMark);
     return std::nullopt;
+}
+
+std::optional<std::uint64_t> worksheetSeed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+    if (failure != std::errc() || stop != end)
+        return std::nullopt;
+    return seed;
 }
 
 bool hidesNumbers(const Worksheet& sheet) {

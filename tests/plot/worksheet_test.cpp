@@ -62,6 +62,25 @@ TEST(Worksheet, SameSeedSameSetOtherSeedOtherSet) {
     EXPECT_TRUE(std::equal(few.begin(), few.end(), all.begin()));
 }
 
+// The seed as a form's field gives it: the whole 64-bit range, nothing else.
+TEST(Worksheet, SeedFromAField) {
+    const std::pair<std::string_view, std::optional<std::uint64_t>> cases[] = {
+        {"0", 0},
+        {" 2027\t", 2027},
+        {"18446744073709551615", 18446744073709551615ULL},
+        {"18446744073709551616", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-1", std::nullopt},
+        {"+7", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& [text, seed] : cases)
+        EXPECT_EQ(worksheetSeed(text), seed) << '"' << text << '"';
+}
+
 TEST(Worksheet, CountsAndKindsAsAsked) {
     EXPECT_THROW(makeWorksheet(0, 1, kAllKinds, ','), std::invalid_argument);
     EXPECT_THROW(makeWorksheet(61, 1, kAllKinds, ','), std::invalid_argument);

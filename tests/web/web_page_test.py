@@ -1807,8 +1807,11 @@ class WorksheetSetTest(PageTest):
                 self.assertTrue(self.element("Form1").is_displayed())
 
     def test_a_set_the_core_refuses_says_why_and_prints_nothing(self):
-        for seed, kinds, says in [("-1", ["x"], "Зерно — целое число от 0 до 18446744073709551615"),
-                                  ("7", [], "Выберите хотя бы один вид заданий")]:
+        for seed, kinds, says in [
+                ("-1", ["x"], "Начальное число — целое число от 0 до 18446744073709551615."),
+                ("18446744073709551616", ["x"],
+                 "Начальное число — целое число от 0 до 18446744073709551615."),
+                ("7", [], "Отметьте хотя бы один вид вопросов.")]:
             with self.subTest(seed=seed):
                 self.open_page()
                 self.open_set(2, seed, kinds)
