@@ -54,10 +54,11 @@ TEST(ViewTurning, ADragTurnsOnlyOnceItLeavesTheClickAndThenFollowsThePointer) {
     const std::optional<DrawingView> turned = drag.moveTo(150, 100);
     ASSERT_TRUE(turned);
     EXPECT_TRUE(drag.turning());
-    // 50 pixels to the right: the azimuth falls by 50 * 0.36 degrees, the rest as it was
-    EXPECT_EQ(*turned, (DrawingView{ViewAngles{-60 - 50 * kDegreesPerPixel, 30}, true}));
-    // once turning, every move counts from the press, a small one back too
-    EXPECT_EQ(*drag.moveTo(101, 100), (DrawingView{ViewAngles{-60 - kDegreesPerPixel, 30}, true}));
+    // half a turn across the picture's 500 pixels: 50 to the right take the azimuth 18 degrees
+    // down, the rest as it was
+    EXPECT_EQ(*turned, (DrawingView{ViewAngles{-78, 30}, true}));
+    // once turning, every move counts from the press, a small one back too: a pixel is 0.36
+    EXPECT_EQ(*drag.moveTo(101, 100), (DrawingView{ViewAngles{-60.36, 30}, true}));
     // down brings the top towards the viewer, held at 90 degrees
     EXPECT_EQ(drag.moveTo(100, 1000)->turned, (ViewAngles{-60, 90}));
     drag.release();

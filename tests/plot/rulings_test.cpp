@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace saddleplot {
@@ -166,20 +167,50 @@ TEST(Rulings, LinesOfOneFamilyNeverMeetAndOfBothMeetOnceAtTheirCommonPoint) {
     }
 }
 
+// The reach R bounds the lines that meet the drawn region: the corners (P, -V, Q) and (P, V, Q)
+// give R = P/a + V/b with V/b = sqrt(P²/a² − Q), worked out by hand for two classroom saddles.
+TEST(Rulings, TheReachIsWorkedOutFromTheRegionsCorners) {
+    const struct {
+        const char* name;
+        PlotParameters p;
+        double reach;
+    } cases[] = {
+        {"defaults: 1 + √2", testing::plotParameters(), 1 + std::numbers::sqrt2},
+        {"a 2, b 1.5, x = 3, z = -4: 1.5 + 2.5", testing::plotParameters(2, 1.5, 3, -4), 4},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(rulingReach(row.p, ViewFrame::from(row.p)), row.reach, 1e-15 * row.reach);
+    }
+}
+
 TEST(Rulings, ThePicturesLinesAreEvenlySpacedAndEachIsClippedToTheDrawnRegion) {
     for (const Saddles& saddle : kSaddles) {
         SCOPED_TRACE(saddle.name);
         const PlotParameters& p = saddle.p;
         const ViewFrame frame = ViewFrame::from(p);
-        // the corners (P, -V, Q) and (P, V, Q) bound k: R = P/a + V/b, where V/b is the
-        // square root of P^2/a^2 - Q
-        const double reach = p.P / p.A + std::sqrt((p.P / p.A) * (p.P / p.A) - p.Q);
-        EXPECT_NEAR(rulingReach(p, frame), reach, 1e-15 * reach);
+        const double reach = rulingReach(p, frame);
         for (RulingFamily family : kRulingFamilies) {
+            // the lines just inside the reach meet the region, those just beyond miss it
+            EXPECT_TRUE(drawnStretch(p, {family, reach * 0.999}));
+            EXPECT_TRUE(drawnStretch(p, {family, -reach * 0.999}));
+            EXPECT_FALSE(drawnStretch(p, {family, reach * 1.001}));
+            EXPECT_FALSE(drawnStretch(p, {family, -reach * 1.001}));
             constexpr std::int32_t kCount = 10;
+            // the gaps from -R to the first line, between neighbours, and from the last to R
+            // are all one step, the lines symmetric about k = 0
+            std::vector<double> ks{-reach};
+            for (std::int32_t index = 1; index <= kCount; ++index)
+                ks.push_back(pictureRuling(p, frame, family, index, kCount).k);
+            ks.push_back(reach);
+            const double spacing = ks[1] - ks[0];
+            for (std::size_t gap = 1; gap < ks.size(); ++gap)
+                EXPECT_NEAR(ks[gap] - ks[gap - 1], spacing, 1e-14 * reach) << gap;
+            for (std::int32_t index = 1; index <= kCount; ++index)
+                EXPECT_NEAR(ks[static_cast<std::size_t>(index)],
+                            -ks[static_cast<std::size_t>(kCount + 1 - index)], 1e-14 * reach);
             for (std::int32_t index = 1; index <= kCount; ++index) {
                 const Ruling line = pictureRuling(p, frame, family, index, kCount);
-                EXPECT_NEAR(line.k, reach * (2 * index - kCount - 1) / (kCount + 1), 1e-15 * reach);
                 const auto stretch = drawnStretch(p, line);
                 ASSERT_TRUE(stretch);
                 // inside: |x| <= P and z >= Q, to rounding (z = k*(2t - k) is formed from terms
@@ -197,9 +228,6 @@ TEST(Rulings, ThePicturesLinesAreEvenlySpacedAndEachIsClippedToTheDrawnRegion) {
                 EXPECT_TRUE(onBoundary(rulingPoint(p.A, p.B, line, stretch->first))) << index;
                 EXPECT_TRUE(onBoundary(rulingPoint(p.A, p.B, line, stretch->last))) << index;
             }
-            // a line beyond the reach misses the region
-            EXPECT_FALSE(drawnStretch(p, {family, reach * 1.001}));
-            EXPECT_FALSE(drawnStretch(p, {family, -reach * 1.001}));
         }
     }
 }
