@@ -4,6 +4,7 @@
 #include "svg_picture.h"
 
 #include "number_text.h"
+#include "plot_surface.h"
 
 #include <optional>
 #include <string_view>
@@ -157,22 +158,25 @@ void appendLetter(std::string& out, const VectorLetter& letter, std::optional<Rg
 std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
-    std::string height; // of the print style's sheet
+    const std::string side = std::to_string(kPlotSize); // the picture's width, and its height
+    std::string height = side; // of the picture, or of the print style's sheet
     if (sheet) {
+        height.clear();
         appendNumber(height, sheet->height);
-        out += "width=\"500px\" height=\"" + height + "px\" viewBox=\"0 0 500 " + height + "\">\n";
-    } else {
-        out += "width=\"500px\" height=\"500px\" viewBox=\"0 0 500 500\">\n";
     }
-    out +=
-        "<title>Гиперболический параболоид</title>\n"
-        "<defs><clipPath id=\"picture\"><rect width=\"500\" height=\"500\"/></clipPath></defs>\n";
+    out += "width=\"" + side + "px\" height=\"" + height + "px\" viewBox=\"0 0 " + side + " " +
+           height + "\">\n";
+    out += "<title>Гиперболический параболоид</title>\n"
+           "<defs><clipPath id=\"picture\"><rect width=\"" +
+           side + "\" height=\"" + side + "\"/></clipPath></defs>\n";
     if (sheet)
-        out += "<rect width=\"500\" height=\"" + height + "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+        out += "<rect width=\"" + side + "\" height=\"" + height +
+               "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
     out += "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
            "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     if (!picture.transparent && !sheet)
-        out += "<rect width=\"500\" height=\"500\" fill=\"#000000\" stroke=\"none\"/>\n";
+        out += "<rect width=\"" + side + "\" height=\"" + side +
+               "\" fill=\"#000000\" stroke=\"none\"/>\n";
 
     std::optional<Family> group;
     for (const VectorCurve& curve : picture.curves) {
