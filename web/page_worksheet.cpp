@@ -93,10 +93,10 @@ emscripten::val worksheetKinds() {
 emscripten::val worksheetSet(int count, const std::string& seedText, const std::string& kindNames,
                              char mark, const TextRenderer& textRenderer) {
     if (count < kFewestVariants || count > kMostVariants)
-        return errorOnly(std::string(kVariantCountMessage));
+        return errorOnly(variantCountMessage());
     const std::optional<std::uint64_t> seed = worksheetSeed(seedText);
     if (!seed)
-        return errorOnly(std::string(kSeedMessage));
+        return errorOnly(seedMessage());
     std::vector<QuestionKind> kinds;
     std::stringstream names(kindNames);
     for (std::string name; std::getline(names, name, ',');) {

@@ -75,7 +75,9 @@ QString WorksheetDialog::quizFileFor(const QString& setFile) {
 void WorksheetDialog::placeControls() {
     auto* setBox = new QGroupBox(QStringLiteral("Набор"));
     auto* setForm = new QFormLayout(setBox);
-    setForm->addRow(QStringLiteral("Число вариантов (1–60):"), variantCount);
+    setForm->addRow(
+        QStringLiteral("Число вариантов (%1–%2):").arg(kFewestVariants).arg(kMostVariants),
+        variantCount);
     setForm->addRow(QStringLiteral("Начальное число:"), seed);
 
     auto* kindsBox = new QGroupBox(QStringLiteral("Вопросы"));
@@ -144,7 +146,7 @@ void WorksheetDialog::optionsChanged() {
     const std::vector<QuestionKind> kinds = chosenKinds();
     QString reason;
     if (!chosen)
-        reason = QString::fromUtf8(kSeedMessage);
+        reason = QString::fromStdString(seedMessage());
     else if (kinds.empty())
         reason = QString::fromUtf8(kNoKindMessage);
     problem->setText(reason);

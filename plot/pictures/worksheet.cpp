@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -232,7 +233,8 @@ double distance(WorksheetRandom& random, int sign) {
 }
 
 // Whether the section by the plane `fromSaddle` from the saddle crosses the drawn surface
-// (|x − x0| < P, z − z0 > Q), so that the picture shows it: x = c within the strip; y = c where
+// (|x − x0| < P, z − z0 > Q, strictly: a plane that only touches the region shows no curve), so
+// that the picture shows it: x = c within the strip; y = c where
 // its parabola rises above the lower plane at the strip's edge; z = c above the lower plane,
 // and above the saddle where its hyperbola's vertices a·√c lie within the strip.
 bool meetsDrawnRegion(const PlotParameters& p, SectionPlane plane, double fromSaddle) {
@@ -240,7 +242,7 @@ bool meetsDrawnRegion(const PlotParameters& p, SectionPlane plane, double fromSa
     case SectionPlane::X:
         return std::abs(fromSaddle) < p.P;
     case SectionPlane::Y:
-        return p.P * p.P / (p.A * p.A) - fromSaddle * fromSaddle / (p.B * p.B) > p.Q;
+        return (Saddle::of(p).rise(p.P, fromSaddle) - WideDouble(p.Q)).significand() > 0;
     case SectionPlane::Z:
         return fromSaddle > p.Q && (fromSaddle <= 0 || p.A * p.A * fromSaddle < p.P * p.P);
     }
@@ -380,6 +382,16 @@ std::optional<std::uint64_t> worksheetSeed(std::string_view text) {
     return seed;
 }
 
+std::string variantCountMessage() {
+    return "Число вариантов — целое число от " + std::to_string(kFewestVariants) + " до " +
+           std::to_string(kMostVariants) + ".";
+}
+
+std::string seedMessage() {
+    return "Начальное число — целое число от 0 до " +
+           std::to_string(std::numeric_limits<std::uint64_t>::max()) + ".";
+}
+
 bool hidesNumbers(const Worksheet& sheet) {
     return std::find(sheet.kinds.begin(), sheet.kinds.end(), QuestionKind::Surface) !=
            sheet.kinds.end();
@@ -395,7 +407,8 @@ std::string variantTask(const Worksheet& sheet, const WorksheetVariant& variant)
 Worksheet makeWorksheet(int count, std::uint64_t seed, const std::vector<QuestionKind>& kinds,
                         char decimalMark) {
     if (count < kFewestVariants || count > kMostVariants)
-        throw std::invalid_argument("a worksheet holds 1 ... 60 variants");
+        throw std::invalid_argument("a worksheet holds " + std::to_string(kFewestVariants) +
+                                    " ... " + std::to_string(kMostVariants) + " variants");
     // A kind asked twice would ask the same plane twice.
     std::vector<QuestionKind> once;
     for (const QuestionKind kind : kinds) {

@@ -67,12 +67,11 @@ std::string_view questionKindCaption(QuestionKind kind);
 constexpr int kFewestVariants = 1;
 constexpr int kMostVariants = 60;
 
-// What a form asking for a set says of options it cannot take: the window's dialog and the
-// page's.
-inline constexpr std::string_view kVariantCountMessage =
-    "Число вариантов — целое число от 1 до 60.";
-inline constexpr std::string_view kSeedMessage =
-    "Начальное число — целое число от 0 до 18446744073709551615.";
+// What a form asking for a set says of options it cannot take, the window's dialog and the
+// page's: «Число вариантов — целое число от 1 до 60.», «Начальное число — целое число от 0 до
+// 18446744073709551615.», from the limits they enforce.
+std::string variantCountMessage();
+std::string seedMessage();
 inline constexpr std::string_view kNoKindMessage = "Отметьте хотя бы один вид вопросов.";
 
 // The seed as a form's field gives it: decimal digits, blanks around them allowed, 0 ... 2⁶⁴ − 1;

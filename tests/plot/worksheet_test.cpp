@@ -79,11 +79,14 @@ TEST(Worksheet, SeedFromAField) {
     };
     for (const auto& [text, seed] : cases)
         EXPECT_EQ(worksheetSeed(text), seed) << '"' << text << '"';
+    // what the forms say of a seed they refuse names the range they take
+    EXPECT_EQ(seedMessage(), "Начальное число — целое число от 0 до 18446744073709551615.");
 }
 
 TEST(Worksheet, CountsAndKindsAsAsked) {
     EXPECT_THROW(makeWorksheet(0, 1, kAllKinds, ','), std::invalid_argument);
     EXPECT_THROW(makeWorksheet(61, 1, kAllKinds, ','), std::invalid_argument);
+    EXPECT_EQ(variantCountMessage(), "Число вариантов — целое число от 1 до 60.");
     const Worksheet sheet =
         makeWorksheet(60, 5, {QuestionKind::ZSaddle, QuestionKind::X, QuestionKind::ZSaddle}, '.');
     ASSERT_EQ(sheet.variants.size(), 60u);
