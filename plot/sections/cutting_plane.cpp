@@ -268,7 +268,7 @@ GeneralSection generalSection(const Saddle& saddle, const CuttingPlane& plane) {
 CuttingPlane tangentPlane(const Saddle& s, double x, double y) {
     const W a = s.A, b = s.B, X = W(x) - W(s.X0), Y = W(y) - W(s.Y0);
     const W slopeX = W(2) * X / (a * a), slopeY = -(W(2) * Y / (b * b));
-    const W height = W(s.Z0) + (X * X / (a * a) - Y * Y / (b * b));
+    const W height = W(s.Z0) + s.rise(X, Y);
     return {withoutNegativeZero(stored(slopeX)), withoutNegativeZero(stored(slopeY)), -1,
             withoutNegativeZero(stored(slopeX * W(x) + slopeY * W(y) - height))};
 }
@@ -277,7 +277,7 @@ GeneralSection tangentSection(const Saddle& s, double x, double y) {
     GeneralSection section = framed(s, tangentPlane(s, x, y));
     section.tangent = true;
     const W X = W(x) - W(s.X0), Y = W(y) - W(s.Y0);
-    const Wide3 point{x, y, W(s.Z0) + (X * X / (W(s.A) * W(s.A)) - Y * Y / (W(s.B) * W(s.B)))};
+    const Wide3 point{x, y, W(s.Z0) + s.rise(X, Y)};
     const W k1 = X / W(s.A) - Y / W(s.B), k2 = X / W(s.A) + Y / W(s.B);
     section.conic = ConicLinePair{coordinatesOf(section.frame, point),
                                   asymptoteSlope(section.alongU, section.alongV),

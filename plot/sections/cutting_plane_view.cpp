@@ -144,14 +144,7 @@ Where whereInSpace(const GeneralSection& section, const Drawing& drawing, const 
     const W x = fromSaddle(f.origin.x, f.u.x, f.v.x, s.X0);
     const W y = fromSaddle(f.origin.y, f.u.y, f.v.y, s.Y0);
     const W z = fromSaddle(f.origin.z, f.u.z, f.v.z, s.Z0);
-    const PlaneBox level = drawnRegion(drawing, SectionPlane::Z);
-    const auto within = [](W value, double low, double high) {
-        return (value - W(low)).significand() >= 0 && (W(high) - value).significand() >= 0;
-    };
-    return within(x, level.uMin, level.uMax) && within(y, level.wMin, level.wMax) &&
-                   within(z, drawing.parameters.Q, drawing.frame.H)
-               ? Where::Inside
-               : Where::Beyond;
+    return drawnRegionHolds(drawing, x, y, z) ? Where::Inside : Where::Beyond;
 }
 
 // The points the view marks: a parabola's vertex, a hyperbola's vertices, the centre of the

@@ -19,6 +19,10 @@ double Saddle::coordinate(char axis) const {
     return axis == 'x' ? X0 : axis == 'y' ? Y0 : Z0;
 }
 
+WideDouble Saddle::rise(WideDouble dx, WideDouble dy) const {
+    return dx * dx / (WideDouble(A) * WideDouble(A)) - dy * dy / (WideDouble(B) * WideDouble(B));
+}
+
 double planeFromSaddle(const Saddle& saddle, SectionPlane plane, double value) {
     return (WideDouble(value) - WideDouble(saddle.coordinate(axisAcross(plane)))).stored();
 }

@@ -33,6 +33,9 @@ struct Saddle {
     // The saddle point's coordinate along an axis, 'x', 'y' or 'z': what the planes across
     // that axis are measured from, and where the numbers along it start in a plane's view.
     double coordinate(char axis) const;
+    // The surface's z − z0 over the point (dx, dy) from the saddle point, dx²/a² − dy²/b² on
+    // the wide numbers, so that no square overflows.
+    WideDouble rise(WideDouble dx, WideDouble dy) const;
 };
 
 // The plane x = value (y = value, z = value) of the user's coordinates, relative to the saddle

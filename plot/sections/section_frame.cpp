@@ -210,6 +210,16 @@ PlaneBox drawnRegion(const Drawing& drawing, SectionPlane plane) {
     return {-P, P, -V, V};
 }
 
+bool drawnRegionHolds(const Drawing& drawing, WideDouble dx, WideDouble dy, WideDouble dz) {
+    using W = WideDouble;
+    const PlaneBox level = drawnRegion(drawing, SectionPlane::Z);
+    const auto within = [](W value, double low, double high) {
+        return (value - W(low)).significand() >= 0 && (W(high) - value).significand() >= 0;
+    };
+    return within(dx, level.uMin, level.uMax) && within(dy, level.wMin, level.wMax) &&
+           within(dz, drawing.parameters.Q, drawing.frame.H);
+}
+
 double finiteOrOverflow(double value) {
     if (!std::isfinite(value))
         throw FloatingPointOverflow();

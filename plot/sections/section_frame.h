@@ -30,6 +30,9 @@ struct PlaneBox {
 
 // The drawn region of the surface seen in the plane: |x| <= |P|, |y| <= V, Q <= z <= H.
 PlaneBox drawnRegion(const Drawing& drawing, SectionPlane plane);
+// Whether the point (dx, dy, dz) from the saddle point lies in the drawn region, its bounds
+// included, decided on the wide numbers.
+bool drawnRegionHolds(const Drawing& drawing, WideDouble dx, WideDouble dy, WideDouble dz);
 
 // The value, where it is finite; else FloatingPointOverflow.
 double finiteOrOverflow(double value);
