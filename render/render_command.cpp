@@ -12,12 +12,12 @@
 #include "number_text.h"
 #include "offscreen_window.h"
 #include "picture_file.h"
+#include "picture_model.h"
 #include "plot_errors.h"
 #include "readout_json.h"
 #include "render_options.h"
 #include "section_sound.h"
 #include "section_view_file.h"
-#include "see_through.h"
 #include "spin_gif.h"
 #include "sweep_gif.h"
 #include "worksheet_command.h"
@@ -220,10 +220,9 @@ int runRenderCommand(const QStringList& arguments, std::ostream& out, std::ostre
     // The whole file is made before it is opened: far axes raise here and leave no file.
     QByteArray bytes;
     try {
-        const auto seeThrough =
-            raster.Transparent ? std::optional<Rgb>(seeThroughColour(raster)) : std::nullopt;
-        bytes = pictureFileBytes(raster, seeThrough, options.format, MessageFontText(),
-                                 {options.style, separator});
+        std::optional<Rgb> seeThrough;
+        bytes = pictureFileBytes(raster, hiddenColour(raster, seeThrough), options.format,
+                                 MessageFontText(), {options.style, separator});
     } catch (const PlotError& failure) {
         return reportFailure(failure);
     }
