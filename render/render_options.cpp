@@ -205,6 +205,23 @@ std::optional<std::vector<std::string>> numbersOf(const QString& text, qsizetype
     return values;
 }
 
+// --seed as the renderer has always read it, by the core's reading of a seed: besides the
+// blanks and tabs that reading allows, any ASCII white space around the number, and a "+"
+// after white space before it (though not first, where it reads as a sign).
+std::optional<std::uint64_t> seedOf(const QString& typed) {
+    if (typed.startsWith(u'-') || typed.startsWith(u'+'))
+        return std::nullopt;
+    std::string text = typed.toStdString();
+    const char* const blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+    if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9')
+        text.erase(0, 1);
+    return worksheetSeed(text);
+}
+
 // The worksheet's options: their own block, so that the other options never see them.
 struct WorksheetOptions {
     QCommandLineOption count{"worksheet",
@@ -356,11 +373,11 @@ Refusal readWorksheetSet(const CommandLine& line, WorksheetRequest& request) {
         return "--worksheet takes a count within 1 ... 60, not " + line.value(options.count);
     request.seed = 1;
     if (line.isSet(options.seed)) {
-        request.seed = line.value(options.seed).toULongLong(&read);
-        if (!read || line.value(options.seed).startsWith(u'-') ||
-            line.value(options.seed).startsWith(u'+'))
+        const auto seed = seedOf(line.value(options.seed));
+        if (!seed)
             return "--seed takes a whole number within 0 ... 18446744073709551615, not " +
                    line.value(options.seed);
+        request.seed = *seed;
     }
     if (!line.isSet(options.questions)) {
         request.kinds.assign(kDefaultQuestionKinds.begin(), kDefaultQuestionKinds.end());
