@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace saddleplot {
 
@@ -19,6 +20,9 @@ namespace {
 
 // What --sweep takes to move the D of --plane.
 const QString kSweepOfD = QStringLiteral("D");
+
+// --rulings asks for lines: none is the option left out.
+constexpr std::int32_t kFewestRulings = 1;
 
 struct FieldOption {
     const char* name;
@@ -205,6 +209,28 @@ std::optional<std::vector<std::string>> numbersOf(const QString& text, qsizetype
     return values;
 }
 
+// "1 ... 60": a range as the help and the messages write it.
+template <class Number> QString rangeText(Number fewest, Number most) {
+    return QString::number(fewest) + " ... " + QString::number(most);
+}
+
+// The question kinds by the names the command line takes, in the core's order: "x, y, …,
+// tangent", or with `lastJoin` " or ", "x, y, … or tangent".
+QString questionKindList(const char* lastJoin) {
+    QString list;
+    for (std::size_t k = 0; k < kQuestionKinds.size(); ++k) {
+        if (k > 0)
+            list += k + 1 == kQuestionKinds.size() ? lastJoin : ", ";
+        list += QString::fromUtf8(questionKindName(kQuestionKinds[k]));
+    }
+    return list;
+}
+
+// The help says the default kinds are "the first six" of the list.
+static_assert(kDefaultQuestionKinds.size() == 6 &&
+              std::equal(kDefaultQuestionKinds.begin(), kDefaultQuestionKinds.end(),
+                         kQuestionKinds.begin()));
+
 // --seed as the renderer has always read it, by the core's reading of a seed: besides the
 // blanks and tabs that reading allows, any ASCII white space around the number, and a "+"
 // after white space before it (though not first, where it reads as a sign).
@@ -225,20 +251,21 @@ std::optional<std::uint64_t> seedOf(const QString& typed) {
 // The worksheet's options: their own block, so that the other options never see them.
 struct WorksheetOptions {
     QCommandLineOption count{"worksheet",
-                             "write a set of N worksheet variants, 1 ... 60, each a saddle of its "
-                             "own with its questions, into -o FILE.pdf, then their key; numbers "
-                             "with the decimal comma, or the point with --sep .",
+                             "write a set of N worksheet variants, " +
+                                 rangeText(kFewestVariants, kMostVariants) +
+                                 ", each a saddle of its own with its questions, into -o "
+                                 "FILE.pdf, then their key; numbers with the decimal comma, or "
+                                 "the point with --sep .",
                              "N"};
     QCommandLineOption seed{"seed",
                             "with --worksheet: the seed, a whole number 0 ... 2^64 - 1; the same "
                             "seed gives the same set on every system (default 1)",
                             "S"};
-    QCommandLineOption questions{
-        "questions",
-        "with --worksheet: the question kinds, separated by commas, among x, y, z-above, "
-        "z-saddle, z-below, elements, surface, rulings, vertical, tangent (default the first "
-        "six)",
-        "KINDS"};
+    QCommandLineOption questions{"questions",
+                                 "with --worksheet: the question kinds, separated by commas, "
+                                 "among " +
+                                     questionKindList(", ") + " (default the first six)",
+                                 "KINDS"};
     QCommandLineOption key{"key", "with --worksheet: the key into a PDF of its own", "FILE.pdf"};
     QCommandLineOption moodle{"moodle", "with --worksheet: the same set as a Moodle XML quiz",
                               "FILE.xml"};
@@ -295,17 +322,24 @@ struct CommandLine {
                                    "PLANE"};
     const QCommandLineOption frames{
         "frames",
-        "the sweep's planes one way, 2 ... 600 (default 50), the ends and z = z0 among them; "
-        "or the spin's frames (default 72)",
+        "the sweep's planes one way, " + rangeText(kFewestSweepFrames, kMostSweepFrames) +
+            " (default " + QString::number(kDefaultSweepFrames) +
+            "), the ends and z = z0 among them; or the spin's frames (default " +
+            QString::number(kDefaultSpinFrames) + ")",
         "N"};
     const QCommandLineOption once{"once", "sweep one way only (default: there and back again)"};
     const QCommandLineOption seconds{
-        "seconds", "the sweep's whole length, 1 ... 3600 seconds (default 5 each way)", "S"};
+        "seconds",
+        "the sweep's whole length, " + rangeText(kFewestSweepSeconds, kMostSweepSeconds) +
+            " seconds (default " + QString::number(kSweepSecondsOneWay) + " each way)",
+        "S"};
     // The surface's straight lines and the planes at any angle.
     const QCommandLineOption rulings{
         "rulings",
-        "draw N straight lines of each family of the surface over the picture, 1 ... 100 (the "
-        "window's \"Прямолинейные образующие\", 10 there unless set)",
+        "draw N straight lines of each family of the surface over the picture, " +
+            rangeText(kFewestRulings, kMostRulings) +
+            " (the window's \"Прямолинейные образующие\", " + QString::number(kDefaultRulings) +
+            " there unless set)",
         "N"};
     const QCommandLineOption plane{
         "plane",
@@ -370,12 +404,14 @@ Refusal readWorksheetSet(const CommandLine& line, WorksheetRequest& request) {
     bool read = false;
     request.count = line.value(options.count).toInt(&read);
     if (!read || request.count < kFewestVariants || request.count > kMostVariants)
-        return "--worksheet takes a count within 1 ... 60, not " + line.value(options.count);
+        return "--worksheet takes a count within " + rangeText(kFewestVariants, kMostVariants) +
+               ", not " + line.value(options.count);
     request.seed = 1;
     if (line.isSet(options.seed)) {
         const auto seed = seedOf(line.value(options.seed));
         if (!seed)
-            return "--seed takes a whole number within 0 ... 18446744073709551615, not " +
+            return "--seed takes a whole number within 0 ... " +
+                   QString::number(std::numeric_limits<std::uint64_t>::max()) + ", not " +
                    line.value(options.seed);
         request.seed = *seed;
     }
@@ -386,8 +422,7 @@ Refusal readWorksheetSet(const CommandLine& line, WorksheetRequest& request) {
     for (const QString& name : line.value(options.questions).split(u',')) {
         const auto kind = questionKindNamed(name.trimmed().toStdString());
         if (!kind)
-            return "--questions takes x, y, z-above, z-saddle, z-below, elements, "
-                   "surface, rulings, vertical or tangent, separated by commas, not " +
+            return "--questions takes " + questionKindList(" or ") + ", separated by commas, not " +
                    line.value(options.questions);
         request.kinds.push_back(*kind);
     }
@@ -493,8 +528,9 @@ Refusal readRulings(const CommandLine& line, RenderOptions& result) {
         return std::nullopt;
     bool read = false;
     result.rulings = line.value(line.rulings).toInt(&read);
-    if (!read || result.rulings < 1 || result.rulings > kMostRulings)
-        return "--rulings takes a count within 1 ... 100, not " + line.value(line.rulings);
+    if (!read || result.rulings < kFewestRulings || result.rulings > kMostRulings)
+        return "--rulings takes a count within " + rangeText(kFewestRulings, kMostRulings) +
+               ", not " + line.value(line.rulings);
     return std::nullopt;
 }
 
@@ -528,7 +564,8 @@ Refusal readReadouts(const CommandLine& line, RenderOptions& result) {
     for (const QString& text : line.parser.values(line.at)) {
         const auto pixel = pixelOf(text);
         if (!pixel)
-            return "--at takes COLUMN,ROW, each within 0 ... 499, not " + text;
+            return "--at takes COLUMN,ROW, each within " + rangeText(0, kPlotSize - 1) + ", not " +
+                   text;
         result.jobs.push_back(*pixel);
     }
     return std::nullopt;
@@ -552,7 +589,8 @@ Refusal readFrames(const CommandLine& line, int& count) {
     bool read = false;
     count = line.value(line.frames).toInt(&read);
     if (!read || count < kFewestSweepFrames || count > kMostSweepFrames)
-        return "--frames takes a count within 2 ... 600, not " + line.value(line.frames);
+        return "--frames takes a count within " + rangeText(kFewestSweepFrames, kMostSweepFrames) +
+               ", not " + line.value(line.frames);
     return std::nullopt;
 }
 
@@ -587,7 +625,9 @@ Refusal readSweep(const CommandLine& line, const std::optional<PlaneQuestion>& p
         bool read = false;
         const double length = QLocale::c().toDouble(line.value(line.seconds), &read);
         if (!read || !(length >= kFewestSweepSeconds && length <= kMostSweepSeconds))
-            return "--seconds takes a length within 1 ... 3600, not " + line.value(line.seconds);
+            return "--seconds takes a length within " +
+                   rangeText(kFewestSweepSeconds, kMostSweepSeconds) + ", not " +
+                   line.value(line.seconds);
         sweep.options.seconds = length;
     }
     result.outputFile = line.value(line.output);
