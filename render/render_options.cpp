@@ -131,15 +131,31 @@ Examples:
       the section heard: left to right in 2 s, higher is higher (200 ... 1000 Hz)
 )";
 
-// ".png", ".png or .svg", ".png, .svg or .pdf"
-QString extensionList() {
+// "a", "a or b", "a, b or c"; with `lastJoin` ", ", "a, b, c".
+QString listed(const QStringList& items, const char* lastJoin = " or ") {
     QString list;
-    for (std::size_t i = 0; i < std::size(kPictureFormats); ++i) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            list += i + 1 == std::size(kPictureFormats) ? " or " : ", ";
-        list += QStringLiteral(".") + extensionOf(kPictureFormats[i]);
+            list += i + 1 == items.size() ? lastJoin : ", ";
+        list += items[i];
     }
     return list;
+}
+
+// The names of a table's rows: the palettes, the styles.
+template <class Names> QStringList namesOf(const Names& names) {
+    QStringList list;
+    for (const auto& row : names)
+        list << QString::fromUtf8(row.name);
+    return list;
+}
+
+// ".png, .svg or .pdf"
+QString extensionList() {
+    QStringList extensions;
+    for (PictureFormat format : kPictureFormats)
+        extensions << QStringLiteral(".") + extensionOf(format);
+    return listed(extensions);
 }
 
 std::optional<PictureFormat> formatOf(const QString& outputFile) {
@@ -214,16 +230,13 @@ template <class Number> QString rangeText(Number fewest, Number most) {
     return QString::number(fewest) + " ... " + QString::number(most);
 }
 
-// The question kinds by the names the command line takes, in the core's order: "x, y, …,
-// tangent", or with `lastJoin` " or ", "x, y, … or tangent".
-QString questionKindList(const char* lastJoin) {
-    QString list;
-    for (std::size_t k = 0; k < kQuestionKinds.size(); ++k) {
-        if (k > 0)
-            list += k + 1 == kQuestionKinds.size() ? lastJoin : ", ";
-        list += QString::fromUtf8(questionKindName(kQuestionKinds[k]));
-    }
-    return list;
+// The question kinds by the names the command line takes, in the core's order: "x, y, … or
+// tangent"; with `lastJoin` ", ", "x, y, …, tangent".
+QString questionKindList(const char* lastJoin = " or ") {
+    QStringList names;
+    for (QuestionKind kind : kQuestionKinds)
+        names << QString::fromUtf8(questionKindName(kind));
+    return listed(names, lastJoin);
 }
 
 // The help says the default kinds are "the first six" of the list.
@@ -422,14 +435,14 @@ Refusal readWorksheetSet(const CommandLine& line, WorksheetRequest& request) {
     for (const QString& name : line.value(options.questions).split(u',')) {
         const auto kind = questionKindNamed(name.trimmed().toStdString());
         if (!kind)
-            return "--questions takes " + questionKindList(" or ") + ", separated by commas, not " +
+            return "--questions takes " + questionKindList() + ", separated by commas, not " +
                    line.value(options.questions);
         request.kinds.push_back(*kind);
     }
     return std::nullopt;
 }
 
-// --worksheet's files: the set's PDF, its key's and its quiz, or none with --describe.
+// --worksheet's files: the set's PDF, its key's and its quiz's, or none with --describe.
 Refusal readWorksheetFiles(const CommandLine& line, WorksheetRequest& request) {
     const WorksheetOptions& options = line.worksheet;
     const QString output = line.value(line.output);
@@ -511,13 +524,15 @@ Refusal readSettings(const CommandLine& line, RenderOptions& result) {
     if (line.isSet(line.palette)) {
         const auto known = named(kPaletteNames, line.value(line.palette));
         if (known == kPaletteNames.end())
-            return "--palette takes standard or cvd, not " + line.value(line.palette);
+            return "--palette takes " + listed(namesOf(kPaletteNames)) + ", not " +
+                   line.value(line.palette);
         result.palette = known->palette;
     }
     if (line.isSet(line.style)) {
         const auto known = named(kStyleNames, line.value(line.style));
         if (known == kStyleNames.end())
-            return "--style takes screen or print, not " + line.value(line.style);
+            return "--style takes " + listed(namesOf(kStyleNames)) + ", not " +
+                   line.value(line.style);
         result.style = known->style;
     }
     return std::nullopt;
