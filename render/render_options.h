@@ -39,8 +39,9 @@ struct PlaneQuestion {
     std::vector<std::string> values; // A, B, C, D, or x, y
 };
 
-// The jobs done on the drawn picture, each a type of its own. They print lines of JSON on
-// standard output and write at most one file, -o FILE in RenderOptions.
+// The jobs done on the drawn picture, each a type of its own, in the order they are done: the
+// lines of JSON they print on standard output first, then the one job that writes -o FILE (a
+// section told before its view or its sound, a plane before its sweep).
 
 // --describe-view: the view's angles and the matrix of its pixels.
 struct ViewDescriptionJob {};
@@ -49,9 +50,10 @@ struct ReadoutJob {
     int column = 0;
     int row = 0;
 };
-// --describe alone: the picture told in words.
+// --describe without a section: the picture told in words.
 struct PictureDescriptionJob {};
-// -o FILE alone: the picture.
+// -o FILE without a section, a sweep or a spin: the picture itself, in the format and style of
+// RenderOptions.
 struct PictureJob {};
 // --section PLANE=VALUE: the section told (--describe) and its view into -o FILE. With neither,
 // its value is still read, and refused as a field refuses it.
