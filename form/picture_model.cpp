@@ -86,12 +86,14 @@ void PictureModel::setView(const DrawingView& view) {
     tellViews([](PictureView& each) { each.pictureRedrawn(); });
 }
 
+std::optional<Rgb> hiddenColour(const PlotSurface& picture, std::optional<Rgb>& taken) {
+    if (!taken)
+        taken = seeThroughColour(picture);
+    return picture.Transparent ? taken : std::nullopt;
+}
+
 std::optional<Rgb> PictureModel::hiddenColour() {
-    if (!raster_)
-        return std::nullopt;
-    if (!seeThrough_)
-        seeThrough_ = seeThroughColour(*raster_);
-    return raster_->Transparent ? seeThrough_ : std::nullopt;
+    return raster_ ? saddleplot::hiddenColour(*raster_, seeThrough_) : std::nullopt;
 }
 
 std::optional<Curve> PictureModel::curveNear(int column, int row) const {

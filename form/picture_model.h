@@ -43,6 +43,11 @@ protected:
     ~PictureView() = default;
 };
 
+// The colour a picture shows as background while «inv» is set: seeThroughColour, taken into
+// `taken` the first time it is asked for and kept there as the picture is painted on; none
+// without «inv». The model keeps `taken` with its raster; the renderer asks once.
+std::optional<Rgb> hiddenColour(const PlotSurface& picture, std::optional<Rgb>& taken);
+
 class PictureModel {
 public:
     // textRenderer sets the axis letters and outlives every raster; the readout writes its

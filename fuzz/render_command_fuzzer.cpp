@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -39,6 +40,17 @@ namespace {
 using namespace saddleplot;
 
 constexpr int kMostFrames = 3;
+
+// The frames of the sweep or the spin asked for; none where neither is.
+std::optional<int> animationFrames(const RenderOptions& options) {
+    for (const RenderJob& job : options.jobs) {
+        if (const auto* sweep = std::get_if<SweepJob>(&job))
+            return sweep->options.frames;
+        if (const auto* spin = std::get_if<SpinJob>(&job))
+            return spin->frames;
+    }
+    return std::nullopt;
+}
 
 bool holdsNotANumber(const QByteArray& text) {
     return text.contains("nan") || text.contains("inf");
@@ -52,7 +64,7 @@ void checkFile(const QByteArray& bytes, const RenderOptions& options) {
         FUZZ_CHECK(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"));
         return;
     }
-    if (options.sweep || options.sweepsPlane || options.spin) {
+    if (animationFrames(options)) {
         FUZZ_CHECK(bytes.startsWith("GIF89a") && bytes.endsWith(";"));
         return;
     }
@@ -110,9 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options != nullptr) {
         const QString& name = options->outputFile;
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-            ((options->sweep || options->sweepsPlane) &&
-             options->sweepOptions.frames > kMostFrames) ||
-            (options->spin && options->spinFrames > kMostFrames))
+            animationFrames(*options).value_or(0) > kMostFrames)
             return -1; // not kept in the corpus
         if (options->worksheet) {
             const WorksheetRequest& sheet = *options->worksheet;

@@ -1,5 +1,7 @@
-// saddleplot-render --at: one line of JSON on the curve that painted a pixel, as the
-// window's tooltip tells it. Renderer (QtGui, no widgets).
+// saddleplot-render's six kinds of JSON line: the curve that painted a pixel as the window's
+// tooltip tells it (--at), a section across an axis (--section --describe), the view
+// (--describe-view), the picture told in words (--describe), a section by any plane (--plane,
+// --tangent) and a worksheet set (--worksheet --describe). Renderer (QtGui, no widgets).
 #include "readout_json.h"
 
 #include "cutting_plane_text.h"

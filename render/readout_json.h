@@ -1,10 +1,12 @@
-// saddleplot-render's JSON lines: the curve under a pixel (--at) and a section's elements
-// (--describe), and the picture told in words (--describe without --section).
+// saddleplot-render's JSON lines, one for each kind: the curve under a pixel (--at), a
+// section's elements (--section, --plane, --tangent with --describe), the view
+// (--describe-view), the picture told in words (--describe alone) and a worksheet set
+// (--worksheet --describe).
 #pragma once
 
-#include "picture_description.h"
 #include "cutting_plane.h"
 #include "drawing.h"
+#include "picture_description.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "worksheet.h"

@@ -1,5 +1,6 @@
-// saddleplot-render's command line as the renderer takes it: the field texts, the options,
-// the picture file and the pixels to tell. Renderer (QtGui, no widgets).
+// saddleplot-render's command line as the renderer takes it: the picture's settings, where its
+// file goes, and the jobs to do on the picture, or the worksheet set instead. Renderer (QtGui,
+// no widgets).
 #pragma once
 
 #include "palette.h"
@@ -23,29 +24,66 @@
 
 namespace saddleplot {
 
-// A pixel of the picture whose curve the command line asks about.
-struct PixelQuestion {
-    int column = 0;
-    int row = 0;
-};
-
-// A section the command line asks about: its plane and the value's text, read as the fields
-// read theirs once the separator is known.
+// A section across an axis: its plane and the value's text, read as the fields read theirs
+// once the separator is known.
 struct SectionQuestion {
     SectionPlane plane = SectionPlane::X;
     std::string value;
-    bool describe = false; // print it as a line of JSON
-    bool sound = false;    // write it as sound, a WAV file, into outputFile
 };
 
-// A plane at any angle the command line asks about: A·x + B·y + C·z = D (--plane), or the
-// tangent plane at the surface's point over (x, y) (--tangent); the numbers' texts, read as the
-// fields read theirs once the separator is known.
+// A plane at any angle: A·x + B·y + C·z = D (--plane), or the tangent plane at the surface's
+// point over (x, y) (--tangent); the numbers' texts, read as the fields read theirs once the
+// separator is known.
 struct PlaneQuestion {
     bool tangent = false;
     std::vector<std::string> values; // A, B, C, D, or x, y
-    bool describe = false;           // print it as a line of JSON
 };
+
+// The jobs done on the drawn picture, each a type of its own, in the order they are done: the
+// lines of JSON they print on standard output first, then the one job that writes -o FILE (a
+// section told before its view or its sound, a plane before its sweep).
+
+// --describe-view: the view's angles and the matrix of its pixels.
+struct ViewDescriptionJob {};
+// --at COLUMN,ROW: the curve that painted a pixel of the picture.
+struct ReadoutJob {
+    int column = 0;
+    int row = 0;
+};
+// --describe without a section: the picture told in words.
+struct PictureDescriptionJob {};
+// -o FILE without a section, a sweep or a spin: the picture itself, in the format and style of
+// RenderOptions.
+struct PictureJob {};
+// --section PLANE=VALUE: the section told (--describe) and its view into -o FILE. With neither,
+// its value is still read, and refused as a field refuses it.
+struct SectionJob {
+    SectionQuestion section;
+    bool describe = false;
+    bool view = false;
+};
+// --plane or --tangent: the section told (--describe), its view into -o FILE.
+struct PlaneJob {
+    PlaneQuestion plane;
+    bool describe = false;
+    bool view = false;
+};
+// --sweep: an animated GIF into -o FILE.gif of the plane x, y or z, or the D of --plane, moving.
+struct SweepJob {
+    std::variant<SectionPlane, PlaneQuestion> moving;
+    SweepOptions options; // its planes, their way and its length
+};
+// --spin: an animated GIF into -o FILE.gif of a full turn about Oz.
+struct SpinJob {
+    int frames = kDefaultSpinFrames;
+};
+// --section PLANE=VALUE --sound: the section heard, a WAV file into -o FILE.wav.
+struct SoundJob {
+    SectionQuestion section;
+};
+
+using RenderJob = std::variant<ViewDescriptionJob, ReadoutJob, PictureDescriptionJob, PictureJob,
+                               SectionJob, PlaneJob, SweepJob, SpinJob, SoundJob>;
 
 // A set of worksheet variants the command line asks for: their count and seed, the question
 // kinds, and where the set, its key and its quiz go (outputFile holds the set's PDF).
@@ -58,31 +96,21 @@ struct WorksheetRequest {
     bool describe = false; // print the set as a line of JSON instead
 };
 
-// What the command line asks to draw: the texts typed into some fields, the options to change,
-// the palette and the separator, where the picture goes in which format and style, and which
-// pixels' curves to tell.
+// What the command line asks: the texts typed into some fields, the options to change, the
+// palette, the separator, the straight lines and the view the picture is drawn with; where a
+// file goes in which format and style; and the jobs done on the picture, in their order, or the
+// worksheet set instead of any picture.
 struct RenderOptions {
     std::vector<std::pair<Field, std::string>> texts;
     std::vector<std::pair<Option, bool>> options;
     PaletteChoice palette = PaletteChoice::Standard;
     std::optional<char> decimalSeparator;
-    QString outputFile; // empty: no picture (only the readouts); kStandardOutput: PNG there
-    PictureFormat format = PictureFormat::Png;
-    PictureStyle style = PictureStyle::Screen;
-    std::vector<PixelQuestion> readouts;
-    std::optional<SectionQuestion> section;
-    bool describePicture = false; // print the picture told in words as a line of JSON
-    std::optional<PlaneQuestion> plane;
     std::int32_t rulings = 0; // «Прямолинейные образующие»: lines of each family, 0 for none
-    std::optional<SectionPlane> sweep; // an animated GIF of the plane moving, into outputFile
-    bool sweepsPlane = false;          // --sweep D: the same for the D of --plane
-    SweepOptions sweepOptions;         // its planes, their way and its length
-    // How the picture is seen: turned (--view), with hidden lines (--hidden); its pixel mapping
-    // printed (--describe-view); a full turn as an animated GIF into outputFile (--spin).
-    DrawingView view;
-    bool describeView = false;
-    bool spin = false;
-    int spinFrames = kDefaultSpinFrames;
+    DrawingView view;   // turned (--view), with hidden lines (--hidden)
+    QString outputFile; // empty: no file (only lines printed); kStandardOutput: to standard output
+    PictureFormat format = PictureFormat::Png; // of the picture or a section's view
+    PictureStyle style = PictureStyle::Screen;
+    std::vector<RenderJob> jobs;
     std::optional<WorksheetRequest> worksheet;
 };
 

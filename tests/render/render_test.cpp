@@ -73,6 +73,8 @@ private slots:
     void viewsAreDescribed();
     void turnedPicturesInEveryOutput();
     void spinsAreFullTurnsAboutOz();
+    void linesComeInTheirOrderBeforeTheFile_data();
+    void linesComeInTheirOrderBeforeTheFile();
 
 private:
     using Run = RendererRun;
@@ -1234,4 +1236,41 @@ void RenderTest::spinsAreFullTurnsAboutOz() {
 }
 
 QTEST_GUILESS_MAIN(RenderTest)
+// A run of several jobs prints their lines in one order, whatever the order typed: the view, the
+// pixels, then the picture or the section told, and writes its one file after them.
+void RenderTest::linesComeInTheirOrderBeforeTheFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("keys"); // a key of each line, in order
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("startsWith");
+
+    QTest::newRow("the picture") << QStringList{"--describe",      "--at", "410,15",
+                                                "--describe-view", "--at", "5,5"}
+                                 << QStringList{"matrix", "column", "column", "families"}
+                                 << "picture.png" << QByteArray("\x89PNG");
+    QTest::newRow("a section's view")
+        << QStringList{"--at", "410,15", "--section", "z=-0.5", "--describe", "--describe-view"}
+        << QStringList{"matrix", "column", "centerInSpace"} << "view.svg" << QByteArray("<?xml");
+    QTest::newRow("a plane swept")
+        << QStringList{"--describe", "--sweep", "D",        "--frames",
+                       "2",          "--plane", "1,1,-1,0", "--describe-view"}
+        << QStringList{"matrix", "normal"} << "sweep.gif" << QByteArray("GIF89a");
+}
+
+void RenderTest::linesComeInTheirOrderBeforeTheFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, startsWith);
+    const Run run = render(arguments << "-o" << file);
+    QCOMPARE(run.standardError, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.standardOutput.split('\n');
+    QCOMPARE(lines.size(), keys.size() + 1); // and the end of the last line
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        QVERIFY2(QJsonDocument::fromJson(lines[k]).object().contains(keys[k]),
+                 lines[k].constData());
+    QVERIFY(contents(folder.filePath(file)).startsWith(startsWith));
+}
+
 #include "render_test.moc"

@@ -25,6 +25,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void aSeedGivesOneSet();
+    void aSeedReadsWithWhiteSpaceAround_data();
+    void aSeedReadsWithWhiteSpaceAround();
     void answersAreTheSectionsFormulasGive();
     void answersAreTheRenderersOwn_data();
     void answersAreTheRenderersOwn();
@@ -85,6 +87,12 @@ void WorksheetTest::usageErrors_data() {
     QTest::newRow("seed beyond 64 bits")
         << QStringList{"--worksheet", "2", "--seed", "18446744073709551616", "-o", "s.pdf"}
         << "--seed takes";
+    QTest::newRow("seed with a sign first")
+        << QStringList{"--worksheet", "2", "--seed", "+5", "-o", "s.pdf"} << "--seed takes";
+    QTest::newRow("seed after a no-break space")
+        << QStringList{"--worksheet", "2", "--seed", "\u00a05", "-o", "s.pdf"} << "--seed takes";
+    QTest::newRow("two seeds") << QStringList{"--worksheet", "2", "--seed", "5 5", "-o", "s.pdf"}
+                               << "--seed takes";
     QTest::newRow("unknown kind") << QStringList{"--worksheet", "2",  "--questions",
                                                  "x,w",         "-o", "s.pdf"}
                                   << "--questions takes";
@@ -140,6 +148,24 @@ void WorksheetTest::aSeedGivesOneSet() {
     // The whole range of seeds is taken.
     QCOMPARE(describe({"--worksheet", "1", "--seed", "18446744073709551615"})["seed"].toVariant(),
              QVariant(18446744073709551615ULL));
+}
+
+// White space of any ASCII kind around a seed, and a + after it, as a script may pass them.
+void WorksheetTest::aSeedReadsWithWhiteSpaceAround_data() {
+    QTest::addColumn<QString>("seed");
+
+    QTest::newRow("blanks") << " 7 ";
+    QTest::newRow("line breaks") << "\n7\r\n";
+    QTest::newRow("a tab and a form feed") << "\t7\f";
+    QTest::newRow("a plus after a blank") << " +7";
+    QTest::newRow("zeros before it") << "007";
+}
+
+void WorksheetTest::aSeedReadsWithWhiteSpaceAround() {
+    QFETCH(QString, seed);
+    const QJsonObject set = describe({"--worksheet", "2", "--seed", seed});
+    QCOMPARE(set["seed"].toInteger(), 7);
+    QCOMPARE(set, describe({"--worksheet", "2", "--seed", "7"}));
 }
 
 // Every question of large sets, against the section's geometry written out here: a level z = c
