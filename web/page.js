@@ -7,7 +7,7 @@ import createCore from "./saddleplot-core.js";
 import { ExplorerPanel } from "./explorer_panel.js";
 import { Files } from "./files.js";
 import { Menus } from "./menus.js";
-import { control, imageOf, kPlotSize } from "./page_dom.js";
+import { control, imageOf, kPlotSize, takeSizes } from "./page_dom.js";
 import { PicturePointer } from "./picture_pointer.js";
 import { WorksheetSet } from "./worksheet_set.js";
 
@@ -203,10 +203,10 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
     };
 }
 
-const menus = new Menus(); // with the palette chosen at the last visit, before the core loads
 const core = await createCore();
+takeSizes(core.pageSizes());
+const menus = new Menus(core.pictureMenu(), core.rulingCountPrompt());
 const explorerTexts = core.explorerTexts();
-control("ExploreSection").textContent = explorerTexts.action; // the picture menu's item
 const fields = new Fields(core);
 const pointer = new PicturePointer();
 const explorer = new ExplorerPanel(explorerTexts);
@@ -216,8 +216,8 @@ fields.connect(form);
 // The menus before the pointer: in full-screen mode the readout lies over the menu, as on the
 // page.
 const worksheets = new WorksheetSet();
-worksheets.connect(form, core.worksheetKinds());
-menus.connect(form, new Files(form), explorer, worksheets, core.rulingCounts());
+worksheets.connect(form, core.worksheetKinds(), core.worksheetCounts());
+menus.connect(form, new Files(form), explorer, worksheets);
 pointer.connect(form, menus, explorer);
 explorer.connect(form, menus);
 fields.open();
