@@ -1,10 +1,11 @@
 // What the page's module sees of the core: the form and its handlers, how the form starts,
 // and what the page shows as the window does.
+#include "form_layout.h"
 #include "page_form.h"
 #include "page_worksheet.h"
 #include "picture_menu.h"
+#include "plot_surface.h"
 #include "rulings.h"
-#include "section_sound.h"
 #include "startup_texts.h"
 #include "worksheet.h"
 
@@ -49,11 +50,12 @@ emscripten::val explorerTexts() {
 }
 
 // ---- The main window's decisions, from the form: the picture's menu, the prompt for the count
-// of straight lines, the worksheets' limits and the page's sizes. ----
+// of straight lines, the worksheets' limits, the page's sizes and the form's layout. ----
 
 // The picture's menu as the page shows it, in its order: each item's id, caption, whether it
-// is checked, its number for PageForm::PictureItemEnabled, and its shortcut as shown, as told
-// to assistive technology and as the keys that press it (none where the page has none).
+// carries a check mark, its number for PageForm::PictureItemEnabled, and its shortcut as
+// shown, as told to assistive technology and as the keys that press it (none where the page
+// has none).
 emscripten::val pictureMenu() {
     emscripten::val items = emscripten::val::array();
     for (const saddleplot::PictureMenuEntry& entry : saddleplot::kPictureMenu) {
@@ -98,12 +100,30 @@ emscripten::val worksheetCounts() {
     return counts;
 }
 
-// The picture's side in pixels, and the samples a second of the section's sound.
+// The picture's side in pixels.
 emscripten::val pageSizes() {
     emscripten::val sizes = emscripten::val::object();
     sizes.set("plot", saddleplot::kPlotSize);
-    sizes.set("soundRate", saddleplot::kSoundRate);
     return sizes;
+}
+
+// The form's size and every control's place, the window's, under the window's names.
+emscripten::val formLayout() {
+    emscripten::val layout = emscripten::val::object();
+    layout.set("width", saddleplot::kFormWidth);
+    layout.set("height", saddleplot::kFormHeight);
+    emscripten::val controls = emscripten::val::array();
+    for (const saddleplot::ControlPlace& place : saddleplot::kFormLayout) {
+        emscripten::val control = emscripten::val::object();
+        control.set("name", std::string(place.name));
+        control.set("left", place.left);
+        control.set("top", place.top);
+        control.set("width", place.width);
+        control.set("height", place.height);
+        controls.call<void>("push", control);
+    }
+    layout.set("controls", controls);
+    return layout;
 }
 
 // ---- end of the main window's decisions ----
@@ -119,6 +139,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
     emscripten::function("rulingCountPrompt", &rulingCountPrompt);
     emscripten::function("worksheetCounts", &worksheetCounts);
     emscripten::function("pageSizes", &pageSizes);
+    emscripten::function("formLayout", &formLayout);
     emscripten::function("worksheetKinds", &saddleplot::worksheetKinds);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()

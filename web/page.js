@@ -158,6 +158,24 @@ class PictureCanvas {
     }
 }
 
+// The form as the window lays it out: its size and its controls' places from the core, which
+// page.css places them by. The window's check boxes are the page's options (a box with its
+// caption), its plot image the picture with what lies over it.
+function placeControls(layout) {
+    const elementOf = { CheckBox1: "Option1", CheckBox2: "Option2", CheckBox3: "Option3",
+                        Image2: "Picture" };
+    const form = control("Form1").style;
+    form.setProperty("--form-width", `${layout.width}px`);
+    form.setProperty("--form-height", `${layout.height}px`);
+    for (const { name, left, top, width, height } of layout.controls) {
+        const style = control(elementOf[name] ?? name).style;
+        style.setProperty("--left", `${left}px`);
+        style.setProperty("--top", `${top}px`);
+        style.setProperty("--width", `${width}px`);
+        style.setProperty("--height", `${height}px`);
+    }
+}
+
 // Everything the core asks of the page, each to the job that shows it; the core checks the
 // names at load against its own table (web/page.cpp).
 function pageOf({ fields, picture, pointer, menus, explorer }) {
@@ -205,6 +223,7 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
 
 const core = await createCore();
 takeSizes(core.pageSizes());
+placeControls(core.formLayout());
 const menus = new Menus(core.pictureMenu(), core.rulingCountPrompt());
 const explorerTexts = core.explorerTexts();
 const fields = new Fields(core);

@@ -3,6 +3,7 @@
 #include "main_form.h"
 
 #include "desktop.h"
+#include "form_layout.h"
 #include "formula_picture.h"
 #include "help_page.h"
 #include "key_press_filter.h"
@@ -22,12 +23,6 @@
 #include <array>
 
 namespace saddleplot {
-
-namespace {
-
-constexpr QSize kContentSize(800, 544); // pixels, the window's inner area
-
-} // namespace
 
 QAction* pictureMenuAction(PictureItem item, QObject* parent) {
     const PictureMenuEntry& entry = pictureMenuEntry(item);
@@ -79,40 +74,31 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     connectHandlers();
     Edit1->setFocus(); // where the window opens, whatever the order its widgets were made in
 
-    resize(kContentSize);
+    resize(kFormWidth, kFormHeight);
     move(-4, -4);
 }
 
 void TForm1::placeControls() {
-    content_->resize(kContentSize);
-    Label1->setGeometry(0, 0, 581, 24);
-    Image1->setGeometry(0, 24, 288, 82);
-    Image2->setGeometry(296, 40, 500, 500);
-    Label2->setGeometry(8, 113, 32, 24);
-    Edit1->setGeometry(40, 113, 192, 23);
-    Label3->setGeometry(8, 144, 33, 24);
-    Edit2->setGeometry(40, 144, 192, 23);
-    Label4->setGeometry(8, 176, 44, 24);
-    Edit3->setGeometry(56, 176, 176, 23);
-    Label5->setGeometry(8, 208, 43, 24);
-    Edit4->setGeometry(56, 208, 176, 23);
-    Label6->setGeometry(8, 240, 43, 24);
-    Edit5->setGeometry(56, 240, 176, 23);
-    Label7->setGeometry(8, 272, 200, 24);
-    Label8->setGeometry(8, 312, 33, 24);
-    Edit6->setGeometry(48, 312, 184, 23);
-    Label9->setGeometry(8, 344, 32, 24);
-    Edit7->setGeometry(48, 344, 184, 23);
-    Label10->setGeometry(8, 376, 262, 24);
-    Label11->setGeometry(8, 408, 89, 24);
-    Edit8->setGeometry(104, 408, 56, 23);
-    Label12->setGeometry(8, 440, 93, 24);
-    Edit9->setGeometry(104, 440, 56, 23);
-    Button1->setGeometry(184, 408, 99, 56);
-    CheckBox1->setGeometry(8, 480, 53, 27);
-    CheckBox2->setGeometry(104, 480, 69, 27);
-    CheckBox3->setGeometry(224, 480, 44, 27);
-    Button2->setGeometry(608, 8, 136, 25);
+    content_->resize(kFormWidth, kFormHeight);
+    for (const ControlPlace& place : kFormLayout)
+        control(place.name)->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    const std::pair<std::string_view, QWidget*> controls[] = {
+        {"Label1", Label1},       {"Image1", Image1},       {"Image2", Image2},
+        {"Label2", Label2},       {"Edit1", Edit1},         {"Label3", Label3},
+        {"Edit2", Edit2},         {"Label4", Label4},       {"Edit3", Edit3},
+        {"Label5", Label5},       {"Edit4", Edit4},         {"Label6", Label6},
+        {"Edit5", Edit5},         {"Label7", Label7},       {"Label8", Label8},
+        {"Edit6", Edit6},         {"Label9", Label9},       {"Edit7", Edit7},
+        {"Label10", Label10},     {"Label11", Label11},     {"Edit8", Edit8},
+        {"Label12", Label12},     {"Edit9", Edit9},         {"Button1", Button1},
+        {"CheckBox1", CheckBox1}, {"CheckBox2", CheckBox2}, {"CheckBox3", CheckBox3},
+        {"Button2", Button2}};
+    const auto found = std::find_if(std::begin(controls), std::end(controls),
+                                    [name](const auto& control) { return control.first == name; });
+    return found->second;
 }
 
 void TForm1::fitCaptionsToText() {

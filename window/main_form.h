@@ -22,6 +22,7 @@
 #include <QScrollArea>
 
 #include <cstdint>
+#include <string_view>
 
 namespace saddleplot {
 
@@ -38,9 +39,9 @@ inline QLineEdit* startupEdit(Field field, QWidget* parent) {
 }
 
 // The main window: the formula, the nine parameter fields with their labels, the three
-// options, the draw and help buttons and the plot image, on an 800 x 544 area that scrolls
-// when the window is made smaller. The controls are public under the names the handlers
-// and the drawing command's seam use.
+// options, the draw and help buttons and the plot image, on the form's area (form_layout.h)
+// that scrolls when the window is made smaller. The controls are public under the names the
+// handlers and the drawing command's seam use.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 
@@ -130,7 +131,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every control at its place in the form's layout (form_layout.h), by its name there.
     void placeControls();
+    QWidget* control(std::string_view name) const;
     void fitCaptionsToText();
     void nameControlsForAssistiveTechnology();
     void setTabOrders();
