@@ -1,8 +1,13 @@
-// What the page's module sees of the core: the form and its handlers, and how the form starts.
+// What the page's module sees of the core: the form and its handlers, how the form starts,
+// and what the page shows as the window does.
+#include "form_layout.h"
 #include "page_form.h"
 #include "page_worksheet.h"
+#include "picture_menu.h"
+#include "plot_surface.h"
 #include "rulings.h"
 #include "startup_texts.h"
+#include "worksheet.h"
 
 #include <emscripten/bind.h>
 
@@ -44,13 +49,84 @@ emscripten::val explorerTexts() {
     return texts;
 }
 
-// How many straight lines of each family «Прямолинейные образующие» draws at first, and at most.
-emscripten::val rulingCounts() {
+// ---- The main window's decisions, from the form: the picture's menu, the prompt for the count
+// of straight lines, the worksheets' limits, the page's sizes and the form's layout. ----
+
+// The picture's menu as the page shows it, in its order: each item's id, caption, whether it
+// carries a check mark, its number for PageForm::PictureItemEnabled, and its shortcut as
+// shown, as told to assistive technology and as the keys that press it (none where the page
+// has none).
+emscripten::val pictureMenu() {
+    emscripten::val items = emscripten::val::array();
+    for (const saddleplot::PictureMenuEntry& entry : saddleplot::kPictureMenu) {
+        if (!saddleplot::shownIn(entry.shownIn, true))
+            continue;
+        emscripten::val item = emscripten::val::object();
+        item.set("item", static_cast<int>(entry.item));
+        item.set("id", std::string(entry.name));
+        item.set("caption", std::string(entry.caption));
+        item.set("checkable", entry.checkable);
+        if (saddleplot::shownIn(entry.shortcutIn, true) && !entry.shortcut.key.empty()) {
+            item.set("shortcut", saddleplot::shortcutText(entry.shortcut));
+            item.set("keys", saddleplot::ariaKeyShortcuts(entry.shortcut));
+            item.set("key", std::string(entry.shortcut.key));
+            item.set("ctrl", entry.shortcut.ctrl);
+            item.set("shift", entry.shortcut.shift);
+            item.set("alt", entry.shortcut.alt);
+        }
+        items.call<void>("push", item);
+    }
+    return items;
+}
+
+// «Число образующих…»: the prompt's text and its refusal, and the count at first, fewest and
+// most.
+emscripten::val rulingCountPrompt() {
+    const saddleplot::RulingCountPrompt prompt = saddleplot::rulingCountPrompt();
+    emscripten::val texts = emscripten::val::object();
+    texts.set("label", prompt.label);
+    texts.set("refusal", prompt.refusal);
+    texts.set("initial", saddleplot::kDefaultRulings);
+    texts.set("fewest", prompt.fewest);
+    texts.set("most", prompt.most);
+    return texts;
+}
+
+// How many variants a set of worksheets has at least and at most.
+emscripten::val worksheetCounts() {
     emscripten::val counts = emscripten::val::object();
-    counts.set("initial", saddleplot::kDefaultRulings);
-    counts.set("most", saddleplot::kMostRulings);
+    counts.set("fewest", saddleplot::kFewestVariants);
+    counts.set("most", saddleplot::kMostVariants);
     return counts;
 }
+
+// The picture's side in pixels.
+emscripten::val pageSizes() {
+    emscripten::val sizes = emscripten::val::object();
+    sizes.set("plot", saddleplot::kPlotSize);
+    return sizes;
+}
+
+// The form's size and every control's place, the window's, under the window's names.
+emscripten::val formLayout() {
+    emscripten::val layout = emscripten::val::object();
+    layout.set("width", saddleplot::kFormWidth);
+    layout.set("height", saddleplot::kFormHeight);
+    emscripten::val controls = emscripten::val::array();
+    for (const saddleplot::ControlPlace& place : saddleplot::kFormLayout) {
+        emscripten::val control = emscripten::val::object();
+        control.set("name", std::string(place.name));
+        control.set("left", place.left);
+        control.set("top", place.top);
+        control.set("width", place.width);
+        control.set("height", place.height);
+        controls.call<void>("push", control);
+    }
+    layout.set("controls", controls);
+    return layout;
+}
+
+// ---- end of the main window's decisions ----
 
 } // namespace
 
@@ -59,7 +135,11 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
     emscripten::function("startupText", &startupTextAt);
     emscripten::function("startupChecked", &startupCheckedAt);
     emscripten::function("explorerTexts", &explorerTexts);
-    emscripten::function("rulingCounts", &rulingCounts);
+    emscripten::function("pictureMenu", &pictureMenu);
+    emscripten::function("rulingCountPrompt", &rulingCountPrompt);
+    emscripten::function("worksheetCounts", &worksheetCounts);
+    emscripten::function("pageSizes", &pageSizes);
+    emscripten::function("formLayout", &formLayout);
     emscripten::function("worksheetKinds", &saddleplot::worksheetKinds);
     emscripten::class_<PageForm>("PageForm")
         .constructor<emscripten::val, std::string>()
@@ -86,6 +166,7 @@ EMSCRIPTEN_BINDINGS(saddleplot) {
         .function("DefaultView", &PageForm::DefaultView)
         .function("HiddenLines", &PageForm::HiddenLines)
         .function("HiddenLinesShown", &PageForm::HiddenLinesShown)
+        .function("PictureItemEnabled", &PageForm::PictureItemEnabled)
         .function("PictureSvg", &PageForm::PictureSvg)
         .function("PicturePrintSvg", &PageForm::PicturePrintSvg)
         .function("WorksheetSet", &PageForm::WorksheetSet)

@@ -1,11 +1,46 @@
 // The page's two menus: the picture's, at a right click or a long press on it (or from the
-// keys, at the current curve), and the explorer's picture menu under its button. What their
-// items do, the keys that walk them, and every item's shortcut (each item names its own); the
-// palette is kept for the next visit, and the count of straight lines and the view for this
-// one, as the window keeps them.
+// keys, at the current curve), built from the core's table of its items as the window builds
+// its own, and the explorer's picture menu under its button. What their items do, the keys
+// that walk them, and every item's shortcut (each item names its own); the palette is kept for
+// the next visit, and the count of straight lines and the view for this one, as the window
+// keeps them.
 import { control, float, followFullScreen } from "./page_dom.js";
 
 const kPaletteKey = "saddleplot.palette"; // in localStorage: "colour-blind" or "standard"
+
+// An item of the picture's menu as the core's table has it: its shortcut shown beside it and
+// told to assistive technology.
+function menuItem({ id, caption, checkable, shortcut, keys }) {
+    const button = document.createElement("button");
+    button.id = id;
+    button.type = "button";
+    if (keys) {
+        button.setAttribute("aria-keyshortcuts", keys);
+        button.dataset.shortcut = shortcut;
+    }
+    button.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
+    if (checkable)
+        button.setAttribute("aria-checked", "false");
+    button.textContent = caption;
+    const item = document.createElement("li");
+    item.setAttribute("role", "none");
+    item.append(button);
+    return item;
+}
+
+// A key as the browser places it (event.code), so that any layout works: a letter's or a
+// digit's on either keyboard's part, or the key's own name (F11).
+function codesOf(key) {
+    if (/^[A-Z]$/.test(key))
+        return [`Key${key}`];
+    if (/^[0-9]$/.test(key))
+        return [`Digit${key}`, `Numpad${key}`];
+    return [key];
+}
+
+function chordOf(ctrl, shift, alt, code) {
+    return (ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + code;
+}
 
 // ↓ and ↑ walk a menu's enabled items, round from the last to the first.
 function stepThroughMenu(list, event) {
@@ -24,19 +59,30 @@ function stepThroughMenu(list, event) {
 
 export class Menus {
     #menu = control("PictureMenu");
-    #paletteItem = control("ColourBlindPalette");
-    #hiddenLinesItem = control("HiddenLines");
-    #rulingsItem = control("Rulings");
-    #rulingCounts = { initial: 0, most: 0 }; // from the core, in connect()
-    #rulingCount = 0; // of each family, while the item is on
-    #fullScreenItem = control("FullScreen");
+    #items; // the core's table of the picture's menu
+    #paletteItem;
+    #hiddenLinesItem;
+    #rulingsItem;
+    #rulingPrompt; // the core's prompt for the count, with the count at first and at most
+    #rulingCount; // of each family, while the item is on
+    #fullScreenItem;
     #picture = control("Picture"); // the canvases, the one thing shown in full-screen mode
     #sectionMenu = control("SectionMenu");
     #sectionMenuButton = control("SectionMenuButton");
     #form = null; // the core's handlers, from connect()
 
-    // The palette chosen at the last visit, where the browser keeps storage for the page.
-    constructor() {
+    // items: the core's table of the picture's menu (pictureMenu); rulingPrompt: its prompt
+    // for the count of straight lines (rulingCountPrompt). With the palette chosen at the last
+    // visit, where the browser keeps storage for the page.
+    constructor(items, rulingPrompt) {
+        this.#items = items;
+        this.#menu.replaceChildren(...items.map(menuItem));
+        this.#paletteItem = control("ColourBlindPalette");
+        this.#hiddenLinesItem = control("HiddenLines");
+        this.#rulingsItem = control("Rulings");
+        this.#fullScreenItem = control("FullScreen");
+        this.#rulingPrompt = rulingPrompt;
+        this.#rulingCount = rulingPrompt.initial;
         try {
             const colourBlind = localStorage.getItem(kPaletteKey) === "colour-blind";
             this.#paletteItem.setAttribute("aria-checked", String(colourBlind));
@@ -64,17 +110,14 @@ export class Menus {
         this.#sectionMenu.hidden = true;
     }
 
-    // The picture's menu at a point (see placeOf); its items that need a picture are enabled
-    // while one is shown.
+    // The picture's menu at a point (see placeOf); its items enabled as the core decides.
     showPictureMenu({ x, y }) {
         const form = this.#form;
         if (form.Stopped())
             return;
-        for (const id of ["SavePicture", "SavePictureSvg", "SavePicturePrintSvg", "CopyPicture",
-                          "ExploreSection"])
-            control(id).disabled = !form.HasPicture();
-        this.#fullScreenItem.setAttribute("aria-checked",
-                                          String(document.fullscreenElement === this.#picture));
+        for (const { id, item } of this.#items)
+            control(id).disabled = !form.PictureItemEnabled(item, this.#fullScreen());
+        this.#fullScreenItem.setAttribute("aria-checked", String(this.#fullScreen()));
         this.#hiddenLinesItem.setAttribute("aria-checked", String(form.HiddenLinesShown()));
         float(this.#menu, x, y, y);
         this.#menu.querySelector("button:enabled")?.focus();
@@ -93,12 +136,9 @@ export class Menus {
     }
 
     // form: the core's handlers; files takes the pictures off the page, explorer opens from
-    // the picture's menu and by Ctrl+E, worksheets the printable set; rulingCounts: the
-    // straight lines' count at first and at most.
-    connect(form, files, explorer, worksheets, rulingCounts) {
+    // the picture's menu and by Ctrl+E, worksheets the printable set.
+    connect(form, files, explorer, worksheets) {
         this.#form = form;
-        this.#rulingCounts = rulingCounts;
-        this.#rulingCount = rulingCounts.initial;
         const menu = this.#menu;
         const sectionMenu = this.#sectionMenu;
         const sectionMenuButton = this.#sectionMenuButton;
@@ -174,55 +214,58 @@ export class Menus {
         });
 
         // The shortcuts, by the keys' places, so that any layout works: the picture's anywhere
-        // on the page, a field's own filter dropping the character; the explorer's picture
-        // menu's in its panel, but in its field, where Ctrl+Alt may be AltGr typing a letter.
+        // on the page, a field's own filter dropping the character, but Ctrl+Alt ones not in a
+        // text field, where Ctrl+Alt may be AltGr typing a letter; the explorer's picture
+        // menu's in its panel, but in its field.
         const panel = control("Explorer");
         const value = control("ExplorerValue");
-        const pictureShortcuts = {
-            "KeyS": () => files.savePicture(),
-            "Shift+KeyS": () => files.savePictureSvg(false),
-            "KeyP": () => files.savePictureSvg(true),
-            "Shift+KeyC": () => files.copyPicture(),
-            "KeyE": () => explorer.open(),
-            "Digit0": () => form.DefaultView(),
-            "Numpad0": () => form.DefaultView(),
-            "KeyI": () => form.HiddenLines(!form.HiddenLinesShown()),
-            "Shift+KeyL": () => this.#togglePalette(),
-            "Shift+KeyK": () => this.#toggleRulings(),
-            "Shift+KeyO": () => explorer.playSound(),
-        };
-        // Ctrl+Alt+K asks the count of straight lines anywhere but in a text field, where
-        // Ctrl+Alt may be AltGr typing a letter.
-        const pictureAltShortcuts = {
-            "KeyK": () => this.#chooseRulingCount(),
+        const pictureShortcuts = new Map();
+        for (const { id, key, ctrl, shift, alt } of this.#items) {
+            for (const code of key ? codesOf(key) : [])
+                pictureShortcuts.set(chordOf(ctrl, shift, alt, code), id);
+        }
+        const explorerShortcuts = {
+            "Ctrl+Shift+KeyO": () => explorer.playSound(),
         };
         const sectionShortcuts = {
-            "KeyS": () => files.saveSectionSvg(),
-            "KeyP": () => files.saveSectionPng(),
+            "Ctrl+Alt+KeyS": () => files.saveSectionSvg(),
+            "Ctrl+Alt+KeyP": () => files.saveSectionPng(),
         };
         document.addEventListener("keydown", (event) => {
-            if (event.key === "F11" && !event.ctrlKey && !event.metaKey && !event.altKey
-                && !event.shiftKey && document.fullscreenEnabled) {
+            const ctrl = event.ctrlKey || event.metaKey;
+            const chord = chordOf(ctrl, event.shiftKey, event.altKey, event.code);
+            const id = pictureShortcuts.get(chord);
+            // A key without Ctrl (F11) is the browser's own where its item is not shown.
+            if (!ctrl) {
+                if (!id || control(id).parentElement.hidden)
+                    return;
                 event.preventDefault();
-                if (!form.Stopped() && (form.HasPicture() || document.fullscreenElement))
-                    this.#toggleFullScreen();
+                if (!form.Stopped() && this.#enabled(id))
+                    pictureItems[id]();
                 return;
             }
-            if (!(event.ctrlKey || event.metaKey) || form.Stopped())
+            if (form.Stopped())
                 return;
-            const chord = (event.shiftKey ? "Shift+" : "") + event.code;
             const inPanel = !panel.hidden && panel.contains(event.target)
                 && !(event.target === value || event.target.closest("#ExplorerFields"));
             const typing = event.target instanceof HTMLInputElement;
             const act = event.altKey
-                ? !event.shiftKey && ((inPanel && sectionShortcuts[chord]) ||
-                                      (!typing && pictureAltShortcuts[chord]))
-                : pictureShortcuts[chord];
+                ? (inPanel && sectionShortcuts[chord]) || (!typing && id && pictureItems[id])
+                : (id && pictureItems[id]) || explorerShortcuts[chord];
             if (!act)
                 return;
             event.preventDefault();
             act();
         });
+    }
+
+    #fullScreen() {
+        return document.fullscreenElement === this.#picture;
+    }
+
+    #enabled(id) {
+        const { item } = this.#items.find((entry) => entry.id === id);
+        return this.#form.PictureItemEnabled(item, this.#fullScreen());
     }
 
     #showSectionMenu() {
@@ -258,14 +301,13 @@ export class Menus {
     // A count of lines of each family, asked in the browser's own small dialog; a picture that
     // shows them is wiped for the new count.
     #chooseRulingCount() {
-        const most = this.#rulingCounts.most;
-        const text = prompt(`Число образующих каждого семейства (1 … ${most}):`,
-                            String(this.#rulingCount));
+        const { label, refusal, fewest, most } = this.#rulingPrompt;
+        const text = prompt(label, String(this.#rulingCount));
         if (text === null)
             return;
         const count = Number(text.trim());
-        if (!Number.isInteger(count) || count < 1 || count > most) {
-            alert(`Введите целое число от 1 до ${most}`);
+        if (!Number.isInteger(count) || count < fewest || count > most) {
+            alert(refusal);
             return;
         }
         if (count === this.#rulingCount)

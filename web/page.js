@@ -7,7 +7,7 @@ import createCore from "./saddleplot-core.js";
 import { ExplorerPanel } from "./explorer_panel.js";
 import { Files } from "./files.js";
 import { Menus } from "./menus.js";
-import { control, imageOf, kPlotSize } from "./page_dom.js";
+import { control, imageOf, kPlotSize, takeSizes } from "./page_dom.js";
 import { PicturePointer } from "./picture_pointer.js";
 import { WorksheetSet } from "./worksheet_set.js";
 
@@ -158,6 +158,24 @@ class PictureCanvas {
     }
 }
 
+// The form as the window lays it out: its size and its controls' places from the core, which
+// page.css places them by. The window's check boxes are the page's options (a box with its
+// caption), its plot image the picture with what lies over it.
+function placeControls(layout) {
+    const elementOf = { CheckBox1: "Option1", CheckBox2: "Option2", CheckBox3: "Option3",
+                        Image2: "Picture" };
+    const form = control("Form1").style;
+    form.setProperty("--form-width", `${layout.width}px`);
+    form.setProperty("--form-height", `${layout.height}px`);
+    for (const { name, left, top, width, height } of layout.controls) {
+        const style = control(elementOf[name] ?? name).style;
+        style.setProperty("--left", `${left}px`);
+        style.setProperty("--top", `${top}px`);
+        style.setProperty("--width", `${width}px`);
+        style.setProperty("--height", `${height}px`);
+    }
+}
+
 // Everything the core asks of the page, each to the job that shows it; the core checks the
 // names at load against its own table (web/page.cpp).
 function pageOf({ fields, picture, pointer, menus, explorer }) {
@@ -203,10 +221,11 @@ function pageOf({ fields, picture, pointer, menus, explorer }) {
     };
 }
 
-const menus = new Menus(); // with the palette chosen at the last visit, before the core loads
 const core = await createCore();
+takeSizes(core.pageSizes());
+placeControls(core.formLayout());
+const menus = new Menus(core.pictureMenu(), core.rulingCountPrompt());
 const explorerTexts = core.explorerTexts();
-control("ExploreSection").textContent = explorerTexts.action; // the picture menu's item
 const fields = new Fields(core);
 const pointer = new PicturePointer();
 const explorer = new ExplorerPanel(explorerTexts);
@@ -216,8 +235,8 @@ fields.connect(form);
 // The menus before the pointer: in full-screen mode the readout lies over the menu, as on the
 // page.
 const worksheets = new WorksheetSet();
-worksheets.connect(form, core.worksheetKinds());
-menus.connect(form, new Files(form), explorer, worksheets, core.rulingCounts());
+worksheets.connect(form, core.worksheetKinds(), core.worksheetCounts());
+menus.connect(form, new Files(form), explorer, worksheets);
 pointer.connect(form, menus, explorer);
 explorer.connect(form, menus);
 fields.open();

@@ -1,7 +1,13 @@
 // What every job of the page does alike with the document: find a control, show the core's
-// pixels on a canvas, and float a box (a menu, the readout) where it can show. No state.
+// pixels on a canvas, and float a box (a menu, the readout) where it can show. No state but the
+// core's sizes, taken once at start-up.
 
-export const kPlotSize = 500; // pixels, width and height of the plot image
+export let kPlotSize = 0; // pixels, width and height of the plot image, from the core
+
+// The core's sizes (pageSizes), before anything is shown.
+export function takeSizes(sizes) {
+    kPlotSize = sizes.plot;
+}
 
 export const control = (id) => document.getElementById(id);
 

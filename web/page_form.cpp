@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "page_keys.h"
 #include "page_worksheet.h"
+#include "picture_menu.h"
 #include "rgba_layer.h"
 #include "section_sound.h"
 #include "section_view.h"
@@ -123,14 +124,19 @@ bool PageForm::PictureTurnKey(const std::string& key) {
     return true;
 }
 
-// Exactly the oblique view of every picture before turns, its hidden lines as they were.
 void PageForm::DefaultView() {
-    changeView({std::nullopt, image_.model().view().hiddenLines});
+    changeView(defaultViewOf(image_.model().view()));
 }
 
 // A way of seeing the same picture, not another picture: it is drawn again at once.
 void PageForm::HiddenLines(bool hidden) {
-    changeView({image_.model().view().turned, hidden});
+    changeView(withHiddenLines(image_.model().view(), hidden));
+}
+
+bool PageForm::PictureItemEnabled(int item, bool fullScreen) const {
+    if (item < 0 || item >= static_cast<int>(kPictureMenu.size()))
+        return false;
+    return itemEnabled(static_cast<PictureItem>(item), {HasPicture(), fullScreen});
 }
 
 void PageForm::changeView(const DrawingView& view) {
@@ -187,15 +193,24 @@ bool PageForm::ExplorerOpen() {
 }
 
 bool PageForm::ExplorerOpenAt(int column, int row) {
+    struct Explorer : PictureExplorer {
+        SectionExplorer& explorer;
+        const PlotSurface& raster;
+        Explorer(SectionExplorer& explorer, const PlotSurface& raster)
+            : explorer(explorer), raster(raster) {}
+        bool pickPoint(Pixel at) override {
+            return explorer.pickPoint(raster, static_cast<int>(at.column),
+                                      static_cast<int>(at.row));
+        }
+        bool openAt(Curve curve) override { return explorer.openAt(curve); }
+    };
     bool opened = false;
     handle([&] {
         const PlotSurface* raster = image_.model().raster();
-        if (raster && explorer_.explorer().pickPoint(*raster, column, row)) {
-            opened = true;
+        if (!raster)
             return;
-        }
-        const auto curve = image_.model().curveNear(column, row);
-        opened = curve && explorer_.explorer().openAt(*curve);
+        Explorer explorer(explorer_.explorer(), *raster);
+        opened = doubleClickPicture(image_.model().curveNear(column, row), {column, row}, explorer);
     });
     return opened;
 }

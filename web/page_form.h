@@ -1,5 +1,6 @@
-// The main window on a web page: the handlers of its fields, options and draw button, which
-// the page's module wires to the form's events as the window connects its widgets.
+// The main window on a web page: the handlers of its fields, options and draw button, of the
+// picture, its menu and the section explorer's panel, which the page's modules wire to their
+// events as the window connects its widgets; what each does is the form's (form/).
 #pragma once
 
 #include "canvas_text.h"
@@ -61,7 +62,7 @@ public:
     // (in the picture's pixels, fractions and all) to where it is now, true once it turns the
     // picture rather than being a click; Ctrl with an arrow while it has the focus, by the
     // browser's key value, true when the key turns it; back to the oblique view; hidden lines
-    // on or off, and whether they are.
+    // on or off, and whether they are (the menu's check mark).
     void PictureTurnStart(double column, double row);
     bool PictureTurnTo(double column, double row);
     void PictureTurnEnd();
@@ -75,14 +76,13 @@ public:
     std::string PictureSvg();
     // The same in the print style, what saddleplot-render --style print writes with the page's
     // decimal mark.
+    std::string PicturePrintSvg();
     // The printable set of worksheets (page_worksheet.h) with the page's decimal separator.
     emscripten::val WorksheetSet(int count, const std::string& seed, const std::string& kinds);
-    std::string PicturePrintSvg();
 
     // The section explorer's panel: opened from the picture's menu or by Ctrl+E (false without
-    // a picture), or by a double click or a double tap at the curve near a pixel (false where
-    // there is none, or an axis), which picks the tangent plane's point there while the panel
-    // shows that family; closed by its button.
+    // a picture), or by a double click or a double tap at a pixel, as the form decides
+    // (doubleClickPicture: false away from the curves and on an axis); closed by its button.
     bool ExplorerOpen();
     bool ExplorerOpenAt(int column, int row);
     // By Enter on the picture, at its current curve (false for an axis, or without a picture).
@@ -114,6 +114,9 @@ public:
     // an Int16Array to copy at once; empty while no section is shown.
     emscripten::val SectionSound();
 
+    // Whether an item of the picture's menu (its PictureItem's number) is enabled now, with the
+    // picture filling the screen or not; false for a number out of range.
+    bool PictureItemEnabled(int item, bool fullScreen) const;
     // Whether a picture is shown, to save or copy; and whether the program has stopped after
     // an error report's Cancel.
     bool HasPicture() const { return image_.model().hasRaster(); }
@@ -136,7 +139,7 @@ private:
     ViewDrag drag_;
     bool stopped_ = false;
     std::vector<std::uint8_t> sectionRgba_; // the saved view's pixels, as last asked for
-    std::vector<std::int16_t> sound_; // the samples last handed to the page
+    std::vector<std::int16_t> sound_;       // the samples last handed to the page
 };
 
 } // namespace saddleplot

@@ -57,9 +57,13 @@ export class WorksheetSet {
     #form = null; // the core's handlers, from connect()
 
     // form: the core's handlers; kinds: the question kinds, each with its caption and whether
-    // a set asks it unless chosen.
-    connect(form, kinds) {
+    // a set asks it unless chosen; counts: the fewest and the most variants of a set.
+    connect(form, kinds, counts) {
         this.#form = form;
+        const count = control("WorksheetCount");
+        count.min = String(counts.fewest);
+        count.max = String(counts.most);
+        count.before(`Число вариантов (${counts.fewest} … ${counts.most}) `);
         const list = control("WorksheetKinds");
         for (const kind of kinds) {
             const label = element("label");

@@ -3,6 +3,7 @@
 #include "main_form.h"
 
 #include "desktop.h"
+#include "form_layout.h"
 #include "formula_picture.h"
 #include "help_page.h"
 #include "key_press_filter.h"
@@ -23,11 +24,17 @@
 
 namespace saddleplot {
 
-namespace {
-
-constexpr QSize kContentSize(800, 544); // pixels, the window's inner area
-
-} // namespace
+QAction* pictureMenuAction(PictureItem item, QObject* parent) {
+    const PictureMenuEntry& entry = pictureMenuEntry(item);
+    auto* action = new QAction(
+        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())),
+        parent);
+    if (shownIn(entry.shortcutIn, false))
+        action->setShortcut(QKeySequence::fromString(
+            QString::fromStdString(shortcutText(entry.shortcut)), QKeySequence::PortableText));
+    action->setCheckable(entry.checkable);
+    return action;
+}
 
 TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     : QScrollArea(parent), decimalSeparator_(decimalSeparator), desktop_(desktop) {
@@ -56,18 +63,6 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
          {std::pair{Option::CheckBox1, CheckBox1}, std::pair{Option::CheckBox2, CheckBox2},
           std::pair{Option::CheckBox3, CheckBox3}})
         box->setChecked(startupChecked(option));
-    savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    copyPictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
-    exploreAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    defaultViewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    hiddenLinesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    hiddenLinesAction->setCheckable(true);
-    colourBlindPaletteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    rulingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    rulingsAction->setCheckable(true);
-    rulingCountAction->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
-    colourBlindPaletteAction->setCheckable(true);
     colourBlindPaletteAction->setChecked(savedPaletteChoice() == PaletteChoice::ColourBlind);
 
     sectionExplorer->keepInSight(Image2);
@@ -79,40 +74,31 @@ TForm1::TForm1(char decimalSeparator, Desktop& desktop, QWidget* parent)
     connectHandlers();
     Edit1->setFocus(); // where the window opens, whatever the order its widgets were made in
 
-    resize(kContentSize);
+    resize(kFormWidth, kFormHeight);
     move(-4, -4);
 }
 
 void TForm1::placeControls() {
-    content_->resize(kContentSize);
-    Label1->setGeometry(0, 0, 581, 24);
-    Image1->setGeometry(0, 24, 288, 82);
-    Image2->setGeometry(296, 40, 500, 500);
-    Label2->setGeometry(8, 113, 32, 24);
-    Edit1->setGeometry(40, 113, 192, 23);
-    Label3->setGeometry(8, 144, 33, 24);
-    Edit2->setGeometry(40, 144, 192, 23);
-    Label4->setGeometry(8, 176, 44, 24);
-    Edit3->setGeometry(56, 176, 176, 23);
-    Label5->setGeometry(8, 208, 43, 24);
-    Edit4->setGeometry(56, 208, 176, 23);
-    Label6->setGeometry(8, 240, 43, 24);
-    Edit5->setGeometry(56, 240, 176, 23);
-    Label7->setGeometry(8, 272, 200, 24);
-    Label8->setGeometry(8, 312, 33, 24);
-    Edit6->setGeometry(48, 312, 184, 23);
-    Label9->setGeometry(8, 344, 32, 24);
-    Edit7->setGeometry(48, 344, 184, 23);
-    Label10->setGeometry(8, 376, 262, 24);
-    Label11->setGeometry(8, 408, 89, 24);
-    Edit8->setGeometry(104, 408, 56, 23);
-    Label12->setGeometry(8, 440, 93, 24);
-    Edit9->setGeometry(104, 440, 56, 23);
-    Button1->setGeometry(184, 408, 99, 56);
-    CheckBox1->setGeometry(8, 480, 53, 27);
-    CheckBox2->setGeometry(104, 480, 69, 27);
-    CheckBox3->setGeometry(224, 480, 44, 27);
-    Button2->setGeometry(608, 8, 136, 25);
+    content_->resize(kFormWidth, kFormHeight);
+    for (const ControlPlace& place : kFormLayout)
+        control(place.name)->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    const std::pair<std::string_view, QWidget*> controls[] = {
+        {"Label1", Label1},       {"Image1", Image1},       {"Image2", Image2},
+        {"Label2", Label2},       {"Edit1", Edit1},         {"Label3", Label3},
+        {"Edit2", Edit2},         {"Label4", Label4},       {"Edit3", Edit3},
+        {"Label5", Label5},       {"Edit4", Edit4},         {"Label6", Label6},
+        {"Edit5", Edit5},         {"Label7", Label7},       {"Label8", Label8},
+        {"Edit6", Edit6},         {"Label9", Label9},       {"Edit7", Edit7},
+        {"Label10", Label10},     {"Label11", Label11},     {"Edit8", Edit8},
+        {"Label12", Label12},     {"Edit9", Edit9},         {"Button1", Button1},
+        {"CheckBox1", CheckBox1}, {"CheckBox2", CheckBox2}, {"CheckBox3", CheckBox3},
+        {"Button2", Button2}};
+    const auto found = std::find_if(std::begin(controls), std::end(controls),
+                                    [name](const auto& control) { return control.first == name; });
+    return found->second;
 }
 
 void TForm1::fitCaptionsToText() {
@@ -185,30 +171,13 @@ void TForm1::connectHandlers() {
         // An input method would hand over its text without key presses, past the filter.
         field.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         field.edit->installEventFilter(this); // the picture's shortcuts pass it
-
     }
 
     connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox1Change));
     connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox2Change));
     connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TForm1::CheckBox3Change));
 
-    for (QAction* action :
-         {savePictureAction, copyPictureAction, fullScreenAction, exploreAction}) {
-        action->setEnabled(Image2->hasRaster());
-        connect(Image2, &PlotImage::hasRasterChanged, action, &QAction::setEnabled);
-        Image2->addAction(action); // its context menu
-        addAction(action);         // its shortcut, anywhere in the window
-    }
-    for (QAction* action : {defaultViewAction, hiddenLinesAction}) {
-        Image2->addAction(action);
-        addAction(action);
-    }
-    Image2->addAction(colourBlindPaletteAction);
-    addAction(colourBlindPaletteAction);
-    for (QAction* action : {rulingsAction, rulingCountAction}) {
-        Image2->addAction(action);
-        addAction(action); // its shortcut, anywhere in the window
-    }
+    addPictureMenu();
     connect(savePictureAction, &QAction::triggered, this, guarded(&TForm1::savePicture));
     connect(copyPictureAction, &QAction::triggered, this, guarded(&TForm1::copyPicture));
     connect(fullScreenAction, &QAction::triggered, this, guarded(&TForm1::toggleFullScreen));
@@ -236,10 +205,6 @@ void TForm1::connectHandlers() {
     connect(rulingsAction, &QAction::toggled, this, guarded(&TForm1::rulingsToggled));
     connect(rulingCountAction, &QAction::triggered, this, guarded(&TForm1::chooseRulingCount));
 
-    // «Рабочие листы…»: the class's set of variants, whatever the picture shows.
-    worksheetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    Image2->addAction(worksheetsAction);
-    addAction(worksheetsAction); // its shortcut, anywhere in the window
     connect(worksheetsAction, &QAction::triggered, this, [this] {
         runGuarded(desktop_, [this] {
             if (!worksheets_)
@@ -247,6 +212,55 @@ void TForm1::connectHandlers() {
             worksheets_->open();
         });
     });
+}
+
+void TForm1::addPictureMenu() {
+    for (const PictureMenuEntry& entry : kPictureMenu) {
+        if (QAction* action = pictureAction(entry.item)) {
+            Image2->addAction(action); // its context menu
+            addAction(action);         // its shortcut, anywhere in the window
+        }
+    }
+    showEnabledItems();
+    connect(Image2, &PlotImage::hasRasterChanged, this, &TForm1::showEnabledItems);
+}
+
+// The window's action for an item of the table; none for the page's own.
+QAction* TForm1::pictureAction(PictureItem item) const {
+    switch (item) {
+    case PictureItem::SavePicture:
+        return savePictureAction;
+    case PictureItem::CopyPicture:
+        return copyPictureAction;
+    case PictureItem::FullScreen:
+        return fullScreenAction;
+    case PictureItem::ExploreSection:
+        return exploreAction;
+    case PictureItem::DefaultView:
+        return defaultViewAction;
+    case PictureItem::HiddenLines:
+        return hiddenLinesAction;
+    case PictureItem::ColourBlindPalette:
+        return colourBlindPaletteAction;
+    case PictureItem::Rulings:
+        return rulingsAction;
+    case PictureItem::RulingCount:
+        return rulingCountAction;
+    case PictureItem::Worksheets:
+        return worksheetsAction;
+    case PictureItem::SavePictureSvg:
+    case PictureItem::SavePicturePrintSvg:
+        return nullptr; // the window's save dialog writes every format
+    }
+    return nullptr;
+}
+
+void TForm1::showEnabledItems() {
+    const PictureMenuState state{Image2->hasRaster(), fullScreen_ && fullScreen_->isVisible()};
+    for (const PictureMenuEntry& entry : kPictureMenu) {
+        if (QAction* action = pictureAction(entry.item))
+            action->setEnabled(itemEnabled(entry.item, state));
+    }
 }
 
 void TForm1::Button1Click() {
@@ -356,10 +370,10 @@ void TForm1::rulingsToggled() {
 }
 
 void TForm1::chooseRulingCount() {
-    const std::optional<int> count = desktop_.wholeNumber(
-        QStringLiteral("Прямолинейные образующие"),
-        QStringLiteral("Число образующих каждого семейства (1 … %1):").arg(kMostRulings),
-        rulingCount_, 1, kMostRulings);
+    const RulingCountPrompt prompt = rulingCountPrompt();
+    const std::optional<int> count = desktop_.wholeNumber(QString::fromStdString(prompt.title),
+                                                          QString::fromStdString(prompt.label),
+                                                          rulingCount_, prompt.fewest, prompt.most);
     if (!count || *count == rulingCount_)
         return;
     rulingCount_ = *count;
@@ -367,13 +381,17 @@ void TForm1::chooseRulingCount() {
         handlers_.clearPlot(); // the picture shows the other count
 }
 
+// The action's check mark follows the full screen, whether it opened or not.
 void TForm1::toggleFullScreen() {
-    if (fullScreen_) {
+    if (fullScreen_)
         fullScreen_->close();
-        return;
-    }
-    if (!Image2->hasRaster())
-        return;
+    else if (Image2->hasRaster())
+        openFullScreen();
+    fullScreenAction->setChecked(fullScreen_ && fullScreen_->isVisible());
+    showEnabledItems();
+}
+
+void TForm1::openFullScreen() {
     fullScreen_ = new FullScreenPicture(*Image2, this);
     // The picture's shortcuts work there too: Ctrl+E opens the explorer over it, F11 returns.
     fullScreen_->addActions(Image2->actions());
@@ -387,6 +405,8 @@ void TForm1::toggleFullScreen() {
     // Back to the window, its fields and shortcuts, once the class has seen the picture; an
     // explorer open over the full screen stays open, beside the window again.
     connect(fullScreen_, &FullScreenPicture::closed, this, [this] {
+        fullScreenAction->setChecked(false);
+        showEnabledItems();
         sectionExplorer->showOver(nullptr);
         if (sectionExplorer->isVisible())
             sectionExplorer->open();
@@ -400,14 +420,13 @@ void TForm1::toggleFullScreen() {
     fullScreen_->activateWindow(); // for its keys and tooltips
 }
 
-// Exactly the oblique view of every picture before turns, its hidden lines as they were.
 void TForm1::showDefaultView() {
-    handlers_.changeView({std::nullopt, hiddenLinesAction->isChecked()});
+    handlers_.changeView(defaultViewOf(Image2->model().view()));
 }
 
 // A way of seeing the same picture, not another picture: it is drawn again at once.
 void TForm1::hiddenLinesToggled(bool checked) {
-    handlers_.changeView({Image2->model().view().turned, checked});
+    handlers_.changeView(withHiddenLines(Image2->model().view(), checked));
 }
 
 void TForm1::openExplorer() {
@@ -417,16 +436,23 @@ void TForm1::openExplorer() {
     sectionExplorer->open();
 }
 
-void TForm1::openExplorerAt(Curve curve) {
+bool TForm1::openExplorerAt(Curve curve) {
     sectionExplorer->showOver(fullScreen_);
-    sectionExplorer->openAt(curve);
+    return sectionExplorer->openAt(curve);
 }
 
-// While the explorer shows the tangent plane, a double-click picks its point; else it opens
-// the explorer at the curve.
+// The plot image and the full screen find the curve; the form decides what it opens.
 void TForm1::curveDoubleClicked(Curve curve, QPoint pixel) {
-    if (!sectionExplorer->pickPoint(pixel))
-        openExplorerAt(curve);
+    struct Explorer : PictureExplorer {
+        TForm1& form;
+        explicit Explorer(TForm1& form) : form(form) {}
+        bool pickPoint(Pixel at) override {
+            return form.sectionExplorer->pickPoint(
+                QPoint(static_cast<int>(at.column), static_cast<int>(at.row)));
+        }
+        bool openAt(Curve curve) override { return form.openExplorerAt(curve); }
+    } explorer(*this);
+    doubleClickPicture(curve, {pixel.x(), pixel.y()}, explorer);
 }
 
 // The shortcuts the picture's actions carry are the window's, whichever field has the focus;

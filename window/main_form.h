@@ -5,6 +5,7 @@
 #include "form_handlers.h"
 #include "form_plot_window.h"
 #include "full_screen_picture.h"
+#include "picture_menu.h"
 #include "plot_image.h"
 #include "plot_window.h"
 #include "rulings.h"
@@ -21,21 +22,26 @@
 #include <QScrollArea>
 
 #include <cstdint>
+#include <string_view>
 
 namespace saddleplot {
 
 class Desktop;
 
+// An item of the picture's menu as the form's table has it, for the window.
+QAction* pictureMenuAction(PictureItem item, QObject* parent);
+
 // A parameter field with its start-up text.
 inline QLineEdit* startupEdit(Field field, QWidget* parent) {
     const std::string_view text = startupText(field);
-    return new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+    return new QLineEdit(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                         parent);
 }
 
 // The main window: the formula, the nine parameter fields with their labels, the three
-// options, the draw and help buttons and the plot image, on an 800 x 544 area that scrolls
-// when the window is made smaller. The controls are public under the names the handlers
-// and the drawing command's seam use.
+// options, the draw and help buttons and the plot image, on the form's area (form_layout.h)
+// that scrolls when the window is made smaller. The controls are public under the names the
+// handlers and the drawing command's seam use.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 
@@ -81,42 +87,39 @@ public:
     QCheckBox* const CheckBox3 = new QCheckBox(QStringLiteral("inv"), content_);
     QPushButton* const Button2 = new QPushButton(QStringLiteral("Справка "), content_);
 
-    // The picture leaves the window through these: the plot image's context menu, and
-    // Ctrl+S and Ctrl+Shift+C anywhere in the window. Enabled only while a picture is shown.
-    QAction* const savePictureAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
-    QAction* const copyPictureAction = new QAction(QStringLiteral("Копировать рисунок"), this);
-    // Also in the plot image's context menu: colours told apart by colour-blind eyes too;
-    // Ctrl+Shift+L.
+    // The picture's menu, built from the form's table (picture_menu.h) with its captions,
+    // shortcuts and check marks: the plot image's context menu, the full screen's too, and the
+    // shortcuts anywhere in the window. Save, copy, the full screen and the explorer are enabled
+    // only while a picture is shown.
+    QAction* const savePictureAction = pictureMenuAction(PictureItem::SavePicture, this);
+    QAction* const copyPictureAction = pictureMenuAction(PictureItem::CopyPicture, this);
+    // Colours told apart by colour-blind eyes too, kept for the next start.
     QAction* const colourBlindPaletteAction =
-        new QAction(QStringLiteral("Палитра для дальтоников"), this);
-    // Also in the plot image's context menu, and Ctrl+Shift+K anywhere in the window: the
-    // surface's straight lines drawn over the picture; «Число образующих…» (Ctrl+Alt+K) asks
-    // how many of each family (kDefaultRulings at first).
-    QAction* const rulingsAction = new QAction(QStringLiteral("Прямолинейные образующие"), this);
-    QAction* const rulingCountAction = new QAction(QStringLiteral("Число образующих…"), this);
+        pictureMenuAction(PictureItem::ColourBlindPalette, this);
+    // The surface's straight lines drawn over the picture; «Число образующих…» asks how many of
+    // each family (kDefaultRulings at first).
+    QAction* const rulingsAction = pictureMenuAction(PictureItem::Rulings, this);
+    QAction* const rulingCountAction = pictureMenuAction(PictureItem::RulingCount, this);
     // The lines of each family the picture shows: 0 while «Прямолинейные образующие» is off.
     std::int32_t rulings() const { return rulingsAction->isChecked() ? rulingCount_ : 0; }
-    // The picture filling the screen, for a projector; also F11, which there returns. Enabled
-    // only while a picture is shown.
-    QAction* const fullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
-    // How the picture is seen, also in the plot image's context menu: back to the oblique view
-    // (Ctrl+0), and what lies behind the surface left out or not (Ctrl+I). A drag across the
-    // picture and Ctrl with an arrow key turn it.
-    QAction* const defaultViewAction = new QAction(QStringLiteral("Вид по умолчанию"), this);
-    QAction* const hiddenLinesAction =
-        new QAction(QStringLiteral("Скрыть невидимые линии"), this);
+    // The picture filling the screen, for a projector; checked while it does, where F11
+    // returns.
+    QAction* const fullScreenAction = pictureMenuAction(PictureItem::FullScreen, this);
+    // How the picture is seen: back to the oblique view, and what lies behind the surface left
+    // out or not. A drag across the picture and Ctrl with an arrow key turn it.
+    QAction* const defaultViewAction = pictureMenuAction(PictureItem::DefaultView, this);
+    QAction* const hiddenLinesAction = pictureMenuAction(PictureItem::HiddenLines, this);
     // The picture on the whole screen while it is shown.
     FullScreenPicture* fullScreenPicture() const { return fullScreen_; }
-    // The section explorer beside the window: «Исследовать сечение…» in the plot image's
-    // context menu and Ctrl+E, enabled only while a picture is shown, open it at the family
+    // The section explorer beside the window: «Исследовать сечение…» opens it at the family
     // last shown; a double-click on a curve, or Enter on the picture's current curve, opens it
     // at that curve's plane. Over the full screen while that is shown.
-    QAction* const exploreAction = new QAction(QString::fromUtf8(kExploreAction), this);
+    QAction* const exploreAction = pictureMenuAction(PictureItem::ExploreSection, this);
     SectionExplorerWindow* const sectionExplorer =
         new SectionExplorerWindow(decimalSeparator_, desktop_, this);
-    // «Рабочие листы…» in the plot image's context menu and Ctrl+Shift+W: the dialog that
-    // writes a set of variants for a class, made when first asked for.
-    QAction* const worksheetsAction = new QAction(QStringLiteral("Рабочие листы…"), this);
+    // «Рабочие листы…»: the dialog that writes a set of variants for a class, made when first
+    // asked for.
+    QAction* const worksheetsAction = pictureMenuAction(PictureItem::Worksheets, this);
     WorksheetDialog* worksheetDialog() const { return worksheets_; }
 
     // The parameter field the drawing command calls by that name.
@@ -128,11 +131,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every control at its place in the form's layout (form_layout.h), by its name there.
     void placeControls();
+    QWidget* control(std::string_view name) const;
     void fitCaptionsToText();
     void nameControlsForAssistiveTechnology();
     void setTabOrders();
     void connectHandlers();
+    void addPictureMenu();
+    QAction* pictureAction(PictureItem item) const;
+    void showEnabledItems();
 
     void Button1Click();
     void Button2Click();
@@ -164,8 +172,9 @@ private:
     void rulingsToggled();
     void chooseRulingCount();
     void toggleFullScreen();
+    void openFullScreen();
     void openExplorer();
-    void openExplorerAt(Curve curve);
+    bool openExplorerAt(Curve curve);
     void curveDoubleClicked(Curve curve, QPoint pixel);
     void showDefaultView();
     void hiddenLinesToggled(bool checked);

@@ -3,7 +3,8 @@ Selenium as a user would, served from 127.0.0.1. Its pictures and its section ex
 must be, pixel for pixel, what saddleplot-render writes for the same inputs, save inside the
 letters' boxes, whose glyphs come from the browser's fonts.
 
-    python3 web_page_test.py --site SITE --render SADDLEPLOT_RENDER --letter-boxes HELPER
+    python3 web_page_test.py --site SITE --render SADDLEPLOT_RENDER --letter-boxes HELPER \
+        --menu-table MENU_HELPER
     python3 web_page_test.py --site SITE --measure   # the time of a press and a step, not a test
 
 Exits 77 (skipped) where the browser, its driver, Selenium or the built site is missing.
@@ -113,6 +114,14 @@ SHORTCUTS = {
     "SaveSectionSvg": "Control+Alt+S", "SaveSectionPng": "Control+Alt+P",
     "ExplorerSound": "Control+Shift+O",
 }
+# The picture's menu as the page built it: each item's id, caption, role, shortcut as shown and
+# as told to assistive technology, and whether it is enabled.
+BUILT_MENU = """
+return Array.from(document.querySelectorAll("#PictureMenu > li > button"), (button) => ({
+    id: button.id, caption: button.textContent, role: button.getAttribute("role"),
+    shortcut: button.dataset.shortcut ?? "", keys: button.getAttribute("aria-keyshortcuts") ?? "",
+    enabled: !button.disabled}));
+"""
 # Before the page's module: every channel the page hands the Web Audio API, kept for the test.
 RECORD_SOUND = """
 window.heardChannels = [];
@@ -700,6 +709,27 @@ class PictureTest(PageTest):
         self.assertEqual(menu_items(), [False] * 5)
         self.element("Button1").click()
         self.assertEqual(menu_items(), [True] * 5)
+
+    def test_the_picture_menu_is_built_from_the_cores_table(self):
+        table = json.loads(subprocess.run([ARGS.menu_table], check=True, capture_output=True,
+                                          text=True).stdout)
+
+        def built():
+            ActionChains(self.driver).context_click(self.element("Image2")).perform()
+            self.assertTrue(self.element("PictureMenu").is_displayed())
+            return self.driver.execute_script(BUILT_MENU)
+
+        for state, enabled in (("no picture", 0), ("a picture", 1)):
+            with self.subTest(state):
+                if enabled:
+                    self.element("Button1").click()
+                items = built()
+                self.assertEqual([item["id"] for item in items], [row["id"] for row in table])
+                for item, row in zip(items, table):
+                    self.assertEqual(item, {"id": row["id"], "caption": row["caption"],
+                                            "role": row["role"], "shortcut": row["shortcut"],
+                                            "keys": row["keys"],
+                                            "enabled": row["enabled"][enabled]})
 
     def test_the_palette_item_recolours_the_picture_and_is_remembered(self):
         self.addCleanup(self.driver.execute_script, "localStorage.clear()")
@@ -1925,6 +1955,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--render")
     parser.add_argument("--letter-boxes")
+    parser.add_argument("--menu-table")
     parser.add_argument("--measure", action="store_true")
     ARGS, rest = parser.parse_known_args()
 
