@@ -1,7 +1,7 @@
 // saddleplot-render where a file cannot be written: the disk full (a file-size limit on the
 // process, under which a write past it fails with EFBIG as on a full file system) or a folder
-// where the file should be. Every output, alone or in a worksheet's group: exit 1, the user's
-// files byte for byte, nothing else left in the folder.
+// where the file should be; and a worksheet's group whose rename fails part way. Every output,
+// alone or in a group: exit 1, the user's files byte for byte, nothing else left in the folder.
 #include "file_text.h"
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -20,6 +21,8 @@ private slots:
     void aFullDiskLeavesEveryFileAsItWas();
     void aFolderInPlaceOfTheFileLeavesEveryFileAsItWas_data() { outputs(); }
     void aFolderInPlaceOfTheFileLeavesEveryFileAsItWas();
+    void aRenameFailingPartWayPutsBackTheFilesReplaced_data();
+    void aRenameFailingPartWayPutsBackTheFilesReplaced();
 
 private:
     void outputs();
@@ -32,10 +35,11 @@ struct Run {
     QString standardError;
 };
 
-// The renderer in `folder`, in the C locale and nothing else of the caller's environment; its
-// files limited to `limit` bytes where given, a write past it failing with EFBIG.
-Run render(const QStringList& arguments, const QString& folder, rlim_t limit = RLIM_INFINITY) {
-    QProcessEnvironment environment;
+// The renderer in `folder`, in the C locale and nothing else of the caller's environment but
+// `environment`; its files limited to `limit` bytes where given, a write past it failing with
+// EFBIG.
+Run render(const QStringList& arguments, const QString& folder, rlim_t limit = RLIM_INFINITY,
+           QProcessEnvironment environment = QProcessEnvironment()) {
     for (const char* kept : {"PATH", "HOME"})
         environment.insert(kept, qEnvironmentVariable(kept));
     environment.insert("LC_ALL", "C");
@@ -155,6 +159,37 @@ void FailedWriteTest::aFolderInPlaceOfTheFileLeavesEveryFileAsItWas() {
     QCOMPARE(entries(dir.filePath(failing)), QStringList{"inside"});
     QCOMPARE(contents(dir.filePath(failing + "/inside")), earlier("inside"));
     QCOMPARE(entries(folder.path()), sorted(files));
+}
+
+void FailedWriteTest::aRenameFailingPartWayPutsBackTheFilesReplaced_data() {
+    QTest::addColumn<QStringList>("present"); // the user's files; the others are not there
+    QTest::addColumn<QString>("failing");     // the file whose rename fails
+
+    const QStringList all{"key.pdf", "quiz.xml", "set.pdf"};
+    QTest::newRow("the last, after two took their places") << all << "quiz.xml";
+    QTest::newRow("the second, after one took its place") << all << "key.pdf";
+    QTest::newRow("a file new to the folder is taken away again")
+        << QStringList{"quiz.xml", "set.pdf"} << "quiz.xml";
+}
+
+void FailedWriteTest::aRenameFailingPartWayPutsBackTheFilesReplaced() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, failing);
+
+    QTemporaryDir folder;
+    QVERIFY(writeEarlierFiles(QDir(folder.path()), present));
+    QProcessEnvironment environment;
+    environment.insert("LD_PRELOAD", FAILING_RENAME);
+    environment.insert("SADDLEPLOT_FAILING_RENAME", failing);
+    const Run run = render({"--worksheet", "1", "--seed", "1", "-o", "set.pdf", "--key", "key.pdf",
+                            "--moodle", "quiz.xml"},
+                           folder.path(), RLIM_INFINITY, environment);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError,
+             "saddleplot-render: cannot write " + failing + ": " + qt_error_string(EIO) + "\n");
+    for (const QString& name : present)
+        QCOMPARE(contents(folder.filePath(name)), earlier(name));
+    QCOMPARE(entries(folder.path()), present);
 }
 
 QTEST_GUILESS_MAIN(FailedWriteTest)
