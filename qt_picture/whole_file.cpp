@@ -102,6 +102,8 @@ std::optional<QString> keepEarlier(KeptFile& file) {
                 .arg(target.fileName())
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
 #ifdef Q_OS_UNIX
+        // A second name of the same file; where the file system has none (FAT), the file moves
+        // aside to it instead, below.
         if (::link(QFile::encodeName(file.target).constData(),
                    QFile::encodeName(kept).constData()) == 0) {
             file.kept = kept;
@@ -110,7 +112,6 @@ std::optional<QString> keepEarlier(KeptFile& file) {
         }
         if (errno == EEXIST)
             continue;
-            // No hard links on this file system: the file moves aside instead.
 #endif
         if (QFileInfo::exists(kept))
             continue;

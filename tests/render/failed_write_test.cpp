@@ -164,23 +164,30 @@ void FailedWriteTest::aFolderInPlaceOfTheFileLeavesEveryFileAsItWas() {
 void FailedWriteTest::aRenameFailingPartWayPutsBackTheFilesReplaced_data() {
     QTest::addColumn<QStringList>("present"); // the user's files; the others are not there
     QTest::addColumn<QString>("failing");     // the file whose rename fails
+    QTest::addColumn<bool>("hardLinks");      // false: as on FAT, the files are moved aside
 
     const QStringList all{"key.pdf", "quiz.xml", "set.pdf"};
-    QTest::newRow("the last, after two took their places") << all << "quiz.xml";
-    QTest::newRow("the second, after one took its place") << all << "key.pdf";
+    QTest::newRow("the last, after two took their places") << all << "quiz.xml" << true;
+    QTest::newRow("the second, after one took its place") << all << "key.pdf" << true;
     QTest::newRow("a file new to the folder is taken away again")
-        << QStringList{"quiz.xml", "set.pdf"} << "quiz.xml";
+        << QStringList{"quiz.xml", "set.pdf"} << "quiz.xml" << true;
+    QTest::newRow("no hard links, the last") << all << "quiz.xml" << false;
+    QTest::newRow("no hard links, the second")
+        << QStringList{"key.pdf", "set.pdf"} << "key.pdf" << false;
 }
 
 void FailedWriteTest::aRenameFailingPartWayPutsBackTheFilesReplaced() {
     QFETCH(QStringList, present);
     QFETCH(QString, failing);
+    QFETCH(bool, hardLinks);
 
     QTemporaryDir folder;
     QVERIFY(writeEarlierFiles(QDir(folder.path()), present));
     QProcessEnvironment environment;
     environment.insert("LD_PRELOAD", FAILING_RENAME);
     environment.insert("SADDLEPLOT_FAILING_RENAME", failing);
+    if (!hardLinks)
+        environment.insert("SADDLEPLOT_NO_HARD_LINKS", "1");
     const Run run = render({"--worksheet", "1", "--seed", "1", "-o", "set.pdf", "--key", "key.pdf",
                             "--moodle", "quiz.xml"},
                            folder.path(), RLIM_INFINITY, environment);
