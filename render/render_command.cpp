@@ -22,10 +22,10 @@
 #include "section_view_file.h"
 #include "spin_gif.h"
 #include "sweep_gif.h"
+#include "whole_file.h"
 #include "worksheet_command.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -38,14 +38,14 @@ namespace saddleplot {
 
 namespace {
 
-// The whole file in one go, to the named file or, for "-", to `out`.
+// The whole file in one go, to the named file, whole or not at all (whole_file.h), or, for "-",
+// to `out`.
 bool writeFile(const QString& name, const QByteArray& bytes, std::ostream& out) {
     if (name == kStandardOutput) {
         out.write(bytes.constData(), bytes.size());
         return static_cast<bool>(out.flush());
     }
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    return !writeWholeFile(name, bytes);
 }
 
 // The picture the jobs are done on, and where their lines, messages and file go.

@@ -7,12 +7,13 @@
 #include "number_text.h"
 #include "plot_errors.h"
 #include "readout_json.h"
+#include "whole_file.h"
 #include "worksheet_set.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace saddleplot {
@@ -37,11 +38,6 @@ std::vector<std::vector<std::string>> answersOf(const Worksheet& sheet,
         }
     }
     return answers;
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace
@@ -69,14 +65,18 @@ int runWorksheet(const WorksheetRequest& request, const QString& outputFile, cha
             err << *files.refusal << '\n';
             return 1;
         }
-        const std::pair<QString, const QByteArray*> named[] = {{outputFile, &files.set},
-                                                               {request.keyFile, &files.key},
-                                                               {request.moodleFile, &files.quiz}};
-        for (const auto& [name, bytes] : named) {
-            if (!name.isEmpty() && !writeFile(name, *bytes)) {
-                err << "saddleplot-render: cannot write " << name.toStdString() << '\n';
-                return 1;
-            }
+        // The set, its key and its quiz take their places together or not at all.
+        std::vector<WholeFile> written;
+        for (const auto& [name, bytes] :
+             {std::pair{outputFile, &files.set}, std::pair{request.keyFile, &files.key},
+              std::pair{request.moodleFile, &files.quiz}}) {
+            if (!name.isEmpty())
+                written.push_back({name, *bytes});
+        }
+        if (const auto failure = writeWholeFiles(written)) {
+            err << "saddleplot-render: cannot write " << failure->name.toStdString() << ": "
+                << failure->cause.toStdString() << '\n';
+            return 1;
         }
     } catch (const PlotError& failure) {
         err << withFullStop(failure.message()) << '\n';

@@ -4,11 +4,13 @@
 
 #include "print_style.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace saddleplot {
 
@@ -51,5 +53,24 @@ public:
 // the desktop's error report. OK carries on with everything as the handler left it, any other
 // answer ends the program with a failure status.
 void runGuarded(Desktop& desktop, const std::function<void()>& handler);
+
+// A file the window saves, and what it holds as the message names it ("рисунок").
+struct SavedFile {
+    QString name;
+    QByteArray bytes;
+    QString what = QStringLiteral("рисунок");
+};
+
+// Writes the files together through the programs' whole-file writer (whole_file.h): each to a
+// temporary beside it first, all of them taking their places only once every one is whole, so
+// that a failure leaves every earlier file as it was and no temporary behind. A failure is told
+// in a message naming what was saved, the file and the cause. No bytes at all mean that they
+// could not be made: nothing is written and the message names no cause. True where the files
+// were written.
+bool saveWholeFiles(Desktop& desktop, const std::vector<SavedFile>& files);
+
+// One file, as saveWholeFiles.
+bool saveWholeFile(Desktop& desktop, const QString& fileName, const QByteArray& bytes,
+                   const QString& what = QStringLiteral("рисунок"));
 
 } // namespace saddleplot

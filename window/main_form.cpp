@@ -10,7 +10,6 @@
 #include "message_font_text.h"
 #include "palette_setting.h"
 #include "picture_file.h"
-#include "saved_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

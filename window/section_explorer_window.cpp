@@ -6,7 +6,6 @@
 #include "full_screen_picture.h"
 #include "key_press_filter.h"
 #include "picture_file.h"
-#include "saved_file.h"
 #include "section_stops.h"
 #include "section_view_file.h"
 #include "sweep_gif.h"

@@ -6,7 +6,6 @@
 #include "desktop.h"
 #include "error_report.h"
 #include "plot_errors.h"
-#include "saved_file.h"
 #include "worksheet_pdf.h"
 #include "worksheet_set.h"
 
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace saddleplot {
 
@@ -216,13 +216,13 @@ void WorksheetDialog::writeSet(const QString& fileName) {
                              QString::fromStdString(*made->refusal));
         return;
     }
-    if (!saveWholeFile(desktop_, fileName, made->set, QStringLiteral("рабочие листы")))
-        return;
-    if (choice.keyApart &&
-        !saveWholeFile(desktop_, keyFileFor(fileName), made->key, QStringLiteral("ответы")))
-        return;
+    // The set, its key and its quiz take their places together or not at all.
+    std::vector<SavedFile> files{{fileName, made->set, QStringLiteral("рабочие листы")}};
+    if (choice.keyApart)
+        files.push_back({keyFileFor(fileName), made->key, QStringLiteral("ответы")});
     if (choice.quiz)
-        saveWholeFile(desktop_, quizFileFor(fileName), made->quiz, QStringLiteral("тест"));
+        files.push_back({quizFileFor(fileName), made->quiz, QStringLiteral("тест")});
+    saveWholeFiles(desktop_, files);
 }
 
 } // namespace saddleplot

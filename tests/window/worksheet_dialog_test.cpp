@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+
 class WorksheetDialogTest : public QObject, private ShownForm {
     Q_OBJECT
 
@@ -216,7 +218,7 @@ void WorksheetDialogTest::aFileThatCannotBeWrittenIsTold() {
     dialog(1, "3", {"x"}, false, false).saveButton->click();
     QCOMPARE(desktop.messages,
              QStringList{QStringLiteral("Не удалось сохранить рабочие листы в файл ") +
-                         desktop.fileAnswer});
+                         desktop.fileAnswer + QStringLiteral(": ") + qt_error_string(ENOENT)});
 }
 
 QTEST_MAIN(WorksheetDialogTest)
