@@ -14,9 +14,8 @@
 namespace saddleplot {
 
 // The fields start with the window's start-up texts and the options checked as the window
-// opens; the drawing command runs on it exactly as on the window. As in the window, a field's
-// or option's change drops the picture, so a raster is always the one drawn from the inputs
-// shown.
+// opens; the drawing command runs on it exactly as on the window. As in the window, a changed
+// field or option drops the picture.
 class HeadlessWindow : public PlotWindow {
 public:
     // letters sets the axis letters and outlives the window.
