@@ -4,6 +4,7 @@
 
 #include "grafic.h"
 #include "message_font_text.h"
+#include "variant_fields.h"
 #include "worksheet_pdf.h"
 #include "worksheet_quiz.h"
 
@@ -11,12 +12,8 @@ namespace saddleplot {
 
 std::unique_ptr<OffscreenWindow> drawVariant(const WorksheetVariant& variant, char separator) {
     auto window = std::make_unique<OffscreenWindow>();
-    const VariantFields& f = variant.fields;
-    const std::pair<Field, const std::string*> texts[] = {
-        {Field::Edit1, &f.a},  {Field::Edit2, &f.b}, {Field::Edit3, &f.x0}, {Field::Edit4, &f.y0},
-        {Field::Edit5, &f.z0}, {Field::Edit6, &f.p}, {Field::Edit7, &f.q}};
-    for (const auto& [field, text] : texts)
-        window->setFieldText(field, *text);
+    for (const VariantFieldText& number : variantFieldTexts(variant.fields))
+        window->setFieldText(number.field, number.text);
     GRAFIC(*window, separator);
     return window;
 }

@@ -7,6 +7,7 @@
 #include "cutting_plane_text.h"
 #include "plot_errors.h"
 #include "readout.h"
+#include "variant_fields.h"
 #include "view_matrix.h"
 
 #include <array>
@@ -400,20 +401,14 @@ std::string worksheetJson(const Worksheet& sheet,
     std::string out = "{\"seed\":" + std::to_string(sheet.seed) + ",\"variants\":[";
     for (std::size_t v = 0; v < sheet.variants.size(); ++v) {
         const WorksheetVariant& variant = sheet.variants[v];
-        const VariantFields& f = variant.fields;
         out += v == 0 ? "{" : ",{";
         out += "\"number\":" + std::to_string(variant.number) + ",\"fields\":{";
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"a", &f.a},   {"b", &f.b}, {"x0", &f.x0}, {"y0", &f.y0},
-            {"z0", &f.z0}, {"p", &f.p}, {"q", &f.q}};
-        for (const auto& [name, text] : fields) {
-            if (name == fields[0].first) {
-                appendString(out, name);
-                out += ':';
-            } else {
-                appendKey(out, name);
-            }
-            appendString(out, *text);
+        for (const VariantFieldText& number : variantFieldTexts(variant.fields)) {
+            if (out.back() != '{')
+                out += ',';
+            appendString(out, parameterName(number.field));
+            out += ':';
+            appendString(out, number.text);
         }
         out += "},\"questions\":[";
         for (std::size_t q = 0; q < variant.questions.size(); ++q) {

@@ -4,6 +4,7 @@
 #include "render_options.h"
 
 #include "rulings.h"
+#include "variant_fields.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -24,22 +25,24 @@ const QString kSweepOfD = QStringLiteral("D");
 // --rulings asks for lines: none is the option left out.
 constexpr std::int32_t kFewestRulings = 1;
 
+// Each field's option is named as the worksheets' JSON names the field, so that a variant's
+// fields can be typed back as options.
 struct FieldOption {
-    const char* name;
     Field field;
     const char* description;
+    const char* name = parameterName(field);
 };
 
 constexpr std::array kFieldOptions{
-    FieldOption{"a", Field::Edit1, "field \"a = \""},
-    FieldOption{"b", Field::Edit2, "field \"b = \""},
-    FieldOption{"x0", Field::Edit3, "field \"x0 = \""},
-    FieldOption{"y0", Field::Edit4, "field \"y0 = \""},
-    FieldOption{"z0", Field::Edit5, "field \"z0 = \""},
-    FieldOption{"p", Field::Edit6, "field \"x = \" (the bounding plane x = p)"},
-    FieldOption{"q", Field::Edit7, "field \"z = \" (the lower plane z = q)"},
-    FieldOption{"ox", Field::Edit8, "planes across Ox (field \"по оси Ox\", start-up 41)"},
-    FieldOption{"oz", Field::Edit9, "planes across Oz (field \"по оси Oz\", start-up 40)"},
+    FieldOption{Field::Edit1, "field \"a = \""},
+    FieldOption{Field::Edit2, "field \"b = \""},
+    FieldOption{Field::Edit3, "field \"x0 = \""},
+    FieldOption{Field::Edit4, "field \"y0 = \""},
+    FieldOption{Field::Edit5, "field \"z0 = \""},
+    FieldOption{Field::Edit6, "field \"x = \" (the bounding plane x = p)"},
+    FieldOption{Field::Edit7, "field \"z = \" (the lower plane z = q)"},
+    FieldOption{Field::Edit8, "planes across Ox (field \"по оси Ox\", start-up 41)"},
+    FieldOption{Field::Edit9, "planes across Oz (field \"по оси Oz\", start-up 40)"},
 };
 
 struct CheckOption {

@@ -4,63 +4,21 @@
 #include "page_worksheet.h"
 
 #include "grafic.h"
-#include "plot_window.h"
+#include "headless_window.h"
 #include "print_style.h"
 #include "section_view.h"
-#include "startup_texts.h"
 #include "svg_picture.h"
+#include "variant_fields.h"
 #include "vector_picture.h"
 #include "worksheet.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <sstream>
 
 namespace saddleplot {
 
 namespace {
-
-// A form of its own for the drawing command: the start-up texts and options, the variant's
-// numbers in its fields, and a raster that no page shows.
-class VariantWindow : public PlotWindow {
-public:
-    VariantWindow(const VariantFields& fields, const TextRenderer& textRenderer)
-        : textRenderer_(textRenderer) {
-        for (std::size_t field = 0; field < texts_.size(); ++field)
-            texts_[field] = kStartupTexts[field];
-        const std::string* numbers[] = {&fields.a,  &fields.b, &fields.x0, &fields.y0,
-                                        &fields.z0, &fields.p, &fields.q};
-        for (std::size_t field = 0; field < std::size(numbers); ++field)
-            texts_[field] = *numbers[field];
-    }
-
-    std::string fieldText(Field field) const override {
-        return texts_[static_cast<std::size_t>(field)];
-    }
-    void setFieldText(Field field, const std::string& text) override {
-        texts_[static_cast<std::size_t>(field)] = text;
-    }
-    void focusField(Field) override {}
-    void showMessage(const std::string& text) override { message_ = text; }
-    bool optionChecked(Option option) const override {
-        return kStartupOptions[static_cast<std::size_t>(option)];
-    }
-    void setTransparent(bool transparent) override { surface().Transparent = transparent; }
-    PlotSurface& surface() override {
-        if (!surface_)
-            surface_.emplace(textRenderer_);
-        return *surface_;
-    }
-
-    const std::optional<std::string>& message() const { return message_; }
-
-private:
-    const TextRenderer& textRenderer_;
-    std::array<std::string, kFieldCount> texts_;
-    std::optional<std::string> message_;
-    std::optional<PlotSurface> surface_;
-};
 
 emscripten::val errorOnly(const std::string& message) {
     emscripten::val result = emscripten::val::object();
@@ -111,7 +69,9 @@ emscripten::val worksheetSet(int count, const std::string& seedText, const std::
     const Worksheet sheet = makeWorksheet(count, *seed, kinds, mark);
     emscripten::val variants = emscripten::val::array();
     for (const WorksheetVariant& variant : sheet.variants) {
-        VariantWindow window(variant.fields, textRenderer);
+        HeadlessWindow window(textRenderer);
+        for (const VariantFieldText& number : variantFieldTexts(variant.fields))
+            window.setFieldText(number.field, number.text);
         GRAFIC(window, mark);
         if (window.message())
             return errorOnly(*window.message());

@@ -1,10 +1,8 @@
-// What the core's tests, the benchmark and the fuzzers draw with: a window that logs what the
-// drawing command does, and letters as plain boxes.
+// What the core's tests, the benchmark and the fuzzers draw with: the window without a screen,
+// logging what the drawing command does, and letters as plain boxes.
 #pragma once
 
-#include "picture_raster.h"
-#include "plot_window.h"
-#include "startup_texts.h"
+#include "headless_window.h"
 #include "view_labels.h"
 
 #include <array>
@@ -45,52 +43,45 @@ inline const char* fieldName(Field field) {
     return names[static_cast<int>(field)];
 }
 
-inline std::array<std::string, 9> startupTexts() {
-    std::array<std::string, 9> texts;
-    for (std::size_t field = 0; field < texts.size(); ++field)
-        texts[field] = kStartupTexts[field];
-    return texts;
-}
+// Holds the letters ahead of the window, so that they outlive every raster that points to them.
+struct BoxLetters {
+    BoxText boxText;
+};
 
 // A window as the drawing command sees it, starting with the start-up texts. Every call that
 // changes something is logged in order, so tests see fill-ins, write-backs, the message,
-// the emptied field and the focus as the user would.
-class TestWindow : public PlotWindow {
+// the emptied field and the focus as the user would. A test lays out its case in the inputs
+// themselves, unlogged.
+class TestWindow : private BoxLetters, public HeadlessWindow {
 public:
-    std::array<std::string, 9> texts = startupTexts();
-    std::array<bool, 3> options = kStartupOptions; // "Оси", "z = z0", "inv"
-    PaletteChoice paletteChoice = PaletteChoice::Standard;
-    std::int32_t rulingCount = 0; // «Прямолинейные образующие»: off
+    TestWindow() : HeadlessWindow(boxText) {}
+
+    using BoxLetters::boxText;
+    std::array<std::string, kFieldCount>& texts = HeadlessWindow::texts();
+    std::array<bool, kOptionCount>& options = HeadlessWindow::options(); // "Оси", "z = z0", "inv"
+    PaletteChoice& paletteChoice = HeadlessWindow::paletteChoice();
+    std::int32_t& rulingCount = HeadlessWindow::rulingCount(); // «Прямолинейные образующие»
+    PictureRaster& raster = pictureRaster();
     std::vector<std::string> log;
-    BoxText boxText; // outlives every raster that points to it
-    PictureRaster raster{boxText};
 
     std::string& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
 
-    std::string fieldText(Field field) const override {
-        return texts[static_cast<std::size_t>(field)];
-    }
     void setFieldText(Field field, const std::string& newText) override {
-        if (text(field) == newText)
-            return;
-        text(field) = newText;
-        log.push_back(std::string("set ") + fieldName(field) + " \"" + newText + "\"");
-        raster.reset(); // the change event drops the picture
+        if (fieldText(field) != newText)
+            log.push_back(std::string("set ") + fieldName(field) + " \"" + newText + "\"");
+        HeadlessWindow::setFieldText(field, newText);
     }
     void focusField(Field field) override {
         log.push_back(std::string("focus ") + fieldName(field));
     }
-    void showMessage(const std::string& message) override { log.push_back("message " + message); }
-    bool optionChecked(Option option) const override {
-        return options[static_cast<std::size_t>(option)];
+    void showMessage(const std::string& message) override {
+        log.push_back("message " + message);
+        HeadlessWindow::showMessage(message);
     }
-    PaletteChoice palette() const override { return paletteChoice; }
-    std::int32_t rulings() const override { return rulingCount; }
-    void setTransparent(bool value) override { raster.setTransparent(value); }
     PlotSurface& surface() override {
         if (!raster)
             log.push_back("new raster");
-        return raster.surface();
+        return HeadlessWindow::surface();
     }
 };
 
