@@ -39,13 +39,17 @@ namespace saddleplot {
 namespace {
 
 // The whole file in one go, to the named file, whole or not at all (whole_file.h), or, for "-",
-// to `out`.
-bool writeFile(const QString& name, const QByteArray& bytes, std::ostream& out) {
+// to `out`: the system's words for why it failed, or none.
+std::optional<QString> writeFile(const QString& name, const QByteArray& bytes, std::ostream& out) {
     if (name == kStandardOutput) {
         out.write(bytes.constData(), bytes.size());
-        return static_cast<bool>(out.flush());
+        if (!out.flush())
+            return QStringLiteral("the output was closed");
+        return std::nullopt;
     }
-    return !writeWholeFile(name, bytes);
+    if (const auto failure = writeWholeFile(name, bytes))
+        return failure->cause;
+    return std::nullopt;
 }
 
 // The picture the jobs are done on, and where their lines, messages and file go.
@@ -56,13 +60,18 @@ struct DrawnPicture {
     std::ostream& out;
     std::ostream& err;
 
-    int cannotWrite() const {
-        err << "saddleplot-render: cannot write " << options.outputFile.toStdString() << '\n';
+    // The message naming the file and, where the system told it, the cause.
+    int cannotWrite(const std::optional<QString>& cause = std::nullopt) const {
+        err << "saddleplot-render: cannot write " << options.outputFile.toStdString();
+        if (cause)
+            err << ": " << cause->toStdString();
+        err << '\n';
         return 1;
     }
     // The job's file, made whole before it is written: 0, or 1 with the message.
     int write(const QByteArray& bytes) const {
-        return writeFile(options.outputFile, bytes, out) ? 0 : cannotWrite();
+        const std::optional<QString> failure = writeFile(options.outputFile, bytes, out);
+        return failure ? cannotWrite(failure) : 0;
     }
     int write(const SweepFile& animation) const {
         if (animation.status != SweepStatus::Written) // giflib failed: no file at all

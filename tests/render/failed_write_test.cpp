@@ -130,7 +130,9 @@ void FailedWriteTest::aFullDiskLeavesEveryFileAsItWas() {
     QVERIFY(writeEarlierFiles(QDir(full.path()), files));
     const Run run = render(arguments, full.path(), rlim_t(size - 1));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.standardError.startsWith("saddleplot-render: cannot write "),
+    // the message names the file and the cause
+    QVERIFY2(run.standardError.startsWith("saddleplot-render: cannot write " + failing + ": " +
+                                          qt_error_string(EFBIG)),
              qPrintable(run.standardError));
     for (const QString& name : files)
         QCOMPARE(contents(full.filePath(name)), earlier(name));
