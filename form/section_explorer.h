@@ -4,15 +4,18 @@
 #pragma once
 
 #include "cutting_plane.h"
+#include "family_stops.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "section_highlight.h"
 #include "section_view.h"
 #include "section_view_raster.h"
+#include "sweep_clock.h"
 #include "sweep_frames.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -175,17 +178,15 @@ private:
     void showKept();
     void showFamilyAtAngle();
     void show(double at, std::optional<int> stop);
-    void showAcross(ExplorerState& state);
-    void showAtAngle(ExplorerState& state);
+    // The state's value, texts, view and plane lit, for the plane `at` of the family shown.
+    void describeAcross(ExplorerState& state) const;
+    void describeAtAngle(ExplorerState& state) const;
+    // The plane at any angle shown last, φ or D, to come back to.
+    void keepAtAngle(double at);
     GeneralSection sectionAtAngle(double at) const;
     void takePoint(double x, double y);
-    // The slider's stops in the family shown, as section_stops.h has them across the axes;
-    // evenly over the range at any angle, 1° apart for φ and 2·NZ·kStopsPerStep steps for D.
-    int stops() const;
-    double atStop(int stop) const;
-    int nearestStopTo(double at) const;
-    std::optional<int> nextStopFrom(double at, int direction, int every) const;
-    PlaneRange rangeAtAngle() const;
+    // The slider's stops in the family shown.
+    std::unique_ptr<FamilyStops> stops() const;
     void showAnnouncing(double at, std::optional<int> stop);
     void announce(std::optional<double> now);
     double origin() const;
@@ -205,9 +206,7 @@ private:
     std::optional<std::array<double, 2>> point_;
     std::optional<ExplorerState> state_;
     bool playing_ = false;
-    double playStart_ = 0;  // when the sweep set out, from
-    double playFrom_ = 0;   // this fraction of the range
-    int direction_ = 1;     // up the range or down it
+    SweepClock sweep_;
     std::string announced_; // the last text announced, and when, while playing
     double announcedAt_ = 0;
 };
