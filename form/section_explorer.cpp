@@ -1,5 +1,6 @@
 // The section explorer, decided once for the window and the page: its family and plane, the
-// ways they move, the sweep, and what the view is told. Form layer, standard C++ only.
+// ways they move, the sweep, which controls act, and what the view is told. Form layer,
+// standard C++ only.
 #include "section_explorer.h"
 
 #include "board_number.h"
@@ -35,6 +36,17 @@ ViewRaster blankView() {
     return {kSectionViewWidth, kSectionViewHeight,
             std::vector<Rgb>(static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight,
                              view_colours::kPaper)};
+}
+
+// What an edition's controls may do at the plane of `state`.
+ExplorerEnabled enabledAt(const ExplorerState& state) {
+    return {
+        .moves = state.stopCount > 1,      // the tangent plane stays at its point
+        .saves = !state.planeText.empty(), // nothing to draw past the double range
+        // A sweep moves a plane along its normal: across the axes, or D of A·x + B·y + C·z = D.
+        .sweeps = isAcrossAxis(state.family) ||
+                  (state.family == ExplorerFamily::Plane && state.general.has_value()),
+    };
 }
 
 } // namespace
@@ -386,6 +398,7 @@ void SectionExplorer::show(double at, std::optional<int> stop) {
         keepAtAngle(at);
         describeAtAngle(state);
     }
+    state.enabled = enabledAt(state);
     state_ = std::move(state);
     view_.showSection(*state_);
 }

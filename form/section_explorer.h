@@ -1,6 +1,7 @@
 // The section explorer's behaviour, the same in the window and the browser page: which family
 // and which plane it shows, how the slider, the field, the keys and the sweep move the plane,
-// and what it tells its view. Each edition only shows what it is told and wires its events.
+// which of the controls act, and what it tells its view. Each edition only shows what it is
+// told and wires its events.
 #pragma once
 
 #include "cutting_plane.h"
@@ -57,6 +58,14 @@ inline constexpr std::string_view kPauseCaption = "Пауза";
 inline constexpr std::string_view kSoundCaption = "Озвучить"; // the section heard
 inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements while playing
 
+// Which of an edition's controls act at the plane shown; with no section shown, none of them
+// does, nor the fields.
+struct ExplorerEnabled {
+    bool moves = false;  // the slider and «Пуск»: the family has more than one stop
+    bool saves = false;  // the view saved and heard: a section drawn, none past the double range
+    bool sweeps = false; // the sweep saved as GIF: a plane moved along its normal
+};
+
 // Everything an edition shows of the section at the current plane.
 struct ExplorerState {
     ExplorerFamily family = ExplorerFamily::X;
@@ -81,6 +90,7 @@ struct ExplorerState {
     // The section by a plane at any angle, which the view shows; none across the axes, or
     // beyond the double range.
     std::optional<GeneralSection> general;
+    ExplorerEnabled enabled;
 };
 
 // The section shown, at the view's size without its caption: what the sound hears.
