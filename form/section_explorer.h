@@ -72,9 +72,10 @@ struct ExplorerState {
     SectionPlane plane = SectionPlane::X; // across the axes, the family's plane
     // The plane in the user's coordinates, x0 + at, y0 + at or z0 + at; infinite beyond the
     // double range, where the field's text is empty. For a plane at any angle, what the slider
-    // moves: the vertical plane's φ in degrees, or D of A·x + B·y + C·z = D (at the same).
+    // moves: the vertical plane's φ in degrees, or D of A·x + B·y + C·z = D (at the same); 0
+    // for the tangent plane.
     double value = 0;
-    double at = 0;               // relative to the saddle point
+    double at = 0;               // relative to the saddle point across the axes; else the value
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
     std::string valueText;       // the field's text: the value as editableNumber() writes it
     std::string planeText;       // "x = 2,25", "z = 0,5"; empty beyond the double range
@@ -110,8 +111,8 @@ public:
     // A text for screen readers: the plane and its equation, when they change; while playing
     // at most once in kAnnouncementGap seconds.
     virtual void announce(const std::string& text) = 0;
-    // A value typed into the field that it does not take: the message, as the window's fields
-    // give theirs.
+    // A text typed into the field or the family's fields that it does not take, or a point or
+    // plane it cannot show: the message, as the window's fields give theirs.
     virtual void showMessage(const std::string& text) = 0;
 
 protected:
@@ -147,7 +148,8 @@ public:
     // A family across the axes, at its plane through the saddle point (x = x0, y = y0, z = z0);
     // a family at any angle, at the plane it last showed of it, at first at φ = 0, at
     // x + y + z = D where it touches the surface (the range's end nearer to that), or at the
-    // tangent plane halfway from the saddle to the drawn region's corner.
+    // tangent plane halfway from the saddle to the drawn region's corner (at the saddle where
+    // that point is not drawn).
     void chooseFamily(ExplorerFamily family);
     void choosePlane(SectionPlane plane) { chooseFamily(familyAcross(plane)); }
     // The slider moved to a stop.
@@ -157,9 +159,10 @@ public:
     // are, and changes nothing. Any finite value is taken, inside the range or beyond it; the
     // slider then rests at the nearest stop.
     void enterValue(std::string_view text);
-    // ← → step to the next of the picture's planes, with shift a tenth of a step; Home and
-    // End go to the ends of the range. False for a key it does not answer (with nothing
-    // shown).
+    // ← → step kStopsPerStep stops, across the axes to the next of the picture's planes, with
+    // shift a single stop, a tenth of that; Home and End go to the ends of the range. False,
+    // with nothing done, while no section is shown or for the tangent plane, which stays at
+    // its point.
     bool press(ExplorerKey key, bool shift);
 
     // The family's own fields: A, B and C of a plane, or x and y of the tangent plane's point,
