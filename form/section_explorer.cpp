@@ -1,20 +1,20 @@
 // The section explorer, decided once for the window and the page: its family and plane, the
-// ways they move, the sweep, and what the view is told. Form layer, standard C++ only.
+// ways they move, the sweep, which controls act, and what the view is told. Form layer,
+// standard C++ only.
 #include "section_explorer.h"
 
 #include "board_number.h"
 #include "cutting_plane_view.h"
-#include "number_text.h"
 #include "plot_errors.h"
 #include "readout.h"
-#include "section_arcs.h"
 #include "section_frame.h"
 #include "section_stops.h"
 #include "stored_double.h"
+#include "surface_point.h"
+#include "typed_number.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string_view>
 #include <variant>
 
@@ -24,39 +24,12 @@ namespace {
 
 using W = WideDouble;
 
-// What the explorer says where a section's numbers leave the double range.
+// What the explorer says where a section's numbers leave the double range, and the same for a
+// plane at any angle.
 constexpr std::string_view kBeyondRange =
     "Это сечение не вычислить: его числа выходят за пределы чисел компьютера.";
-
-// The field's value, read as the parameter fields read theirs but with a point or a comma
-// whatever the locale, and a typeset minus as the field writes it; or what to tell the user.
-std::variant<double, std::string> fieldValue(std::string_view text, char decimalSeparator) {
-    constexpr std::string_view kTypesetMinus = "\u2212";
-    std::string typed;
-    bool comma = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at, kTypesetMinus.size()) == kTypesetMinus) {
-            typed += '-';
-            at += kTypesetMinus.size() - 1;
-        } else if (text[at] == ',' && !comma) {
-            typed += '.';
-            comma = true;
-        } else {
-            typed += text[at];
-        }
-    }
-    std::string quoted = "«";
-    quoted.append(text).append("»");
-    if (typed.find_first_not_of(" \t") == std::string::npos)
-        return std::string("Введите число, например 0") + decimalSeparator + "5.";
-    try {
-        return parseRealField(typed, '.');
-    } catch (const FloatingPointOverflow&) {
-        return quoted + " — слишком большое число.";
-    } catch (const PlotError&) {
-        return quoted + " — не число. Введите число, например 0" + decimalSeparator + "5.";
-    }
-}
+constexpr std::string_view kPlaneBeyondRange =
+    "Эту плоскость не вычислить: её числа выходят за пределы чисел компьютера.";
 
 // A blank view, where the section leaves the double range and there is nothing to draw.
 ViewRaster blankView() {
@@ -65,57 +38,15 @@ ViewRaster blankView() {
                              view_colours::kPaper)};
 }
 
-// The same for a plane at any angle.
-constexpr std::string_view kPlaneBeyondRange =
-    "Эту плоскость не вычислить: её числа выходят за пределы чисел компьютера.";
-
-constexpr int kDegreesAcross = 180; // the vertical planes' slider, a stop a degree
-
-// Whether the surface's point over (x, y) lies in the drawn region: |x − x0| <= |P|,
-// |y − y0| <= V, Q <= z − z0 <= H, decided on the wide numbers.
-bool inDrawnRegion(const Drawing& drawing, double x, double y) {
-    const Saddle s = Saddle::of(drawing.parameters);
-    const PlaneBox level = drawnRegion(drawing, SectionPlane::Z);
-    const W dx = W(x) - W(s.X0), dy = W(y) - W(s.Y0);
-    const W dz = dx * dx / (W(s.A) * W(s.A)) - dy * dy / (W(s.B) * W(s.B));
-    const auto within = [](W value, double low, double high) {
-        return (value - W(low)).significand() >= 0 && (W(high) - value).significand() >= 0;
+// What an edition's controls may do at the plane of `state`.
+ExplorerEnabled enabledAt(const ExplorerState& state) {
+    return {
+        .moves = state.stopCount > 1,      // the tangent plane stays at its point
+        .saves = !state.planeText.empty(), // nothing to draw past the double range
+        // A sweep moves a plane along its normal: across the axes, or D of A·x + B·y + C·z = D.
+        .sweeps = isAcrossAxis(state.family) ||
+                  (state.family == ExplorerFamily::Plane && state.general.has_value()),
     };
-    return within(dx, level.uMin, level.uMax) && within(dy, level.wMin, level.wMax) &&
-           within(dz, drawing.parameters.Q, drawing.frame.H);
-}
-
-// Where the line of sight through a pixel's centre meets a section's plane, relative to the
-// saddle point: the surface's point there, for a pixel of that section. None where the plane
-// is seen edge on.
-std::optional<SpaceVector> sightOnPlane(const Drawing& drawing, const PlaneSection& section,
-                                        int column, int row) {
-    const std::unique_ptr<PictureMap> map = pictureMapOf(drawing);
-    const int across = static_cast<int>(section.plane);
-    SpaceVector origin; // the plane's point over the saddle point
-    const std::array<double*, 3> coordinate{&origin.x, &origin.y, &origin.z};
-    *coordinate[static_cast<std::size_t>(across)] = section.at;
-    const VectorPoint placed = map->place({origin.x, origin.y, origin.z});
-    // The moves along the plane's two other axes, and the pixel's offset, in pixels.
-    std::array<VectorPoint, 2> axes;
-    std::array<int, 2> which{};
-    for (int k = 0, axis = 0; axis < 3; ++axis) {
-        if (axis == across)
-            continue;
-        const std::array<W, 3> unit{W(axis == 0 ? 1 : 0), W(axis == 1 ? 1 : 0),
-                                    W(axis == 2 ? 1 : 0)};
-        which[static_cast<std::size_t>(k)] = axis;
-        axes[static_cast<std::size_t>(k++)] = map->displacement(unit[0], unit[1], unit[2]);
-    }
-    const double rx = column + kPixelCentre - placed.x, ry = row + kPixelCentre - placed.y;
-    const double det = axes[0].x * axes[1].y - axes[0].y * axes[1].x;
-    if (!std::isfinite(det) || det == 0)
-        return std::nullopt;
-    const std::array<double, 2> along{(rx * axes[1].y - ry * axes[1].x) / det,
-                                      (axes[0].x * ry - axes[0].y * rx) / det};
-    for (std::size_t k = 0; k < 2; ++k)
-        *coordinate[static_cast<std::size_t>(which[k])] = along[k];
-    return origin;
 }
 
 } // namespace
@@ -156,9 +87,8 @@ void SectionExplorer::showKept() {
     double at = 0;
     if (value_) {
         const double kept = planeFromSaddle(Saddle::of(drawing_->parameters), plane_, *value_);
-        const double from = planeAtStop(*drawing_, plane_, 0);
-        const double to = planeAtStop(*drawing_, plane_, stopCount(*drawing_, plane_) - 1);
-        if (kept >= from && kept <= to)
+        const std::unique_ptr<FamilyStops> family = stops();
+        if (kept >= family->from() && kept <= family->to())
             at = kept;
     }
     showAnnouncing(at, std::nullopt);
@@ -169,7 +99,7 @@ void SectionExplorer::showKept() {
 void SectionExplorer::showFamilyAtAngle() {
     switch (family_) {
     case ExplorerFamily::Plane: {
-        const PlaneRange range = rangeAtAngle();
+        const PlaneRange range = cuttingPlaneStops(*drawing_, cutting_).range();
         double d = range.from;
         try {
             d = std::clamp(sweepOrigin(Saddle::of(drawing_->parameters), cutting_), range.from,
@@ -257,14 +187,15 @@ void SectionExplorer::moveToStop(int stop) {
     if (!showing())
         return;
     playing_ = false;
-    stop = std::clamp(stop, 0, stops() - 1);
-    showAnnouncing(atStop(stop), stop);
+    const std::unique_ptr<FamilyStops> family = stops();
+    stop = std::clamp(stop, 0, family->count() - 1);
+    showAnnouncing(family->at(stop), stop);
 }
 
 void SectionExplorer::enterValue(std::string_view text) {
     if (!showing() || family_ == ExplorerFamily::Tangent)
         return;
-    const auto value = fieldValue(text, decimalSeparator_);
+    const auto value = readTypedNumber(text, decimalSeparator_);
     if (const auto* message = std::get_if<std::string>(&value)) {
         view_.showMessage(*message);
         return;
@@ -299,7 +230,7 @@ void SectionExplorer::enterFields(const std::vector<std::string>& texts) {
     const auto& labels = kExplorerFamilies[static_cast<std::size_t>(family_)].fieldLabels;
     std::vector<double> numbers;
     for (std::size_t k = 0; k < texts.size() && k < labels.size() && !labels[k].empty(); ++k) {
-        const auto value = fieldValue(texts[k], decimalSeparator_);
+        const auto value = readTypedNumber(texts[k], decimalSeparator_);
         if (const auto* message = std::get_if<std::string>(&value)) {
             view_.showMessage(std::string(labels[k].substr(0, labels[k].find(' '))) + ": " +
                               *message);
@@ -360,7 +291,7 @@ bool SectionExplorer::pickPoint(const PlotSurface& raster, int column, int row) 
     const std::optional<PlaneSection> section = curve ? sectionOf(*curve, *drawing_) : std::nullopt;
     if (!section)
         return false;
-    const std::optional<SpaceVector> point = sightOnPlane(*drawing_, *section, column, row);
+    const std::optional<SpaceVector> point = pointOnSectionAt(*drawing_, *section, column, row);
     if (!point)
         return false;
     const Saddle s = Saddle::of(drawing_->parameters);
@@ -371,7 +302,8 @@ bool SectionExplorer::pickPoint(const PlotSurface& raster, int column, int row) 
 bool SectionExplorer::press(ExplorerKey key, bool shift) {
     if (!showing() || !state_ || family_ == ExplorerFamily::Tangent)
         return false; // the tangent plane stays at its point
-    const int last = stops() - 1;
+    const std::unique_ptr<FamilyStops> family = stops();
+    const int last = family->count() - 1;
     switch (key) {
     case ExplorerKey::Home:
         moveToStop(0);
@@ -384,7 +316,7 @@ bool SectionExplorer::press(ExplorerKey key, bool shift) {
         break;
     }
     const std::optional<int> next =
-        nextStopFrom(state_->at, key == ExplorerKey::Right ? 1 : -1, shift ? 1 : kStopsPerStep);
+        family->nextFrom(state_->at, key == ExplorerKey::Right ? 1 : -1, shift ? 1 : kStopsPerStep);
     if (next)
         moveToStop(*next);
     return true;
@@ -393,17 +325,12 @@ bool SectionExplorer::press(ExplorerKey key, bool shift) {
 void SectionExplorer::play(double now) {
     if (!showing() || !state_)
         return;
-    const double from = atStop(0);
-    const double to = atStop(stops() - 1);
+    const std::unique_ptr<FamilyStops> family = stops();
+    const double from = family->from();
+    const double to = family->to();
     if (!(to > from))
         return;
-    // Set out from where the plane is, turning at the end it stands on.
-    playFrom_ = std::clamp((state_->at - from) / (to - from), 0.0, 1.0);
-    if (playFrom_ >= 1)
-        direction_ = -1;
-    else if (playFrom_ <= 0)
-        direction_ = 1;
-    playStart_ = now;
+    sweep_.start(now, state_->at, from, to); // from where the plane is
     playing_ = true;
     announcedAt_ = now;
     show(state_->at, state_->stop);
@@ -420,90 +347,23 @@ void SectionExplorer::pause() {
 void SectionExplorer::tick(double now) {
     if (!playing_ || !showing())
         return;
-    const double from = atStop(0);
-    const double to = atStop(stops() - 1);
-    // Along a cycle of 2: up the range over [0, 1], down it over [1, 2].
-    const double setOut = direction_ > 0 ? playFrom_ : 2 - playFrom_;
-    const double cycle =
-        std::fmod(setOut + std::max(0.0, now - playStart_) / kSweepSecondsOneWay, 2.0);
-    const double fraction = cycle <= 1 ? cycle : 2 - cycle;
-    const double at = fraction <= 0   ? from
-                      : fraction >= 1 ? to
-                                      : stored(W(from) + (W(to) - W(from)) * W(fraction));
-    show(at, std::nullopt);
+    const std::unique_ptr<FamilyStops> family = stops();
+    show(sweep_.planeAt(now, family->from(), family->to()), std::nullopt);
     announce(now);
 }
 
-PlaneRange SectionExplorer::rangeAtAngle() const {
+// The family's stops, chosen here once for all the ways the plane moves.
+std::unique_ptr<FamilyStops> SectionExplorer::stops() const {
     switch (family_) {
     case ExplorerFamily::Vertical:
-        return {0, kDegreesAcross, 1};
+        return std::make_unique<EvenStops>(verticalPlaneStops());
     case ExplorerFamily::Plane:
-        try {
-            return cuttingPlaneRange(*drawing_, cutting_);
-        } catch (const PlotError&) {
-        }
-        break;
-    default:
-        break;
-    }
-    return {}; // the tangent plane stays where its point is
-}
-
-int SectionExplorer::stops() const {
-    switch (family_) {
-    case ExplorerFamily::Vertical:
-        return kDegreesAcross + 1;
-    case ExplorerFamily::Plane: {
-        const PlaneRange range = rangeAtAngle();
-        return range.to > range.from ? 2 * drawing_->parameters.NZ * kStopsPerStep + 1 : 1;
-    }
+        return std::make_unique<EvenStops>(cuttingPlaneStops(*drawing_, cutting_));
     case ExplorerFamily::Tangent:
-        return 1;
+        return std::make_unique<EvenStops>(tangentPlaneStops());
     default:
-        return stopCount(*drawing_, plane_);
+        return std::make_unique<AxisStops>(*drawing_, plane_);
     }
-}
-
-double SectionExplorer::atStop(int stop) const {
-    if (acrossAxis())
-        return planeAtStop(*drawing_, plane_, stop);
-    const PlaneRange range = rangeAtAngle();
-    const int last = stops() - 1;
-    if (stop <= 0 || last == 0)
-        return range.from;
-    if (stop >= last)
-        return range.to;
-    return stored(W(range.from) + (W(range.to) - W(range.from)) * W(stop) / W(last));
-}
-
-int SectionExplorer::nearestStopTo(double at) const {
-    if (acrossAxis())
-        return nearestStop(*drawing_, plane_, at);
-    const int last = stops() - 1;
-    const PlaneRange range = rangeAtAngle();
-    if (last == 0 || !(at > range.from))
-        return 0;
-    if (!(at < range.to))
-        return last;
-    const double place = (at - range.from) / (range.to - range.from) * last;
-    return std::clamp(static_cast<int>(std::lround(place)), 0, last);
-}
-
-std::optional<int> SectionExplorer::nextStopFrom(double at, int direction, int every) const {
-    if (acrossAxis())
-        return nextStop(*drawing_, plane_, at, direction, every);
-    const int last = stops() - 1;
-    if (direction > 0) {
-        for (int stop = 0; stop <= last; stop += every)
-            if (atStop(stop) > at)
-                return stop;
-        return std::nullopt;
-    }
-    for (int stop = last / every * every; stop >= 0; stop -= every)
-        if (atStop(stop) < at)
-            return stop;
-    return std::nullopt;
 }
 
 GeneralSection SectionExplorer::sectionAtAngle(double at) const {
@@ -522,22 +382,28 @@ GeneralSection SectionExplorer::sectionAtAngle(double at) const {
 }
 
 void SectionExplorer::show(double at, std::optional<int> stop) {
+    const std::unique_ptr<FamilyStops> family = stops();
     ExplorerState state;
     state.family = family_;
     state.plane = plane_;
     state.at = at;
-    state.stop = stop ? *stop : nearestStopTo(at);
-    state.stopCount = stops();
+    state.stop = stop ? *stop : family->nearestTo(at);
+    state.stopCount = family->count();
     state.playing = playing_;
-    if (acrossAxis())
-        showAcross(state);
-    else
-        showAtAngle(state);
+    if (acrossAxis()) {
+        describeAcross(state);
+        if (!state.valueText.empty()) // a plane with a number, to come back to
+            value_ = state.value;
+    } else {
+        keepAtAngle(at);
+        describeAtAngle(state);
+    }
+    state.enabled = enabledAt(state);
     state_ = std::move(state);
     view_.showSection(*state_);
 }
 
-void SectionExplorer::showAcross(ExplorerState& state) {
+void SectionExplorer::describeAcross(ExplorerState& state) const {
     const Drawing& drawing = *drawing_;
     const double at = state.at;
     try {
@@ -547,7 +413,6 @@ void SectionExplorer::showAcross(ExplorerState& state) {
         state.planeText = view.planeText;
         state.equation = view.equation;
         state.view = rasterizeSectionView(view, textRenderer_);
-        value_ = state.value;
     } catch (const PlotError&) {
         // Beyond the double range: said in words, with nothing to draw.
         state.value = std::copysign(HUGE_VAL, at);
@@ -559,7 +424,14 @@ void SectionExplorer::showAcross(ExplorerState& state) {
     state.highlight = planeHighlight(drawing, plane_, at);
 }
 
-void SectionExplorer::showAtAngle(ExplorerState& state) {
+void SectionExplorer::keepAtAngle(double at) {
+    if (family_ == ExplorerFamily::Plane)
+        planeD_ = at;
+    else if (family_ == ExplorerFamily::Vertical)
+        angle_ = at;
+}
+
+void SectionExplorer::describeAtAngle(ExplorerState& state) const {
     const double at = state.at;
     state.value = family_ == ExplorerFamily::Tangent ? 0 : at;
     state.valueText =
@@ -568,12 +440,9 @@ void SectionExplorer::showAtAngle(ExplorerState& state) {
         const std::array<double, 3> coefficients{cutting_.A, cutting_.B, cutting_.C};
         for (std::size_t k = 0; k < coefficients.size(); ++k)
             state.fieldTexts[k] = editableNumber(coefficients[k], decimalSeparator_);
-        planeD_ = at;
     } else if (family_ == ExplorerFamily::Tangent) {
         for (std::size_t k = 0; k < point_->size(); ++k)
             state.fieldTexts[k] = editableNumber((*point_)[k], decimalSeparator_);
-    } else {
-        angle_ = at;
     }
     try {
         GeneralSection section = sectionAtAngle(at);

@@ -1,18 +1,22 @@
 // The section explorer's behaviour, the same in the window and the browser page: which family
 // and which plane it shows, how the slider, the field, the keys and the sweep move the plane,
-// and what it tells its view. Each edition only shows what it is told and wires its events.
+// which of the controls act, and what it tells its view. Each edition only shows what it is
+// told and wires its events.
 #pragma once
 
 #include "cutting_plane.h"
+#include "family_stops.h"
 #include "plane_section.h"
 #include "plot_surface.h"
 #include "section_highlight.h"
 #include "section_view.h"
 #include "section_view_raster.h"
+#include "sweep_clock.h"
 #include "sweep_frames.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,15 +58,24 @@ inline constexpr std::string_view kPauseCaption = "Пауза";
 inline constexpr std::string_view kSoundCaption = "Озвучить"; // the section heard
 inline constexpr double kAnnouncementGap = 0.5; // seconds between announcements while playing
 
+// Which of an edition's controls act at the plane shown; with no section shown, none of them
+// does, nor the fields.
+struct ExplorerEnabled {
+    bool moves = false;  // the slider and «Пуск»: the family has more than one stop
+    bool saves = false;  // the view saved and heard: a section drawn, none past the double range
+    bool sweeps = false; // the sweep saved as GIF: a plane moved along its normal
+};
+
 // Everything an edition shows of the section at the current plane.
 struct ExplorerState {
     ExplorerFamily family = ExplorerFamily::X;
     SectionPlane plane = SectionPlane::X; // across the axes, the family's plane
     // The plane in the user's coordinates, x0 + at, y0 + at or z0 + at; infinite beyond the
     // double range, where the field's text is empty. For a plane at any angle, what the slider
-    // moves: the vertical plane's φ in degrees, or D of A·x + B·y + C·z = D (at the same).
+    // moves: the vertical plane's φ in degrees, or D of A·x + B·y + C·z = D (at the same); 0
+    // for the tangent plane.
     double value = 0;
-    double at = 0;               // relative to the saddle point
+    double at = 0;               // relative to the saddle point across the axes; else the value
     int stop = 0, stopCount = 1; // the slider: its position among the family's stops
     std::string valueText;       // the field's text: the value as editableNumber() writes it
     std::string planeText;       // "x = 2,25", "z = 0,5"; empty beyond the double range
@@ -78,6 +91,7 @@ struct ExplorerState {
     // The section by a plane at any angle, which the view shows; none across the axes, or
     // beyond the double range.
     std::optional<GeneralSection> general;
+    ExplorerEnabled enabled;
 };
 
 // The section shown, at the view's size without its caption: what the sound hears.
@@ -97,8 +111,8 @@ public:
     // A text for screen readers: the plane and its equation, when they change; while playing
     // at most once in kAnnouncementGap seconds.
     virtual void announce(const std::string& text) = 0;
-    // A value typed into the field that it does not take: the message, as the window's fields
-    // give theirs.
+    // A text typed into the field or the family's fields that it does not take, or a point or
+    // plane it cannot show: the message, as the window's fields give theirs.
     virtual void showMessage(const std::string& text) = 0;
 
 protected:
@@ -134,7 +148,8 @@ public:
     // A family across the axes, at its plane through the saddle point (x = x0, y = y0, z = z0);
     // a family at any angle, at the plane it last showed of it, at first at φ = 0, at
     // x + y + z = D where it touches the surface (the range's end nearer to that), or at the
-    // tangent plane halfway from the saddle to the drawn region's corner.
+    // tangent plane halfway from the saddle to the drawn region's corner (at the saddle where
+    // that point is not drawn).
     void chooseFamily(ExplorerFamily family);
     void choosePlane(SectionPlane plane) { chooseFamily(familyAcross(plane)); }
     // The slider moved to a stop.
@@ -144,9 +159,10 @@ public:
     // are, and changes nothing. Any finite value is taken, inside the range or beyond it; the
     // slider then rests at the nearest stop.
     void enterValue(std::string_view text);
-    // ← → step to the next of the picture's planes, with shift a tenth of a step; Home and
-    // End go to the ends of the range. False for a key it does not answer (with nothing
-    // shown).
+    // ← → step kStopsPerStep stops, across the axes to the next of the picture's planes, with
+    // shift a single stop, a tenth of that; Home and End go to the ends of the range. False,
+    // with nothing done, while no section is shown or for the tangent plane, which stays at
+    // its point.
     bool press(ExplorerKey key, bool shift);
 
     // The family's own fields: A, B and C of a plane, or x and y of the tangent plane's point,
@@ -175,17 +191,15 @@ private:
     void showKept();
     void showFamilyAtAngle();
     void show(double at, std::optional<int> stop);
-    void showAcross(ExplorerState& state);
-    void showAtAngle(ExplorerState& state);
+    // The state's value, texts, view and plane lit, for the plane `at` of the family shown.
+    void describeAcross(ExplorerState& state) const;
+    void describeAtAngle(ExplorerState& state) const;
+    // The plane at any angle shown last, φ or D, to come back to.
+    void keepAtAngle(double at);
     GeneralSection sectionAtAngle(double at) const;
     void takePoint(double x, double y);
-    // The slider's stops in the family shown, as section_stops.h has them across the axes;
-    // evenly over the range at any angle, 1° apart for φ and 2·NZ·kStopsPerStep steps for D.
-    int stops() const;
-    double atStop(int stop) const;
-    int nearestStopTo(double at) const;
-    std::optional<int> nextStopFrom(double at, int direction, int every) const;
-    PlaneRange rangeAtAngle() const;
+    // The slider's stops in the family shown.
+    std::unique_ptr<FamilyStops> stops() const;
     void showAnnouncing(double at, std::optional<int> stop);
     void announce(std::optional<double> now);
     double origin() const;
@@ -205,9 +219,7 @@ private:
     std::optional<std::array<double, 2>> point_;
     std::optional<ExplorerState> state_;
     bool playing_ = false;
-    double playStart_ = 0;  // when the sweep set out, from
-    double playFrom_ = 0;   // this fraction of the range
-    int direction_ = 1;     // up the range or down it
+    SweepClock sweep_;
     std::string announced_; // the last text announced, and when, while playing
     double announcedAt_ = 0;
 };

@@ -46,8 +46,9 @@ export class ExplorerPanel {
 
     // The panel at the current plane, with the family's own fields (a text a line in
     // fieldTexts) where it has them; the slider tells the plane to screen readers rather than
-    // its stop, and stays where the plane does not move.
-    showSection(family, stop, stopCount, valueText, planeText, playing, equation, fieldTexts) {
+    // its stop, and it and «Пуск» are on where the core says the plane moves.
+    showSection(family, stop, stopCount, valueText, planeText, playing, equation, fieldTexts,
+                moves) {
         for (const element of this.#controls)
             element.disabled = false;
         const texts = this.#texts.families[family];
@@ -62,7 +63,7 @@ export class ExplorerPanel {
             this.#fieldLabels[k].textContent = texts.fields[k] ?? "";
             field.value = fieldValues[k] ?? "";
         });
-        this.#slider.disabled = this.#play.disabled = stopCount < 2;
+        this.#slider.disabled = this.#play.disabled = !moves;
         this.#slider.max = String(stopCount - 1);
         this.#slider.value = String(stop);
         this.#slider.setAttribute("aria-valuetext", planeText);

@@ -299,7 +299,7 @@ std::string PageForm::pictureSvg(PictureStyle style) {
 // Past the double range the explorer shows a message and no plane.
 bool PageForm::SectionShown() const {
     const std::optional<ExplorerState>& state = explorer_.explorer().state();
-    return state && !state->planeText.empty();
+    return state && state->enabled.saves;
 }
 
 // Drawn again from the picture's drawing: the explorer keeps only the view's pixels.

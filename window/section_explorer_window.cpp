@@ -363,17 +363,14 @@ void SectionExplorerWindow::showSection(const ExplorerState& state) {
         lines << QString::fromStdString(line);
     equationLabel->setText(lines.join(u'\n'));
 
-    const bool moves = state.stopCount > 1; // the tangent plane stays at its point
     for (QWidget* control : std::initializer_list<QWidget*>{planeSlider, playButton})
-        control->setEnabled(moves);
+        control->setEnabled(state.enabled.moves);
     valueEdit->setEnabled(true);
     fieldsRow->setEnabled(true);
-    saveViewAction->setEnabled(!state.planeText.empty()); // nothing to draw past the double range
-    soundAction->setEnabled(!state.planeText.empty());
-    soundButton->setEnabled(!state.planeText.empty());
-    // A sweep moves a plane along its normal: across the axes, or D of A·x + B·y + C·z = D.
-    saveSweepAction->setEnabled(isAcrossAxis(state.family) ||
-                                (state.family == ExplorerFamily::Plane && state.general));
+    saveViewAction->setEnabled(state.enabled.saves);
+    soundAction->setEnabled(state.enabled.saves);
+    soundButton->setEnabled(state.enabled.saves);
+    saveSweepAction->setEnabled(state.enabled.sweeps);
     if (state.playing && !frameTimer_.isActive()) {
         const qreal rate = screen()->refreshRate();
         frameTimer_.start(std::max(1, qRound(1000 / (rate > 0 ? rate : 60))));
@@ -538,7 +535,7 @@ void SectionExplorerWindow::saveSweep() {
 // The section shown, heard; where the computer has no audio output, a message says so.
 void SectionExplorerWindow::playSound() {
     const std::optional<ExplorerState>& state = explorer_.state();
-    if (!raster_ || !state || state->planeText.empty())
+    if (!raster_ || !state || !state->enabled.saves)
         return;
     const SectionSound sound =
         sectionSound(explorerSectionView(*raster_->drawing, *state, decimalSeparator_));

@@ -309,6 +309,38 @@ TEST_F(SectionExplorerTest, ASectionBeyondTheDoubleRangeSaysSoInsteadOfThrowing)
               static_cast<std::size_t>(kSectionViewWidth) * kSectionViewHeight);
 }
 
+// What the controls may do, the same for the window and the page: the slider and «Пуск» where
+// the plane moves, saving and hearing where a section is drawn, the sweep as GIF where the
+// plane moves along its normal.
+TEST_F(SectionExplorerTest, TellsWhichControlsActInEachFamily) {
+    openShown();
+    const struct {
+        ExplorerFamily family;
+        bool moves, saves, sweeps;
+    } cases[] = {
+        {ExplorerFamily::X, true, true, true},     {ExplorerFamily::Y, true, true, true},
+        {ExplorerFamily::Z, true, true, true},     {ExplorerFamily::Vertical, true, true, false},
+        {ExplorerFamily::Plane, true, true, true}, {ExplorerFamily::Tangent, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.family));
+        explorer.chooseFamily(c.family);
+        ASSERT_TRUE(view.shown);
+        EXPECT_EQ(view.shown->enabled.moves, c.moves);
+        EXPECT_EQ(view.shown->enabled.saves, c.saves);
+        EXPECT_EQ(view.shown->enabled.sweeps, c.sweeps);
+    }
+    // Beyond the double range there is nothing to save or hear, but the plane still moves and
+    // sweeps across the axes.
+    explorer.chooseFamily(ExplorerFamily::X);
+    explorer.enterValue("1e200");
+    ASSERT_TRUE(view.shown);
+    EXPECT_EQ(view.shown->planeText, "");
+    EXPECT_TRUE(view.shown->enabled.moves);
+    EXPECT_FALSE(view.shown->enabled.saves);
+    EXPECT_TRUE(view.shown->enabled.sweeps);
+}
+
 // The families at any angle: what each shows first, and the slider, the keys and the sweep
 // moving φ or D while the view, the equation, the sound's view and the plane lit over the
 // picture all follow one plane.
