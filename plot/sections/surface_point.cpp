@@ -19,14 +19,8 @@ using W = WideDouble;
 
 bool inDrawnRegion(const Drawing& drawing, double x, double y) {
     const Saddle s = Saddle::of(drawing.parameters);
-    const PlaneBox level = drawnRegion(drawing, SectionPlane::Z);
     const W dx = W(x) - W(s.X0), dy = W(y) - W(s.Y0);
-    const W dz = dx * dx / (W(s.A) * W(s.A)) - dy * dy / (W(s.B) * W(s.B));
-    const auto within = [](W value, double low, double high) {
-        return (value - W(low)).significand() >= 0 && (W(high) - value).significand() >= 0;
-    };
-    return within(dx, level.uMin, level.uMax) && within(dy, level.wMin, level.wMax) &&
-           within(dz, drawing.parameters.Q, drawing.frame.H);
+    return drawnRegionHolds(drawing, dx, dy, s.rise(dx, dy));
 }
 
 std::optional<SpaceVector> pointOnSectionAt(const Drawing& drawing, const PlaneSection& section,
