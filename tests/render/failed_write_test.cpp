@@ -130,10 +130,13 @@ void FailedWriteTest::aFullDiskLeavesEveryFileAsItWas() {
     QVERIFY(writeEarlierFiles(QDir(full.path()), files));
     const Run run = render(arguments, full.path(), rlim_t(size - 1));
     QCOMPARE(run.exitCode, 1);
-    // the message names the file and the cause
-    QVERIFY2(run.standardError.startsWith("saddleplot-render: cannot write " + failing + ": " +
-                                          qt_error_string(EFBIG)),
+    // the message names a file too large for the limit (with --key the set may be the first)
+    // and the cause
+    const QString told = run.standardError.section(u':', 1, 1).trimmed();
+    QVERIFY2(run.standardError == "saddleplot-render: " + told + ": " + qt_error_string(EFBIG) +
+                                      "\n",
              qPrintable(run.standardError));
+    QVERIFY2(told.startsWith("cannot write ") && files.contains(told.mid(13)), qPrintable(told));
     for (const QString& name : files)
         QCOMPARE(contents(full.filePath(name)), earlier(name));
     QCOMPARE(entries(full.path()), sorted(files));
