@@ -6,6 +6,7 @@
 #include "picture_menu.h"
 #include "plot_surface.h"
 #include "rulings.h"
+#include "section_sound.h"
 #include "startup_texts.h"
 #include "worksheet.h"
 
@@ -100,10 +101,11 @@ emscripten::val worksheetCounts() {
     return counts;
 }
 
-// The picture's side in pixels.
+// The picture's side in pixels, and the samples a second of a section heard.
 emscripten::val pageSizes() {
     emscripten::val sizes = emscripten::val::object();
     sizes.set("plot", saddleplot::kPlotSize);
+    sizes.set("soundRate", saddleplot::kSoundRate);
     return sizes;
 }
 

@@ -4,9 +4,7 @@
 // to the core, sweeps on the screen's frames while «Пуск» plays, and plays the section heard
 // (the core's samples) with the Web Audio API at «Озвучить». Over the full-screen picture it
 // goes with it.
-import { control, followFullScreen, imageOf, kPlotSize } from "./page_dom.js";
-
-const kSoundRate = 44100; // samples a second in each channel, as the core makes them
+import { control, followFullScreen, imageOf, kPlotSize, kSoundRate } from "./page_dom.js";
 
 const kNoPicture = "Рисунка нет: постройте график."; // where the equation stands
 

@@ -3,10 +3,12 @@
 // core's sizes, taken once at start-up.
 
 export let kPlotSize = 0; // pixels, width and height of the plot image, from the core
+export let kSoundRate = 0; // samples a second in each channel of a section heard, from the core
 
 // The core's sizes (pageSizes), before anything is shown.
 export function takeSizes(sizes) {
     kPlotSize = sizes.plot;
+    kSoundRate = sizes.soundRate;
 }
 
 export const control = (id) => document.getElementById(id);
