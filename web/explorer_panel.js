@@ -44,9 +44,10 @@ export class ExplorerPanel {
 
     // The panel at the current plane, with the family's own fields (a text a line in
     // fieldTexts) where it has them; the slider tells the plane to screen readers rather than
-    // its stop, and it and «Пуск» are on where the core says the plane moves.
+    // its stop, and it and «Пуск» are on where the core says the plane moves, «Озвучить» where
+    // it has a section to play.
     showSection(family, stop, stopCount, valueText, planeText, playing, equation, fieldTexts,
-                moves) {
+                moves, heard) {
         for (const element of this.#controls)
             element.disabled = false;
         const texts = this.#texts.families[family];
@@ -62,6 +63,7 @@ export class ExplorerPanel {
             field.value = fieldValues[k] ?? "";
         });
         this.#slider.disabled = this.#play.disabled = !moves;
+        this.#sound.disabled = !heard;
         this.#slider.max = String(stopCount - 1);
         this.#slider.value = String(stop);
         this.#slider.setAttribute("aria-valuetext", planeText);

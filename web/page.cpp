@@ -148,9 +148,9 @@ void Page::stopProgram() const {
 
 void Page::showSection(int family, int stop, int stopCount, const std::string& valueText,
                        const std::string& planeText, bool playing, const std::string& equation,
-                       const std::string& fields, bool moves) const {
+                       const std::string& fields, bool moves, bool heard) const {
     call(page_, Function::showSection, family, stop, stopCount, valueText, planeText, playing,
-         equation, fields, moves);
+         equation, fields, moves, heard);
 }
 
 void Page::showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const {

@@ -55,10 +55,11 @@ public:
     // kExplorerFamilies, the slider at `stop` of stopCount, the field's text, the plane as
     // a text ("z = 0.5"), whether it sweeps, the equation's lines, one per line of
     // `equation`, the texts of the family's own fields, one per line of `fields`, and whether
-    // the slider and «Пуск» move the plane (ExplorerEnabled).
+    // the slider and «Пуск» move the plane and whether «Озвучить» has a section to play
+    // (ExplorerEnabled).
     void showSection(int family, int stop, int stopCount, const std::string& valueText,
                      const std::string& planeText, bool playing, const std::string& equation,
-                     const std::string& fields, bool moves) const;
+                     const std::string& fields, bool moves, bool heard) const;
     // rgba: the section's view, width x height pixels, row by row, shown at once.
     void showSectionView(const std::vector<std::uint8_t>& rgba, int width, int height) const;
     // rgba: 500 x 500 pixels lit over the picture, the rest see-through; on screen only.

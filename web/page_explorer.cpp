@@ -27,7 +27,7 @@ PageExplorer::PageExplorer(const Page& page, const TextRenderer& textRenderer,
 void PageExplorer::showSection(const ExplorerState& state) {
     page_.showSection(static_cast<int>(state.family), state.stop, state.stopCount, state.valueText,
                       state.planeText, state.playing, lines(state.equation),
-                      lines(state.fieldTexts), state.enabled.moves);
+                      lines(state.fieldTexts), state.enabled.moves, state.enabled.saves);
 
     putOpaqueRgba(viewRgba_, state.view.pixels);
     page_.showSectionView(viewRgba_, state.view.width, state.view.height);

@@ -1213,10 +1213,13 @@ class ExplorerTest(PageTest):
         self.assertEqual(self.focused(), "SectionMenuButton")
         self.assertTrue(self.element("Explorer").is_displayed())
 
-        # A plane beyond the double range shows no section: nothing to save.
+        # A plane beyond the double range shows no section: nothing to save or hear, as in the
+        # window.
         Select(self.element("ExplorerFamily")).select_by_visible_text(FAMILIES["x"])
+        self.assertTrue(self.element("ExplorerSound").is_enabled())
         self.enter_value("1e200")
         self.assertEqual(self.shown()[1], "")
+        self.assertFalse(self.element("ExplorerSound").is_enabled())
         self.open_section_menu()
         self.assertEqual([self.element(id).is_enabled()
                           for id in ("SaveSectionSvg", "SaveSectionPng")], [False, False])
