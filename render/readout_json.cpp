@@ -153,31 +153,9 @@ std::string viewJson(const Drawing& drawing) {
     return out;
 }
 
-std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
+// A hyperbola's or a pair of lines' elements in the plane across an axis, after its kind.
+static void appendHyperbola(std::string& out, const PlaneSection& section) {
     using W = WideDouble;
-    const char* const kinds[] = {"parabola", "hyperbola", "line-pair"};
-    const std::vector<std::string> lines = canonicalText(section, decimalSeparator);
-    std::string out = "{\"plane\":";
-    appendString(out, std::string(1, axisAcross(section.plane)));
-    out += ",\"value\":";
-    appendFinite(out, value);
-    out += ",\"kind\":";
-    appendString(out, kinds[static_cast<int>(section.kind)]);
-    out += ",\"text\":";
-    appendLines(out, lines); // the explorer's lines
-    if (section.kind == SectionKind::Parabola) {
-        // z = v + k (w - u)^2, k = +-1/divisor^2
-        const ParabolaShape& parabola = section.parabola;
-        out += ",\"vertex\":";
-        appendPair(out, parabola.centre, parabola.height);
-        out += ",\"vertexInSpace\":";
-        appendPoint(out, parabolaVertex(section).inSpace);
-        out += ",\"coefficient\":";
-        appendFinite(out,
-                     (W(parabola.opening) / (W(parabola.divisor) * W(parabola.divisor))).stored());
-        out += '}';
-        return out;
-    }
     const HyperbolaShape& h = section.hyperbola;
     const double slope = h.asymptoteSlope().stored();
     out += ",\"center\":";
@@ -187,8 +165,7 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     if (section.kind == SectionKind::LinePair) {
         out += ",\"slopes\":";
         appendPair(out, slope, -slope);
-        out += '}';
-        return out;
+        return;
     }
     const W alongX = h.semiAxisX(), alongY = h.semiAxisY();
     const bool realX = h.realAxis() == 'x';
@@ -217,8 +194,95 @@ std::string sectionJson(const PlaneSection& section, double value, char decimalS
     appendPoint(out, vertices[1].inSpace);
     out += "],\"asymptoteSlopes\":";
     appendPair(out, slope, -slope);
+}
+
+std::string sectionJson(const PlaneSection& section, double value, char decimalSeparator) {
+    using W = WideDouble;
+    const char* const kinds[] = {"parabola", "hyperbola", "line-pair"};
+    const std::vector<std::string> lines = canonicalText(section, decimalSeparator);
+    std::string out = "{\"plane\":";
+    appendString(out, std::string(1, axisAcross(section.plane)));
+    out += ",\"value\":";
+    appendFinite(out, value);
+    out += ",\"kind\":";
+    appendString(out, kinds[static_cast<int>(section.kind)]);
+    out += ",\"text\":";
+    appendLines(out, lines); // the explorer's lines
+    if (section.kind == SectionKind::Parabola) {
+        // z = v + k (w - u)^2, k = +-1/divisor^2
+        const ParabolaShape& parabola = section.parabola;
+        out += ",\"vertex\":";
+        appendPair(out, parabola.centre, parabola.height);
+        out += ",\"vertexInSpace\":";
+        appendPoint(out, parabolaVertex(section).inSpace);
+        out += ",\"coefficient\":";
+        appendFinite(out,
+                     (W(parabola.opening) / (W(parabola.divisor) * W(parabola.divisor))).stored());
+    } else {
+        appendHyperbola(out, section);
+    }
     out += '}';
     return out;
+}
+
+// A section's elements by a plane at any angle, each conic's own, after its frame.
+static void appendConic(std::string& out, const ConicParabola& parabola) {
+    appendKey(out, "vertex");
+    appendPoint(out, parabola.vertex);
+    appendKey(out, "vertexInSpace");
+    appendPoint(out, parabola.vertexInSpace);
+    appendKey(out, "parameter");
+    appendFinite(out, parabola.parameter);
+    appendKey(out, "opening");
+    appendString(out, parabola.opening > 0 ? "up" : "down");
+}
+
+static void appendConic(std::string& out, const ConicHyperbola& h) {
+    appendKey(out, "center");
+    appendPoint(out, h.centre);
+    appendKey(out, "centerInSpace");
+    appendPoint(out, h.centreInSpace);
+    appendKey(out, "realAxis");
+    appendString(out, std::string(1, h.realAxis));
+    out += ",\"semiAxesByRole\":{\"real\":";
+    appendFinite(out, h.realSemiAxis);
+    out += ",\"imaginary\":";
+    appendFinite(out, h.imaginarySemiAxis);
+    out += '}';
+    appendKey(out, "vertices");
+    appendBoth(out, h.vertices);
+    appendKey(out, "verticesInSpace");
+    appendBoth(out, h.verticesInSpace);
+    appendKey(out, "asymptoteSlopes");
+    appendPair(out, h.asymptoteSlope, -h.asymptoteSlope);
+    appendKey(out, "asymptoteDirectionsInSpace");
+    appendBoth(out, h.asymptoteDirections);
+}
+
+static void appendConic(std::string& out, const ConicLinePair& pair) {
+    appendKey(out, "center");
+    appendPoint(out, pair.centre);
+    appendKey(out, "centerInSpace");
+    appendPoint(out, pair.centreInSpace);
+    appendKey(out, "slopes");
+    appendPair(out, pair.slope, -pair.slope);
+    appendKey(out, "directionsInSpace");
+    appendBoth(out, pair.directions);
+}
+
+static void appendConic(std::string& out, const ConicLine& line) {
+    appendKey(out, "family");
+    appendString(out, line.ruling.family == RulingFamily::First ? "ruling-1" : "ruling-2");
+    appendKey(out, "k");
+    appendFinite(out, line.ruling.k);
+    appendKey(out, "point");
+    appendPoint(out, line.point);
+    appendKey(out, "direction");
+    appendPoint(out, line.direction);
+    appendKey(out, "pointInSpace");
+    appendPoint(out, line.pointInSpace);
+    appendKey(out, "directionInSpace");
+    appendPoint(out, line.directionInSpace);
 }
 
 std::string generalSectionJson(const GeneralSection& section, char decimalSeparator) {
@@ -247,71 +311,7 @@ std::string generalSectionJson(const GeneralSection& section, char decimalSepara
     out += '}';
     appendKey(out, "origin");
     appendPoint(out, section.frame.origin);
-    switch (section.kind()) {
-    case ConicKind::Parabola: {
-        const auto& parabola = std::get<ConicParabola>(section.conic);
-        appendKey(out, "vertex");
-        appendPoint(out, parabola.vertex);
-        appendKey(out, "vertexInSpace");
-        appendPoint(out, parabola.vertexInSpace);
-        appendKey(out, "parameter");
-        appendFinite(out, parabola.parameter);
-        appendKey(out, "opening");
-        appendString(out, parabola.opening > 0 ? "up" : "down");
-        break;
-    }
-    case ConicKind::Hyperbola: {
-        const auto& h = std::get<ConicHyperbola>(section.conic);
-        appendKey(out, "center");
-        appendPoint(out, h.centre);
-        appendKey(out, "centerInSpace");
-        appendPoint(out, h.centreInSpace);
-        appendKey(out, "realAxis");
-        appendString(out, std::string(1, h.realAxis));
-        out += ",\"semiAxesByRole\":{\"real\":";
-        appendFinite(out, h.realSemiAxis);
-        out += ",\"imaginary\":";
-        appendFinite(out, h.imaginarySemiAxis);
-        out += '}';
-        appendKey(out, "vertices");
-        appendBoth(out, h.vertices);
-        appendKey(out, "verticesInSpace");
-        appendBoth(out, h.verticesInSpace);
-        appendKey(out, "asymptoteSlopes");
-        appendPair(out, h.asymptoteSlope, -h.asymptoteSlope);
-        appendKey(out, "asymptoteDirectionsInSpace");
-        appendBoth(out, h.asymptoteDirections);
-        break;
-    }
-    case ConicKind::LinePair: {
-        const auto& pair = std::get<ConicLinePair>(section.conic);
-        appendKey(out, "center");
-        appendPoint(out, pair.centre);
-        appendKey(out, "centerInSpace");
-        appendPoint(out, pair.centreInSpace);
-        appendKey(out, "slopes");
-        appendPair(out, pair.slope, -pair.slope);
-        appendKey(out, "directionsInSpace");
-        appendBoth(out, pair.directions);
-        break;
-    }
-    case ConicKind::Line: {
-        const auto& line = std::get<ConicLine>(section.conic);
-        appendKey(out, "family");
-        appendString(out, line.ruling.family == RulingFamily::First ? "ruling-1" : "ruling-2");
-        appendKey(out, "k");
-        appendFinite(out, line.ruling.k);
-        appendKey(out, "point");
-        appendPoint(out, line.point);
-        appendKey(out, "direction");
-        appendPoint(out, line.direction);
-        appendKey(out, "pointInSpace");
-        appendPoint(out, line.pointInSpace);
-        appendKey(out, "directionInSpace");
-        appendPoint(out, line.directionInSpace);
-        break;
-    }
-    }
+    std::visit([&out](const auto& conic) { appendConic(out, conic); }, section.conic);
     out += '}';
     return out;
 }
