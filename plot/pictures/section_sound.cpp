@@ -129,12 +129,58 @@ std::array<double, 2> panned(double across) {
     return {sineOfTurns((1 - across) / 4), sineOfTurns(across / 4)};
 }
 
+// Where a frame lies across the view, 0 ... 1.
+double acrossAt(int frame) {
+    return static_cast<double>(frame) / kSoundFrames;
+}
+
+// The voice's frames from `start` to `end` mixed in, its pitch, level and brightness gliding
+// to the target's over them.
+void glide(std::vector<double>& mix, Voice& voice, const Voice& target, int start, int end) {
+    const int frames = end - start;
+    for (int k = 0; k < frames; ++k) {
+        const double step = static_cast<double>(k + 1) / frames;
+        const double pitch = voice.pitch + (target.pitch - voice.pitch) * step;
+        const double level = voice.level + (target.level - voice.level) * step;
+        const double brightness = voice.brightness + (target.brightness - voice.brightness) * step;
+        voice.phase += pitch / kSoundRate;
+        voice.phase -= std::floor(voice.phase);
+        const double sample = kToneLevel * level * toneSample(voice.phase, brightness);
+        const auto [toLeft, toRight] = panned(acrossAt(start + k));
+        const auto at2 = static_cast<std::size_t>(start + k) * kSoundChannels;
+        mix[at2] += sample * toLeft;
+        mix[at2 + 1] += sample * toRight;
+    }
+    voice.pitch = target.pitch;
+    voice.level = target.level;
+    voice.brightness = target.brightness;
+}
+
+// A click at each point the view marks, where it lies across the plotted area.
+void addClicks(std::vector<double>& mix, const SectionView& view, double left, double width) {
+    constexpr int kClickFrames = static_cast<int>(kClickSeconds * kSoundRate);
+    for (const ViewMark& mark : view.marks) {
+        const double across = (mark.at.x - left) / width;
+        if (!(across >= 0 && across < 1))
+            continue;
+        const int first = static_cast<int>(std::floor(across * kSoundFrames));
+        const auto [toLeft, toRight] = panned(across);
+        for (int k = 0; k < kClickFrames && first + k < kSoundFrames; ++k) {
+            const double fade = 1 - static_cast<double>(k) / kClickFrames;
+            const double sample =
+                kClickLevel * fade * fade * sineOfTurns(kClickPitch * k / kSoundRate);
+            const auto at2 = static_cast<std::size_t>(first + k) * kSoundChannels;
+            mix[at2] += sample * toLeft;
+            mix[at2 + 1] += sample * toRight;
+        }
+    }
+}
+
 } // namespace
 
 SectionSound sectionSound(const SectionView& view) {
     const double left = view.plotTopLeft.x, width = view.plotBottomRight.x - view.plotTopLeft.x;
     const double top = view.plotTopLeft.y, height = view.plotBottomRight.y - view.plotTopLeft.y;
-    const auto acrossAt = [&](int frame) { return static_cast<double>(frame) / kSoundFrames; };
     const auto pitchOf = [&](double y) {
         return kLowestPitch * exp2Of(std::clamp((top + height - y) / height, 0.0, 1.0) * kLog2Ratio);
     };
@@ -158,45 +204,11 @@ SectionSound sectionSound(const SectionView& view) {
             }
             target.level = sounds ? std::min(1.0, voice.level + fadeStep)
                                   : std::max(0.0, voice.level - fadeStep);
-            if (voice.level == 0 && target.level == 0)
-                continue;
-            const int frames = end - start;
-            for (int k = 0; k < frames; ++k) {
-                const double step = static_cast<double>(k + 1) / frames;
-                const double pitch = voice.pitch + (target.pitch - voice.pitch) * step;
-                const double level = voice.level + (target.level - voice.level) * step;
-                const double brightness =
-                    voice.brightness + (target.brightness - voice.brightness) * step;
-                voice.phase += pitch / kSoundRate;
-                voice.phase -= std::floor(voice.phase);
-                const double sample = kToneLevel * level * toneSample(voice.phase, brightness);
-                const auto [toLeft, toRight] = panned(acrossAt(start + k));
-                const auto at2 = static_cast<std::size_t>(start + k) * kSoundChannels;
-                mix[at2] += sample * toLeft;
-                mix[at2 + 1] += sample * toRight;
-            }
-            voice.pitch = target.pitch;
-            voice.level = target.level;
-            voice.brightness = target.brightness;
+            if (voice.level != 0 || target.level != 0)
+                glide(mix, voice, target, start, end);
         }
     }
-
-    constexpr int kClickFrames = static_cast<int>(kClickSeconds * kSoundRate);
-    for (const ViewMark& mark : view.marks) {
-        const double across = (mark.at.x - left) / width;
-        if (!(across >= 0 && across < 1))
-            continue;
-        const int first = static_cast<int>(std::floor(across * kSoundFrames));
-        const auto [toLeft, toRight] = panned(across);
-        for (int k = 0; k < kClickFrames && first + k < kSoundFrames; ++k) {
-            const double fade = 1 - static_cast<double>(k) / kClickFrames;
-            const double sample = kClickLevel * fade * fade *
-                                  sineOfTurns(kClickPitch * k / kSoundRate);
-            const auto at2 = static_cast<std::size_t>(first + k) * kSoundChannels;
-            mix[at2] += sample * toLeft;
-            mix[at2 + 1] += sample * toRight;
-        }
-    }
+    addClicks(mix, view, left, width);
 
     SectionSound sound;
     sound.samples.reserve(mix.size());

@@ -154,10 +154,9 @@ void appendLetter(std::string& out, const VectorLetter& letter, std::optional<Rg
     out += "</text>\n";
 }
 
-// The picture, and with a sheet its print style.
-std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+// The document's opening: its size (the print style's sheet is taller), title and clip, the
+// black background unless transparent or printed, and the group the curves are drawn in.
+void appendOpening(std::string& out, const VectorPicture& picture, const PrintSheet* sheet) {
     const std::string side = std::to_string(kPlotSize); // the picture's width, and its height
     std::string height = side; // of the picture, or of the print style's sheet
     if (sheet) {
@@ -177,7 +176,59 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
     if (!picture.transparent && !sheet)
         out += "<rect width=\"" + side + "\" height=\"" + side +
                "\" fill=\"#000000\" stroke=\"none\"/>\n";
+}
 
+// A curve as a titled path in its colour, or in the print style's stroke with what the surface
+// hides drawn apart, and its letter.
+void appendCurve(std::string& out, const VectorCurve& curve, const PrintSheet* sheet) {
+    out += "<path ";
+    if (sheet) {
+        appendPrintStroke(out, sheet->lookOf(curve.curve.family));
+    } else {
+        out += "stroke=\"";
+        appendColour(out, curve.colour);
+        out += '"';
+    }
+    out += " d=\"";
+    appendPathData(out, curve.branches);
+    out += "\"><title>";
+    appendEscaped(out, curve.title);
+    out += "</title></path>\n";
+    if (sheet && !curve.hidden.empty())
+        appendHiddenPath(out, curve, sheet->lookOf(curve.curve.family));
+    if (curve.letter)
+        appendLetter(out, *curve.letter, sheet ? std::optional<Rgb>(colors::kBlack) : std::nullopt);
+}
+
+// The print style's caption and legend, below the picture.
+void appendCaptionAndLegend(std::string& out, const PrintSheet& sheet) {
+    out += "<g id=\"caption\" font-family=\"";
+    appendEscaped(out, kPrintFontFamily);
+    out += "\">\n";
+    for (const PrintText& text : sheet.caption)
+        appendText(out, text);
+    out += "</g>\n<g id=\"legend\" font-family=\"";
+    appendEscaped(out, kPrintFontFamily);
+    out += "\" fill=\"none\">\n";
+    for (const PrintLegendEntry& entry : sheet.legend) {
+        out += "<path ";
+        appendPrintStroke(out, entry.look);
+        out += " d=\"M";
+        appendPoint(out, entry.from);
+        out += 'L';
+        appendPoint(out, entry.to);
+        out += "\"/>\n";
+        appendText(out, entry.label);
+    }
+    out += "</g>\n";
+}
+
+// The picture, and with a sheet its print style: the curves grouped by family, each group
+// titled.
+std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    appendOpening(out, picture, sheet);
     std::optional<Family> group;
     for (const VectorCurve& curve : picture.curves) {
         if (curve.curve.family != group) {
@@ -190,51 +241,13 @@ std::string document(const VectorPicture& picture, const PrintSheet* sheet) {
             appendEscaped(out, factsOf(*group).title);
             out += "</title>\n";
         }
-        out += "<path ";
-        if (sheet) {
-            appendPrintStroke(out, sheet->lookOf(curve.curve.family));
-        } else {
-            out += "stroke=\"";
-            appendColour(out, curve.colour);
-            out += '"';
-        }
-        out += " d=\"";
-        appendPathData(out, curve.branches);
-        out += "\"><title>";
-        appendEscaped(out, curve.title);
-        out += "</title></path>\n";
-        if (sheet && !curve.hidden.empty())
-            appendHiddenPath(out, curve, sheet->lookOf(curve.curve.family));
-        if (curve.letter) {
-            appendLetter(out, *curve.letter,
-                         sheet ? std::optional<Rgb>(colors::kBlack) : std::nullopt);
-        }
+        appendCurve(out, curve, sheet);
     }
     if (group)
         out += "</g>\n";
     out += "</g>\n";
-
-    if (sheet) {
-        out += "<g id=\"caption\" font-family=\"";
-        appendEscaped(out, kPrintFontFamily);
-        out += "\">\n";
-        for (const PrintText& text : sheet->caption)
-            appendText(out, text);
-        out += "</g>\n<g id=\"legend\" font-family=\"";
-        appendEscaped(out, kPrintFontFamily);
-        out += "\" fill=\"none\">\n";
-        for (const PrintLegendEntry& entry : sheet->legend) {
-            out += "<path ";
-            appendPrintStroke(out, entry.look);
-            out += " d=\"M";
-            appendPoint(out, entry.from);
-            out += 'L';
-            appendPoint(out, entry.to);
-            out += "\"/>\n";
-            appendText(out, entry.label);
-        }
-        out += "</g>\n";
-    }
+    if (sheet)
+        appendCaptionAndLegend(out, *sheet);
     out += "</svg>\n";
     return out;
 }
