@@ -57,30 +57,6 @@ Run render(const QStringList& arguments, const QString& folder, rlim_t limit = R
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QStringList sorted(QStringList names) {
-    names.sort();
-    return names;
-}
-
-QByteArray earlier(const QString& name) {
-    return "the user's own " + name.toUtf8();
-}
-
-// The user's files, each with its own bytes, where the renderer will write.
-bool writeEarlierFiles(const QDir& folder, const QStringList& names) {
-    for (const QString& name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(earlier(name)) < 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void FailedWriteTest::outputs() {

@@ -1,11 +1,14 @@
-// What the worksheet tests read back from the files written: the bytes, and a PDF's text as
-// pdftotext (poppler-utils) reads it.
+// What the tests of written files read back: the bytes, a PDF's text as pdftotext
+// (poppler-utils) reads it, and a folder's names; and the user's own files they lay first, to
+// see them kept or replaced.
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // The file's bytes; empty where it cannot be read.
 inline QByteArray contents(const QString& file) {
@@ -20,4 +23,30 @@ inline QString pdfText(const QString& file) {
     if (!process.waitForFinished(60'000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every name in the folder, hidden ones too, in order.
+inline QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+inline QStringList sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
+// The bytes of the user's own file of that name, there before the program writes.
+inline QByteArray earlier(const QString& name) {
+    return "the user's own " + name.toUtf8();
+}
+
+// The user's files, each with its own bytes, where the program will write.
+inline bool writeEarlierFiles(const QDir& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(earlier(name)) < 0)
+            return false;
+    }
+    return true;
 }

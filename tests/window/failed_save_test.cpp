@@ -3,6 +3,7 @@
 // system) or a folder where the file should be. The picture, the section's view, the sweep and
 // the worksheets' set with its key and quiz: a message naming the file and the cause, the user's
 // files byte for byte, nothing else left in the folder.
+#include "file_text.h"
 #include "shown_form.h"
 #include "worksheet_dialog.h"
 
@@ -42,35 +43,6 @@ private:
     rlimit saved_{};
     void (*handler_)(int) = nullptr;
 };
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QStringList sorted(QStringList names) {
-    names.sort();
-    return names;
-}
-
-QByteArray contents(const QString& file) {
-    QFile opened(file);
-    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
-}
-
-QByteArray earlier(const QString& name) {
-    return "the user's own " + name.toUtf8();
-}
-
-// The user's files, each with its own bytes, where the window will save.
-bool writeEarlierFiles(const QDir& folder, const QStringList& names) {
-    for (const QString& name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(earlier(name)) < 0)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
