@@ -81,13 +81,17 @@ constexpr std::array kStyleNames{
 
 const char* const kUsage = "Usage: saddleplot-render [options] -o FILE | --at COLUMN,ROW";
 
-const char* const kDescription =
-    "Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and\n"
-    "writes the 500 x 500 picture: PNG, exactly the window's pixels, or the same curves as\n"
-    "exact arcs in SVG or PDF; --style print puts any of them on white paper with a caption\n"
-    "and a legend. Every value is the text typed into the field; fields\n"
-    "left out keep the window's start-up texts and empty ones are filled in. With --at it\n"
-    "tells, as a line of JSON, which curve painted a pixel, and what that curve is.";
+QString description() {
+    return "Draws z = (x - x0)^2/a^2 - (y - y0)^2/b^2 + z0 as the saddleplot window does and\n"
+           "writes the " +
+           QString::number(kPlotSize) + " x " + QString::number(kPlotSize) +
+           " picture: PNG, exactly the window's pixels, or the same curves as\n"
+           "exact arcs in SVG or PDF; --style print puts any of them on white paper with a "
+           "caption\n"
+           "and a legend. Every value is the text typed into the field; fields\n"
+           "left out keep the window's start-up texts and empty ones are filled in. With --at it\n"
+           "tells, as a line of JSON, which curve painted a pixel, and what that curve is.";
+}
 
 const char* const kEpilogue = R"(
 Exit status:
@@ -188,7 +192,8 @@ std::optional<ReadoutJob> pixelOf(const QString& text) {
     return pixel;
 }
 
-// "-60,30": an azimuth and an elevation in degrees, finite, the elevation within -90 ... 90.
+// "-60,30": an azimuth and an elevation in degrees, finite, the elevation within -90 ... 90
+// (kSteepestElevation).
 std::optional<ViewAngles> anglesOf(const QString& text) {
     const auto parts = twoParts(text);
     if (!parts)
@@ -197,7 +202,7 @@ std::optional<ViewAngles> anglesOf(const QString& text) {
     const ViewAngles angles{(*parts)[0].toDouble(&azimuthRead),
                             (*parts)[1].toDouble(&elevationRead)};
     if (!azimuthRead || !elevationRead || !std::isfinite(angles.azimuth) ||
-        !(angles.elevation >= -90 && angles.elevation <= 90))
+        !(angles.elevation >= -kSteepestElevation && angles.elevation <= kSteepestElevation))
         return std::nullopt;
     return angles;
 }
@@ -371,8 +376,9 @@ struct CommandLine {
     // How the picture is seen.
     const QCommandLineOption view{"view",
                                   "see the surface from azimuth AZ (degrees about Oz, from +Ox "
-                                  "towards +Oy) and elevation EL (-90 ... 90) instead of the "
-                                  "oblique view, in every output",
+                                  "towards +Oy) and elevation EL (" +
+                                      rangeText(-kSteepestElevation, kSteepestElevation) +
+                                      ") instead of the oblique view, in every output",
                                   "AZ,EL"};
     const QCommandLineOption hidden{"hidden",
                                     "leave out what lies behind the surface (dashed in SVG and "
@@ -393,7 +399,7 @@ CommandLine::CommandLine() {
     // One dash or two, the value after "=" or as the next argument: "-q=-1" is "--q -1",
     // never "-q" with the text "=-1".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(kDescription);
+    parser.setApplicationDescription(description());
     for (const FieldOption& option : kFieldOptions)
         parser.addOption({option.name, option.description, "TEXT"});
     for (const CheckOption& option : kCheckOptions)
@@ -489,12 +495,15 @@ Refusal readWorksheet(const CommandLine& line, RenderOptions& result) {
 
 // Each variant has its numbers and its questions their planes: nothing else is asked.
 Refusal readWorksheetOnly(const CommandLine& line, RenderOptions& result) {
+    // What a set takes besides its count, in the order the refusal names them.
+    const QStringList allowed{"seed", "questions", "key", "moodle", "describe", "sep", "o"};
     for (const QString& name : line.parser.optionNames()) {
-        if (name != "worksheet" && name != "seed" && name != "questions" && name != "key" &&
-            name != "moodle" && name != "describe" && name != "o" && name != "sep")
-            return "--worksheet takes only --seed, --questions, --key, --moodle, "
-                   "--describe, --sep and -o, not --" +
-                   name;
+        if (name != "worksheet" && !allowed.contains(name)) {
+            QStringList options;
+            for (const QString& option : allowed)
+                options << "-" + QString(option.size() > 1 ? "-" : "") + option;
+            return "--worksheet takes only " + listed(options, " and ") + ", not --" + name;
+        }
     }
     if (result.decimalSeparator && *result.decimalSeparator != '.' &&
         *result.decimalSeparator != ',')
@@ -593,7 +602,8 @@ Refusal readView(const CommandLine& line, RenderOptions& result) {
     if (line.isSet(line.view)) {
         result.view.turned = anglesOf(line.value(line.view));
         if (!result.view.turned)
-            return "--view takes AZ,EL in degrees, both finite, EL within -90 ... 90, not " +
+            return "--view takes AZ,EL in degrees, both finite, EL within " +
+                   rangeText(-kSteepestElevation, kSteepestElevation) + ", not " +
                    line.value(line.view);
     }
     result.view.hiddenLines = line.isSet(line.hidden);

@@ -86,7 +86,8 @@ ViewAngles normalisedAngles(ViewAngles angles) {
         azimuth -= 360; // exact: within a factor of two of 360
     else if (azimuth <= -180)
         azimuth += 360;
-    return {azimuth + 0.0, std::clamp(angles.elevation, -90.0, 90.0) + 0.0}; // no -0
+    return {azimuth + 0.0,
+            std::clamp(angles.elevation, -kSteepestElevation, kSteepestElevation) + 0.0}; // no -0
 }
 
 TurnedFrame TurnedFrame::from(const PlotParameters& p, const ViewFrame& frame, ViewAngles angles) {

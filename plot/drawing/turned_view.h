@@ -30,6 +30,9 @@ struct ViewAngles {
 // -18.4 degrees: +y drawn down and to the left), rounded to the keys' step.
 inline constexpr ViewAngles kFirstTurnedView{-110, -20};
 
+// The elevation's bound either way, in degrees: straight down from above, or up from below.
+inline constexpr double kSteepestElevation = 90;
+
 // The azimuth into (-180, 180], exactly, and the elevation held within -90 ... 90. Both must be
 // finite.
 ViewAngles normalisedAngles(ViewAngles angles);
