@@ -125,11 +125,9 @@ void FailedWriteTest::aFolderInPlaceOfTheFileLeavesEveryFileAsItWas() {
 
     QTemporaryDir folder;
     const QDir dir(folder.path());
-    QStringList others = files;
-    others.removeOne(failing);
-    QVERIFY(writeEarlierFiles(dir, others));
-    QVERIFY(dir.mkdir(failing));
-    QVERIFY(writeEarlierFiles(QDir(dir.filePath(failing)), {"inside"}));
+    const std::optional<QStringList> laid = layFolderInPlaceOf(dir, files, failing);
+    QVERIFY(laid);
+    const QStringList& others = *laid;
 
     const Run run = render(arguments, folder.path());
     QCOMPARE(run.exitCode, 1);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The file's bytes; empty where it cannot be read.
 inline QByteArray contents(const QString& file) {
     QFile opened(file);
@@ -49,4 +51,16 @@ inline bool writeEarlierFiles(const QDir& folder, const QStringList& names) {
             return false;
     }
     return true;
+}
+
+// The user's files but `failing`, and in its place a folder of theirs holding a file "inside":
+// what the program cannot write over. The files laid, the folder apart; none where they could
+// not be laid.
+inline std::optional<QStringList> layFolderInPlaceOf(const QDir& folder, QStringList files,
+                                                     const QString& failing) {
+    files.removeOne(failing);
+    if (!writeEarlierFiles(folder, files) || !folder.mkdir(failing) ||
+        !writeEarlierFiles(QDir(folder.filePath(failing)), {"inside"}))
+        return std::nullopt;
+    return files;
 }

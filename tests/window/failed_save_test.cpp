@@ -165,11 +165,9 @@ void FailedSaveTest::aFolderInPlaceOfTheFileLeavesEveryFileAsItWas() {
 
     QTemporaryDir folder;
     const QDir dir(folder.path());
-    QStringList others = files;
-    others.removeOne(failing);
-    QVERIFY(writeEarlierFiles(dir, others));
-    QVERIFY(dir.mkdir(failing));
-    QVERIFY(writeEarlierFiles(QDir(dir.filePath(failing)), {"inside"}));
+    const std::optional<QStringList> laid = layFolderInPlaceOf(dir, files, failing);
+    QVERIFY(laid);
+    const QStringList& others = *laid;
 
     this->save(save, dir, files);
     for (const QString& name : others)
